@@ -19,13 +19,13 @@ public:
     /** Fills every column; called once by the constructor. */
     void build();
 
-    const juce::String& getID (int index) const         { return ids[index]; }
-    const juce::String& getName (int index) const       { return names[index]; }
-    juce::NormalisableRange<float> getRange (int index) const { return ranges[index]; }
-    float getRangeStart (int index) const               { return ranges[index].start; }
-    float getRangeEnd (int index) const                 { return ranges[index].end; }
-    float getDefault (int index) const                  { return defaults[index]; }
-    int getVersionHint (int index) const                { return versionHints[index]; }
+    const juce::String& getID (int index) const         { return ids[(size_t) index]; }
+    const juce::String& getName (int index) const       { return names[(size_t) index]; }
+    juce::NormalisableRange<float> getRange (int index) const { return ranges[(size_t) index]; }
+    float getRangeStart (int index) const               { return ranges[(size_t) index].start; }
+    float getRangeEnd (int index) const                 { return ranges[(size_t) index].end; }
+    float getDefault (int index) const                  { return defaults[(size_t) index]; }
+    int getVersionHint (int index) const                { return versionHints[(size_t) index]; }
     bool isDiscrete (int index) const;
     bool isAutomatable (int index) const;
 
@@ -33,7 +33,7 @@ public:
     int indexOf (const juce::String& id) const;
 
     /** Initialise-all keeps some parameters by copying their current values in here. */
-    void setDefault (int index, float value)            { defaults[index] = value; }
+    void setDefault (int index, float value)            { defaults[(size_t) index] = value; }
 
     std::vector<juce::String> ids;
     std::vector<juce::String> names;
