@@ -54,6 +54,7 @@ public:
 
     bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
 
+    using LvMidiLearnHandler::timerCallback;
     void timerCallback (int timerID) override;
     void reloadGridAndChainerData() override {}
     void parameterChanged (const juce::String& parameterID, float newValue) override;
