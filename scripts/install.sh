@@ -16,4 +16,5 @@ cp -R "$artefacts/VST3/LV-QSX2.vst3" "$HOME/.vst3/"
 cp "$artefacts/VST/libLV-QSX2.so" "$HOME/.vst/LV-QSX2.so"
 echo "Installed $HOME/.vst3/LV-QSX2.vst3 and $HOME/.vst/LV-QSX2.so"
 
-"$build_dir/tools/host/lvqsx2_host" play "$HOME/.vst3/LV-QSX2.vst3" --bars 4 --tempo 120
+# Four bars at 120 BPM: 8 s of 512-sample blocks at 48 kHz.
+"$build_dir/tools/host/lvqsx2_host" --blocks 750 --bpm 120 "$HOME/.vst3/LV-QSX2.vst3"
