@@ -1,0 +1,104 @@
+#pragma once
+
+#include "model/Relaxed.h"
+
+#include <juce_core/juce_core.h>
+#include <cmath>
+
+/** The modulation settings of one modulatable value: two (source, depth) slots. */
+struct ModTargetRecord
+{
+    Relaxed<float> depth1;
+    Relaxed<float> depth2;
+    Relaxed<int> source1;
+    Relaxed<int> source2;
+    Relaxed<bool> modulated;
+
+    void updateModulated() noexcept
+    {
+        modulated = (source1 > 0 && depth1 != 0.0f) || (source2 > 0 && depth2 != 0.0f);
+    }
+};
+
+/** Base of the models that take parameter and tree values by identifier.
+
+    Values arrive as 32-bit floats on whichever thread changed them: the
+    host's audio thread for automation, the message thread for the editor
+    and the tree. So a model never builds a string or allocates while it
+    applies a value: identifiers are looked up in tables built once by
+    initParamKeys. */
+class LvDataModelBase
+{
+public:
+    LvDataModelBase() = default;
+    virtual ~LvDataModelBase() = default;
+
+    /** Fills the identifier list and the lookup tables; called once, before
+        any value arrives. */
+    virtual void initParamKeys() = 0;
+
+    /** Sets the value when the identifier is one of this model's; answers
+        whether it was. */
+    virtual bool handleParam (const juce::String& id, float value)
+    {
+        if (! ownedKeys.contains (id))
+            return false;
+
+        setParam (id, value);
+        return true;
+    }
+
+    /** Applies one value; an identifier the model does not know is ignored. */
+    virtual void setParam (const juce::String& id, float value) = 0;
+
+    virtual void updateTrackModFlags (int /*target*/, int /*track*/) {}
+    virtual void updateGlobalModFlags (int /*target*/) {}
+
+    /** Value conventions shared by every model. */
+    static bool toBool (float value) noexcept { return value > 0.5f; }
+    static int toInt (float value) noexcept
+    {
+        if (! std::isfinite (value))
+            return 0;
+        return (int) juce::jlimit (-2147483648.0f, 2147483520.0f, value);
+    }
+
+    /** Stored states are outside input: a value that is not a finite number
+        counts as the setting's default. */
+    static float finiteOr (float value, float fallback) noexcept
+    {
+        return std::isfinite (value) ? value : fallback;
+    }
+
+    juce::StringArray paramKeys;
+    juce::CriticalSection lock;
+
+protected:
+    /** Adds an identifier to `paramKeys` and to the lookup behind handleParam. */
+    void addParamKey (const juce::String& id)
+    {
+        paramKeys.add (id);
+        ownedKeys.set (id, paramKeys.size());
+    }
+
+    /** Looks a string up in a case table: 0 when absent, without touching the table. */
+    static int caseOf (const juce::HashMap<juce::String, int>& table, const juce::String& key) noexcept
+    {
+        return table.contains (key) ? table[key] : 0;
+    }
+
+    /** Adds an identifier with its four modulation entries under the next five case numbers. */
+    static void addWithModulation (juce::HashMap<juce::String, int>& table, const juce::String& id, int& nextCase)
+    {
+        table.set (id, nextCase++);
+        table.set (id + "_modsrc1", nextCase++);
+        table.set (id + "_modsrc2", nextCase++);
+        table.set (id + "_moddep1", nextCase++);
+        table.set (id + "_moddep2", nextCase++);
+    }
+
+private:
+    juce::HashMap<juce::String, int> ownedKeys;
+
+    JUCE_DECLARE_NON_COPYABLE (LvDataModelBase)
+};

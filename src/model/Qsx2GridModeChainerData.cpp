@@ -1,0 +1,156 @@
+#include "model/Qsx2GridModeChainerData.h"
+
+namespace
+{
+enum SuffixCase
+{
+    dirCase = 1,
+    speedCase,
+    sizeCase,
+    snapCase,
+    stepBlockCase,
+    stepSnapCase
+};
+
+constexpr int chainerPrefixCase = 1;
+
+// A target packs (field, chainer, step) into one int; the field numbers are
+// the suffix cases.
+constexpr int packTarget (int field, int chainer, int step) noexcept
+{
+    return (field << 16) | (chainer << 8) | step;
+}
+
+constexpr int fieldOf (int target) noexcept { return target >> 16; }
+constexpr int chainerOf (int target) noexcept { return (target >> 8) & 255; }
+constexpr int stepOf (int target) noexcept { return target & 255; }
+
+/** One character read as an integer: a digit gives its value, anything else 0. */
+int digitAt (const juce::String& id, int index)
+{
+    if (index < 0 || index >= id.length())
+        return 0;
+
+    const auto c = id[index];
+    return juce::CharacterFunctions::isDigit (c) ? (int) (c - '0') : 0;
+}
+} // namespace
+
+void Qsx2GridModeChainerData::initParamKeys()
+{
+    suffixCases.clear();
+    suffixCases.set ("dir", dirCase);
+    suffixCases.set ("spd", speedCase);
+    suffixCases.set ("size", sizeCase);
+    suffixCases.set ("snap", snapCase);
+    suffixCases.set ("sbk", stepBlockCase);
+    suffixCases.set ("ssp", stepSnapCase);
+
+    prefixCases.clear();
+    prefixCases.set ("ch", chainerPrefixCase);
+
+    // Every identifier this model answers to, parsed here once so that
+    // setParam never has to cut a string on the audio thread. The parameter
+    // identifiers include the chainer numbers 0 and 9, which land on
+    // chainers 1 and 8.
+    juce::StringArray candidates;
+
+    for (int n = 0; n <= 9; ++n)
+        for (const auto* suffix : { "dir", "spd", "size", "snap" })
+            candidates.add ("chner" + juce::String (n) + "_" + suffix);
+
+    for (int k = 1; k <= numChainers; ++k)
+    {
+        for (int i = 1; i <= numSteps; ++i)
+        {
+            candidates.add ("c" + juce::String (k) + "_sbk" + juce::String (i));
+            candidates.add ("c" + juce::String (k) + "_ssp" + juce::String (i));
+        }
+    }
+
+    idTargets.clear();
+    idTargets.remapTable (2 * candidates.size());
+
+    for (const auto& id : candidates)
+        if (const auto target = parseIdentifier (id); target != 0)
+            idTargets.set (id, target);
+}
+
+int Qsx2GridModeChainerData::parseIdentifier (const juce::String& id) const
+{
+    if (caseOf (prefixCases, id.substring (0, 2)) == chainerPrefixCase)
+    {
+        // "chner<N>_<suffix>"
+        const auto chainer = juce::jlimit (0, numChainers - 1, digitAt (id, 5) - 1);
+        const auto suffixCase = caseOf (suffixCases, id.substring (7));
+
+        if (suffixCase >= dirCase && suffixCase <= snapCase)
+            return packTarget (suffixCase, chainer, 0);
+
+        return 0;
+    }
+
+    // "c<k>_sbk<i>" or "c<k>_ssp<i>"
+    const auto chainer = digitAt (id, 1);
+    const auto step = id.substring (6).getIntValue();
+
+    if (chainer < 1 || chainer > numChainers || step < 1 || step > numSteps)
+        return 0;
+
+    const auto codeCase = caseOf (suffixCases, id.substring (3, 6));
+
+    if (codeCase == stepBlockCase || codeCase == stepSnapCase)
+        return packTarget (codeCase, chainer - 1, step - 1);
+
+    return 0;
+}
+
+void Qsx2GridModeChainerData::setParam (const juce::String& id, float value)
+{
+    if (const auto target = caseOf (idTargets, id); target != 0)
+        applyTarget (target, value);
+}
+
+void Qsx2GridModeChainerData::applyTarget (int target, float value) noexcept
+{
+    auto& chainer = chainers[(size_t) chainerOf (target)];
+    auto& snapshot = chainer.snapshots[(size_t) (int) chainer.snap];
+    const auto step = stepOf (target);
+
+    switch (fieldOf (target))
+    {
+        case dirCase:
+            snapshot.dir = toInt (finiteOr (value, (float) ChainerSnapshotRecord::defaultDir));
+            break;
+
+        case speedCase:
+            snapshot.speed = toInt (finiteOr (value, (float) ChainerSnapshotRecord::defaultSpeed));
+            chainer.speedChanged = true;
+            break;
+
+        case sizeCase:
+            snapshot.size = toInt (finiteOr (value, (float) ChainerSnapshotRecord::defaultSize));
+            break;
+
+        case snapCase:
+            chainer.snap = toInt (finiteOr (value, 0.0f));
+            break;
+
+        case stepBlockCase:
+            snapshot.stepBlock[(size_t) step] = toInt (finiteOr (value, (float) ChainerSnapshotRecord::defaultStepBlock (step)));
+            break;
+
+        case stepSnapCase:
+            snapshot.stepSnap[(size_t) step] = toInt (finiteOr (value, (float) ChainerSnapshotRecord::defaultStepSnap));
+            break;
+
+        default:
+            break;
+    }
+}
+
+void Qsx2GridModeChainerData::publishDisplayValues()
+{
+    for (auto& chainer : chainers)
+        chainer.publishDisplayValues();
+}

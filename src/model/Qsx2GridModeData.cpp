@@ -1,0 +1,239 @@
+#include "model/Qsx2GridModeData.h"
+
+namespace
+{
+enum PrefixCase
+{
+    firstTrackPrefixCase = 1,
+    firstStepPropertyPrefixCase = 9,
+    trackOnPrefixCase = 101
+};
+
+enum SuffixCase
+{
+    snapSuffixCase = 2,
+    masterChainerSuffixCase = 3,
+    snapLinkSuffixCase = 4,
+    firstDirSuffixCase = 5,
+    firstSizeSuffixCase = 13
+};
+
+enum StepCodeCase
+{
+    stepOnCode = 1,
+    velocityCode,
+    gateCode,
+    pitchCode,
+    probabilityCode,
+    shiftCode,
+    rollCode
+};
+
+// What a parsed identifier sets. A target packs (what, track, block, step)
+// into one int, so applying a value needs nothing but a table look-up.
+enum Field
+{
+    snapField = 1,
+    masterChainerField,
+    snapLinkField,
+    dirField,
+    sizeField,
+    stepOnField,
+    velocityField,
+    gateField,
+    pitchField,
+    probabilityField,
+    shiftField,
+    rollField,
+    trackOnField
+};
+
+constexpr int packTarget (int field, int track, int block, int step) noexcept
+{
+    return (field << 12) | (track << 8) | (block << 4) | step;
+}
+
+constexpr int fieldOf (int target) noexcept { return target >> 12; }
+constexpr int trackOf (int target) noexcept { return (target >> 8) & 15; }
+constexpr int blockOf (int target) noexcept { return (target >> 4) & 15; }
+constexpr int stepOf (int target) noexcept { return target & 15; }
+
+/** One character read as an integer: a digit gives its value, anything else 0. */
+int digitAt (const juce::String& id, int index)
+{
+    if (index < 0 || index >= id.length())
+        return 0;
+
+    const auto c = id[index];
+    return juce::CharacterFunctions::isDigit (c) ? (int) (c - '0') : 0;
+}
+
+const char* const stepCodes[] { "oo", "v", "g", "pc", "p", "st", "r" };
+} // namespace
+
+Qsx2GridModeData::Qsx2GridModeData()
+{
+    for (int t = 0; t < numTracks; ++t)
+        for (auto& snapshot : tracks[(size_t) t].snapshots)
+            snapshot.masterChainer = t;
+
+    prefixCases.clear();
+
+    for (int t = 1; t <= numTracks; ++t)
+        prefixCases.set ("trk" + juce::String (t) + "_", firstTrackPrefixCase + t - 1);
+
+    for (int t = 1; t <= numTracks; ++t)
+        prefixCases.set ("tk" + juce::String (t) + "_b", firstStepPropertyPrefixCase + t - 1);
+
+    prefixCases.set ("trkon", trackOnPrefixCase);
+}
+
+void Qsx2GridModeData::initParamKeys()
+{
+    suffixCases.clear();
+    suffixCases.set ("snap", snapSuffixCase);
+    suffixCases.set ("masterchainer", masterChainerSuffixCase);
+    suffixCases.set ("snaplink", snapLinkSuffixCase);
+
+    for (int b = 1; b <= numBlocks; ++b)
+        suffixCases.set ("dir" + juce::String (b), firstDirSuffixCase + b - 1);
+
+    for (int b = 1; b <= numBlocks; ++b)
+        suffixCases.set ("size" + juce::String (b), firstSizeSuffixCase + b - 1);
+
+    stepCodeCases.clear();
+
+    for (int i = 0; i < (int) std::size (stepCodes); ++i)
+        stepCodeCases.set (stepCodes[i], stepOnCode + i);
+
+    // Every identifier this model answers to, parsed here once so that
+    // setParam never has to cut a string on the audio thread. The on/off
+    // identifiers include the numbers 0 and 9, which land on tracks 1 and 8.
+    juce::StringArray candidates;
+
+    for (int t = 1; t <= numTracks; ++t)
+    {
+        const auto trackPrefix = "trk" + juce::String (t) + "_";
+
+        for (const auto* suffix : { "snap", "masterchainer", "snaplink" })
+            candidates.add (trackPrefix + suffix);
+
+        for (int b = 1; b <= numBlocks; ++b)
+        {
+            candidates.add (trackPrefix + "dir" + juce::String (b));
+            candidates.add (trackPrefix + "size" + juce::String (b));
+        }
+
+        for (int b = 1; b <= numBlocks; ++b)
+        {
+            const auto blockPrefix = "tk" + juce::String (t) + "_bk" + juce::String (b) + "_";
+
+            for (const auto* code : stepCodes)
+                for (int i = 1; i <= numSteps; ++i)
+                    candidates.add (blockPrefix + code + juce::String (i));
+        }
+    }
+
+    for (int n = 0; n <= 9; ++n)
+        candidates.add ("trkonoff" + juce::String (n));
+
+    idTargets.clear();
+    idTargets.remapTable (2 * candidates.size());
+
+    for (const auto& id : candidates)
+        if (const auto target = parseIdentifier (id); target != 0)
+            idTargets.set (id, target);
+}
+
+int Qsx2GridModeData::parseIdentifier (const juce::String& id) const
+{
+    const auto prefixCase = caseOf (prefixCases, id.substring (0, 5));
+
+    if (prefixCase >= firstTrackPrefixCase && prefixCase < firstStepPropertyPrefixCase)
+    {
+        const auto track = prefixCase - firstTrackPrefixCase;
+        const auto suffixCase = caseOf (suffixCases, id.substring (5));
+
+        if (suffixCase == snapSuffixCase)
+            return packTarget (snapField, track, 0, 0);
+
+        if (suffixCase == masterChainerSuffixCase)
+            return packTarget (masterChainerField, track, 0, 0);
+
+        if (suffixCase == snapLinkSuffixCase)
+            return packTarget (snapLinkField, track, 0, 0);
+
+        if (suffixCase >= firstDirSuffixCase && suffixCase < firstSizeSuffixCase)
+            return packTarget (dirField, track, suffixCase - firstDirSuffixCase, 0);
+
+        if (suffixCase >= firstSizeSuffixCase && suffixCase < firstSizeSuffixCase + numBlocks)
+            return packTarget (sizeField, track, suffixCase - firstSizeSuffixCase, 0);
+
+        return 0;
+    }
+
+    if (prefixCase >= firstStepPropertyPrefixCase && prefixCase < firstStepPropertyPrefixCase + numTracks)
+    {
+        // "tk<t>_bk<b>_<code><i>": one digit each for block and step.
+        const auto track = prefixCase - firstStepPropertyPrefixCase;
+        const auto block = digitAt (id, 6);
+        const auto step = digitAt (id, id.length() - 1);
+
+        if (block < 1 || block > numBlocks || step < 1 || step > numSteps || id.length() < 10)
+            return 0;
+
+        const auto code = caseOf (stepCodeCases, id.substring (8, id.length() - 1));
+
+        if (code == 0)
+            return 0;
+
+        return packTarget (stepOnField + code - stepOnCode, track, block - 1, step - 1);
+    }
+
+    if (prefixCase == trackOnPrefixCase)
+    {
+        const auto track = juce::jlimit (0, numTracks - 1, digitAt (id, id.length() - 1) - 1);
+        return packTarget (trackOnField, track, 0, 0);
+    }
+
+    return 0;
+}
+
+void Qsx2GridModeData::setParam (const juce::String& id, float value)
+{
+    if (const auto target = caseOf (idTargets, id); target != 0)
+        applyTarget (target, value);
+}
+
+void Qsx2GridModeData::applyTarget (int target, float value) noexcept
+{
+    const auto track = trackOf (target);
+    auto& record = tracks[(size_t) track];
+    auto& snapshot = record.snapshots[(size_t) (int) record.snap];
+    auto& block = snapshot.blocks[(size_t) blockOf (target)];
+    const auto step = (size_t) stepOf (target);
+
+    switch (fieldOf (target))
+    {
+        case snapField:          record.snap = toInt (finiteOr (value, 0.0f)); break;
+        case masterChainerField: snapshot.masterChainer = toInt (finiteOr (value, (float) track)); break;
+        case snapLinkField:      record.snapLink = toBool (value); break;
+        case dirField:           block.dir = toInt (finiteOr (value, (float) GridStepGroup::defaultDir)); break;
+        case sizeField:          block.size = toInt (finiteOr (value, (float) GridStepGroup::defaultSize)); break;
+        case stepOnField:        block.stepOn[step] = toBool (value); break;
+        case velocityField:      block.velocity[step] = finiteOr (value, GridStepGroup::defaultVelocity); break;
+        case gateField:          block.gate[step] = finiteOr (value, GridStepGroup::defaultGate); break;
+        case pitchField:         block.pitch[step] = finiteOr (value, GridStepGroup::defaultPitch); break;
+        case probabilityField:   block.probability[step] = finiteOr (value, GridStepGroup::defaultProbability); break;
+        case shiftField:         block.shift[step] = finiteOr (value, GridStepGroup::defaultShift); break;
+        case rollField:          block.roll[step] = toInt (finiteOr (value, (float) GridStepGroup::treeDefaultRoll)); break;
+        case trackOnField:       record.trackOn = toBool (finiteOr (value, 1.0f)); break;
+        default: break;
+    }
+}
+
+void Qsx2GridModeData::publishDisplayValues()
+{
+    for (auto& track : tracks)
+        track.publishDisplayValues();
+}
