@@ -1,0 +1,75 @@
+#include "engine/LfoPhasor.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr double minSampleRate = 1000.0;
+
+/** x - floor (x), kept below 1 where float rounding would give exactly 1
+    (a tiny negative x); NaN gives 0. */
+inline float wrapPhase (float x) noexcept
+{
+    const auto wrapped = x - std::floor (x);
+    return wrapped >= 0.0f && wrapped < 1.0f ? wrapped : 0.0f;
+}
+} // namespace
+
+LfoPhasor::LfoPhasor() = default;
+
+void LfoPhasor::prepare (double sampleRate, int rateRampSteps)
+{
+    rateToIncrement = (float) (1.0 / juce::jmax (sampleRate, minSampleRate));
+    rate.reset (juce::jmax (rateRampSteps, 0));
+    phase = 0.0f;
+}
+
+void LfoPhasor::reset() noexcept
+{
+    rate.setCurrentAndTargetValue (rate.getTargetValue());
+    phase = 0.0f;
+}
+
+void LfoPhasor::setOffset (float newOffset) noexcept
+{
+    // Written this way round so that NaN lands on 0.
+    offset = newOffset > 0.0f ? juce::jmin (newOffset, maxOffset) : 0.0f;
+}
+
+void LfoPhasor::setPhase (float newPhase) noexcept
+{
+    phase = wrapPhase (newPhase);
+}
+
+void LfoPhasor::lockToPosition (double ppq, double cyclesPerBeat) noexcept
+{
+    const auto cycles = std::abs (ppq) * cyclesPerBeat;
+    const auto wrapped = cycles - std::floor (cycles);
+    phase = wrapPhase ((float) wrapped);
+}
+
+bool LfoPhasor::render (float* out, int numSamples) noexcept
+{
+    const auto increment = rate.getNextValue() * rateToIncrement;
+    auto p = phase;
+
+    if (offset == 0.0f)
+    {
+        for (int i = 0; i < numSamples; ++i)
+        {
+            p = wrapPhase (p + increment);
+            out[i] = p;
+        }
+    }
+    else
+    {
+        for (int i = 0; i < numSamples; ++i)
+        {
+            p += increment;
+            out[i] = wrapPhase (p + offset);
+        }
+    }
+
+    phase = wrapPhase (p);
+    return true;
+}

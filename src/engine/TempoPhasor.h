@@ -1,0 +1,126 @@
+#pragma once
+
+#include <juce_dsp/juce_dsp.h>
+
+#include <array>
+
+class Qsx2GlobalData;
+
+/** A phase ramp whose cycle is a musical length, rendered a block at a time.
+
+    The ramp rises from 0 towards 1 once per cycle of 16 steps and wraps. The
+    cycle is picked by a clock index 0..9 (128 bars down to a quarter bar per
+    cycle, so a step lasts 8 bars down to a sixty-fourth note) and a clock
+    type (0 straight, 1 triplet, 2 dotted).
+
+    renderSynced locks the ramp to the host's song position at the start of
+    every block; renderFree runs it as a speed multiple of another clock's
+    increment, carrying on from where it stood.
+
+    The tempo comes from the global model's bpm, taken as at least 5 BPM for
+    everything this clock derives from it (the per-sample increment, the
+    samples per beat and the step length), so that the ramp a block renders
+    ends where the next block's song position puts it, and a tempo of 0 or
+    below never stalls the clock or runs it backwards.
+
+    Audio thread only after prepare; no call allocates. */
+class TempoPhasor
+{
+public:
+    static constexpr int numClockIndices = 10;
+    static constexpr int stepsPerCycle = 16;
+    static constexpr double minTempo = 5.0;
+
+    /** What one synced render yields. */
+    struct Render
+    {
+        /** Phase advance per sample, in cycles. */
+        double increment = 0.0;
+
+        /** Length of one of the 16 steps, in samples. */
+        double samplesPerStep = 0.0;
+    };
+
+    /** globalData supplies bpm; it is only stored here, so it may be an
+        object that is still being built. */
+    explicit TempoPhasor (const Qsx2GlobalData& globalData);
+
+    void prepare (const juce::dsp::ProcessSpec& spec);
+
+    /** Back to phase 0. */
+    void reset() noexcept { phase = 0.0; }
+
+    /** Fills out[0..numSamples) with the ramp of the cycle picked by
+        clockIndex and clockType. With ppq >= 0 the phase is first set from
+        the song position (ppq in quarter notes); with a negative ppq the
+        ramp runs on from the previous block. Each written value is one
+        increment past the one before, the first one past the start phase. */
+    Render renderSynced (double* out, int numSamples, double ppq, int clockIndex, int clockType) noexcept;
+
+    /** The same into channel 0 of a block. */
+    Render renderSynced (const juce::dsp::AudioBlock<double>& out, double ppq, int clockIndex, int clockType) noexcept
+    {
+        return renderSynced (out.getChannelPointer (0), (int) out.getNumSamples(), ppq, clockIndex, clockType);
+    }
+
+    /** Fills out[0..numSamples) with a ramp running speed times as fast as a
+        clock whose increment is baseIncrement, from the current phase, and
+        returns its step length (baseSamplesPerStep / speed). A speed of 0 or
+        below holds the ramp still and reports a step length of 0. */
+    double renderFree (double* out, int numSamples, double baseIncrement, double speed, double baseSamplesPerStep) noexcept;
+
+    double renderFree (const juce::dsp::AudioBlock<double>& out, double baseIncrement, double speed, double baseSamplesPerStep) noexcept
+    {
+        return renderFree (out.getChannelPointer (0), (int) out.getNumSamples(), baseIncrement, speed, baseSamplesPerStep);
+    }
+
+    /** Set by the main engine when the host tempo changes; the next render
+        clears it. Every synced render reads the tempo afresh, so a change
+        that nobody marked still keeps the ramp on the song position. */
+    void setTempoChanged() noexcept { tempoChanged = true; }
+    bool isTempoChanged() const noexcept { return tempoChanged; }
+
+    /** Where the next render carries on from (0 <= phase < 1). */
+    double getPhase() const noexcept { return phase; }
+
+    /** Moves the ramp, for instance to where another clock stands; the value
+        is wrapped into 0..1. */
+    void setPhase (double newPhase) noexcept;
+
+    double getIncrement() const noexcept { return increment; }
+    double getSamplesPerStep() const noexcept { return samplesPerStep; }
+    double getSamplesPerBeat() const noexcept { return samplesPerBeat; }
+
+    /** Cycle length in bars for a clock index (clamped to 0..9). */
+    static double getCycleBars (int clockIndex) noexcept;
+
+    /** One sixteenth of a step in ticks of 960 per quarter note for a clock
+        index; 0 outside 0..9. */
+    static double getStepLengthValue (int clockIndex) noexcept;
+
+    /** How much faster the ramp runs for a clock type (triplet 1.5, dotted
+        0.666667, otherwise 1). */
+    static double getRateFactor (int clockType) noexcept;
+
+    /** How much longer a step lasts for a clock type (triplet 0.666665,
+        dotted 1.5, otherwise 1). */
+    static double getStepLengthFactor (int clockType) noexcept;
+
+private:
+    double getTempo() const noexcept;
+    void fillRamp (double* out, int numSamples) noexcept;
+
+    // The clamped sample rate is used throughout, so the ramp, the samples per
+    // beat and the step length never disagree, even before prepare.
+    double sampleRate = 44100.0;
+    double samplePeriod = 1.0 / 44100.0;
+
+    double phase = 0.0;
+    double samplesPerBeat = 0.0;
+    double samplesPerStep = 0.0;
+    double increment = 0.0;
+    bool tempoChanged = false;
+    const Qsx2GlobalData& globalData;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TempoPhasor)
+};

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "engine/LfoPhasor.h"
+
+#include <limits>
+#include <vector>
+
+namespace
+{
+constexpr double sampleRate = 48000.0;
+constexpr int blockSize = 256;
+
+class LfoPhasorTest : public ::testing::Test
+{
+protected:
+    LfoPhasorTest()
+    {
+        phasor.prepare (sampleRate, 0);
+    }
+
+    void render()
+    {
+        EXPECT_TRUE (phasor.render (out.data(), blockSize));
+    }
+
+    LfoPhasor phasor;
+    std::vector<float> out = std::vector<float> ((size_t) blockSize, -1.0f);
+};
+} // namespace
+
+TEST_F (LfoPhasorTest, RampRisesByRateOverSampleRate)
+{
+    phasor.setRateTarget (12.0f);
+    render();
+
+    const auto increment = 12.0f / (float) sampleRate;
+
+    for (int k = 0; k < blockSize; k += 37)
+        EXPECT_NEAR (out[(size_t) k], (float) (k + 1) * increment, 1e-5f) << k;
+
+    EXPECT_NEAR (phasor.getPhase(), blockSize * increment, 1e-5f);
+}
+
+TEST_F (LfoPhasorTest, RampWrapsAndStaysBelowOne)
+{
+    for (float offset : { 0.0f, 0.3f, 0.9999f })
+    {
+        SCOPED_TRACE (offset);
+        phasor.setOffset (offset);
+        phasor.setRateTarget (5000.0f); // about 26 wraps per block
+
+        for (int block = 0; block < 4; ++block)
+        {
+            render();
+
+            for (auto v : out)
+                ASSERT_TRUE (v >= 0.0f && v < 1.0f) << v;
+
+            ASSERT_TRUE (phasor.getPhase() >= 0.0f && phasor.getPhase() < 1.0f);
+        }
+    }
+}
+
+TEST_F (LfoPhasorTest, OffsetShiftsTheOutputButNotThePhase)
+{
+    phasor.setRateTarget (0.0f);
+
+    struct Case
+    {
+        float phase;
+        float offset;
+        float expected;
+    };
+
+    const Case cases[] = {
+        { 0.3f, 0.0f, 0.3f },
+        { 0.3f, 0.5f, 0.8f },
+        { 0.3f, 0.9f, 0.2f },
+        { 0.0f, 0.9999f, 0.9999f },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (testing::Message() << c.phase << " + " << c.offset);
+        phasor.setPhase (c.phase);
+        phasor.setOffset (c.offset);
+        render();
+
+        for (auto v : out)
+            ASSERT_NEAR (v, c.expected, 1e-6f);
+
+        EXPECT_NEAR (phasor.getPhase(), c.phase, 1e-7f);
+    }
+}
+
+TEST_F (LfoPhasorTest, OffsetIsClampedToItsRange)
+{
+    phasor.setOffset (1.5f);
+    EXPECT_EQ (phasor.getOffset(), LfoPhasor::maxOffset);
+    phasor.setOffset (-0.2f);
+    EXPECT_EQ (phasor.getOffset(), 0.0f);
+    phasor.setOffset (std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ (phasor.getOffset(), 0.0f);
+}
+
+TEST_F (LfoPhasorTest, RateGlidesOneStepPerBlock)
+{
+    phasor.prepare (sampleRate, 4);
+    EXPECT_FLOAT_EQ (phasor.getCurrentRate(), 0.1f);
+
+    phasor.setRateTarget (5.0f);
+    EXPECT_FLOAT_EQ (phasor.getRateTarget(), 5.0f);
+
+    for (int block = 1; block <= 5; ++block)
+    {
+        const auto phaseBefore = phasor.getPhase();
+        render();
+
+        const auto expectedRate = block >= 4 ? 5.0f : 0.1f + 4.9f * (float) block / 4.0f;
+        EXPECT_NEAR (phasor.getCurrentRate(), expectedRate, 1e-5f) << block;
+
+        // The whole block runs at the rate of its one step.
+        EXPECT_NEAR (out[0] - phaseBefore, expectedRate / (float) sampleRate, 1e-6f) << block;
+    }
+}
+
+TEST_F (LfoPhasorTest, RateJumpsWithoutAGlideLengthAndOnReset)
+{
+    phasor.setRateTarget (3.0f);
+    EXPECT_EQ (phasor.getCurrentRate(), 3.0f);
+
+    phasor.prepare (sampleRate, 100);
+    phasor.setRateTarget (7.0f);
+    render();
+    phasor.reset();
+
+    EXPECT_EQ (phasor.getCurrentRate(), 7.0f);
+    EXPECT_EQ (phasor.getPhase(), 0.0f);
+}
+
+TEST_F (LfoPhasorTest, PrepareTakesTheSampleRateAsAtLeast1000Hz)
+{
+    phasor.prepare (0.0, 0);
+    EXPECT_FLOAT_EQ (phasor.getRateToIncrement(), 1.0f / 1000.0f);
+
+    phasor.prepare (96000.0, 0);
+    EXPECT_FLOAT_EQ (phasor.getRateToIncrement(), 1.0f / 96000.0f);
+}
+
+TEST_F (LfoPhasorTest, NegativeRateRunsBackwardsInsideTheCycle)
+{
+    phasor.setRateTarget (-10.0f);
+    render();
+
+    EXPECT_NEAR (out[0], 1.0f - 10.0f / (float) sampleRate, 1e-6f);
+    EXPECT_LT (out[1], out[0]);
+
+    for (auto v : out)
+        ASSERT_TRUE (v >= 0.0f && v < 1.0f);
+}
+
+TEST_F (LfoPhasorTest, LockToPositionHoldsItsPrecisionAtLargeSongPositions)
+{
+    struct Case
+    {
+        double ppq;
+        double cyclesPerBeat;
+        float expected;
+    };
+
+    // A float song position would already be off by 0.0125 beats at 1e6.
+    const Case cases[] = {
+        { 6.0, 0.5, 0.0f },
+        { 2.5, 0.25, 0.625f },
+        { 1.0e6 + 0.3, 0.5, 0.15f },
+        { 4.0e6 + 0.1, 1.5, 0.15f },
+        { -(1.0e6 + 0.3), 0.5, 0.15f },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.ppq);
+        phasor.lockToPosition (c.ppq, c.cyclesPerBeat);
+        EXPECT_NEAR (phasor.getPhase(), c.expected, 1e-6f);
+    }
+}
