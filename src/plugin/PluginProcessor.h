@@ -1,8 +1,21 @@
 #pragma once
 
+#include "engine/LvQSX2_MainEngine.h"
+#include "engine/NoteNameTable.h"
+#include "model/MidiRecData.h"
+#include "model/Qsx2EuclidModeData.h"
+#include "model/Qsx2GlobalData.h"
+#include "model/Qsx2GridModeChainerData.h"
+#include "model/Qsx2GridModeData.h"
+#include "model/Qsx2KeyMapData.h"
+#include "model/Qsx2LfoSahData.h"
+#include "model/Qsx2MacroData.h"
+#include "model/ScaleData.h"
+#include "model/ValuePairs.h"
 #include "plugin/LvParamBase.h"
 #include "plugin/PluginSettingState.h"
 
+#include <concurrentqueue.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <array>
 #include <atomic>
@@ -10,7 +23,11 @@
 /** The object the host creates for each instance of the plug-in: it owns the
     parameters, the settings, the data models and the engine, and is where
     host calls, parameter changes, tree edits, incoming MIDI and the numbered
-    timers meet. */
+    timers meet.
+
+    The audio thread never allocates, locks or starts a timer here: it sets
+    atomics and fills preallocated lock-free queues, and a message-thread
+    timer that polls every couple of milliseconds serves them. */
 class Lvqsx2AudioProcessor : public juce::AudioProcessor,
                              public LvParamBase,
                              public PluginSettingState
@@ -21,9 +38,9 @@ public:
 
     // The numbered processor timers are the parameter base's; the settings'
     // single timer belongs to its learn handler and is never started.
+    using juce::MultiTimer::isTimerRunning;
     using juce::MultiTimer::startTimer;
     using juce::MultiTimer::stopTimer;
-    using juce::MultiTimer::isTimerRunning;
     using LvParamBase::paramIDs;
 
     const juce::String getName() const override { return "LV-QSX2"; }
@@ -31,7 +48,7 @@ public:
     void prepareToPlay (double sampleRate, int samplesPerBlock) override;
     void releaseResources() override {}
     void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
-    void processBlockBypassed (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
+    void processBlockBypassed (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
     using juce::AudioProcessor::processBlock;
     using juce::AudioProcessor::processBlockBypassed;
 
@@ -56,42 +73,144 @@ public:
 
     using LvMidiLearnHandler::timerCallback;
     void timerCallback (int timerID) override;
-    void reloadGridAndChainerData() override {}
+    void reloadGridAndChainerData() override;
     void parameterChanged (const juce::String& parameterID, float newValue) override;
     void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
 
     /** Sources 0..3 are the LFO / sample-and-hold units, 4..7 the macro knobs. */
     bool isModSourceBipolar (int source) const;
 
-    bool isReadyToProcess() const noexcept { return readyToProcess.load (std::memory_order_acquire); }
-    bool engineStartsNearBeat() const noexcept { return startNearBeat; }
+    /** Message thread: arms MIDI learn for a parameter or random-trigger ID. */
+    void startMidiLearn (const juce::String& id);
 
-    /** What the parameter listener last routed for each row; a stand-in for the
-        data models until they take these values themselves. */
-    float getRoutedValue (int index) const noexcept;
+    /** Message thread: removes the lowest controller bound to the ID in the current mode. */
+    void midiUnlearn (const juce::String& id);
+
+    /** The editor's audition button: the note plays in the next block and ends about 100 ms later. */
+    void setPreviewNote (int note, int channel) noexcept;
+
+    /** The router's group for an ID's first five characters; 0 when no model takes it. */
+    int getPrefixGroup (const juce::String& id) const;
+
+    /** The index form of a parameter or random-trigger ID, or -1. */
+    int getIdCode (const juce::String& id) const;
+
+    bool isReadyToProcess() const noexcept { return readyToProcess.load (std::memory_order_acquire); }
+
+    enum TimerIds
+    {
+        refreshTimer = 0,
+        firstRefreshTimer = 1,
+        chordCaptureTimer = 2,
+        presetModifiedTimer = 3,
+        learnTimer = 4,
+        stringQueueTimer = 5,
+        intQueueTimer = 6,
+        showTrackCommandTimer = 8,
+        portCommandTimer = 10,
+        firstLoadWindowTimer = 11,
+        scaleCommandTimer = 12,
+        stateLoadEndTimer = 13,
+        startProcessingTimer = 14,
+        audioRequestTimer = 15
+    };
+
+    static constexpr int numCcSlots = PluginSettingState::numCcEntries;
+    static constexpr int maxPreviewNoteOffs = 32;
+    static constexpr int maxEngineParamChanges = 64;
+
+    // Models, then the engine that reads them.
+    Qsx2GlobalData globalData;
+    Qsx2GridModeData gridData;
+    Qsx2EuclidModeData euclidData;
+    Qsx2GridModeChainerData chainerData;
+    Qsx2LfoSahData lfoSahData;
+    Qsx2MacroData macroData;
+    ScaleData scaleData;
+    Qsx2KeyMapData keyMapData;
+    MidiRecData midiRecData;
+    LvQSX2_MainEngine engine;
 
     juce::Value lfoRefreshValue;
     juce::Value modHoverValue;
-    juce::String activeCcMap[PluginSettingState::numCcEntries];
-    int chordCaptureTrack = -1;
-    int pitchKeyTrack = -1;
+    juce::String activeCcMap[numCcSlots];
+    std::atomic<int> chordCaptureTrack { -1 };
+    std::atomic<int> pitchKeyTrack { -1 };
     int stepChordSelections[5] { -1, -1, -1, -1, -1 };
-    int storedTrackSelect = 0;
-    int previewNote = -1;
-    int previewChannel = -1;
+    std::atomic<int> storedTrackSelect { 0 };
+    std::atomic<int> latencySamples { 0 };
+    std::atomic<bool> latencyChanged { false };
+
+    /** Commands posted to the editor, for tests that run without one. */
+    std::function<void (int)> onEditorCommand;
 
 private:
+    struct PreviewNoteOff
+    {
+        int samplesLeft = 0;
+        int channel = 1;
+        int note = 0;
+    };
+
+    enum AudioRequests : uint32_t
+    {
+        requestChordCaptureTimer = 1u << 0,
+        requestPresetModifiedTimer = 1u << 1,
+        requestLearnEnd = 1u << 2,
+        requestActiveMapRefresh = 1u << 3
+    };
+
+    void buildPrefixRouter();
+    void preprocessMidiInput (const juce::MidiBuffer& hostMidi, juce::MidiBuffer& engineInput);
+    void handleController (int controller, int value, bool& tookControllerValue);
+    void routeParameter (int group, const juce::String& id, float value);
+    void routeTreeProperty (const juce::String& name, float value, const juce::var& rawValue);
+    void requestFromAudioThread (uint32_t request) noexcept;
+    void serveAudioRequests();
+    void drainStringQueue();
+    void drainIntQueue();
+    void runRandomTrigger (int position);
+    void postEditorCommand (int commandId);
+    void refreshActiveCcMap();
+    void refreshCcCodes();
+    void armPresetModifiedTimer();
     void toggleLfoRefreshValue();
+    void endAllNotes (juce::MidiBuffer& out, int numSamples);
 
     double sampleRate = 1000.0;
     int preparationBlockSize = 0;
     int preparedBlockSize = 0;
     bool rePrepare = false;
     std::atomic<bool> readyToProcess { false };
-    bool startNearBeat = false;
-    std::array<std::atomic<float>, LvParamBase::numParams> routedValues {};
+    bool wasBypassed = false;
+
+    std::atomic<int> previewSlot { -1 };
+    std::array<PreviewNoteOff, maxPreviewNoteOffs> previewNoteOffs {};
+    int numPreviewNoteOffs = 0;
+
+    std::array<IdValuePair, numCcSlots> pendingCcValues {};
+    int numPendingCcValues = 0;
+    moodycamel::ConcurrentQueue<IdValuePair> stringQueue { 1024 };
+    moodycamel::ProducerToken stringQueueProducer { stringQueue };
+    std::vector<IndexValuePair> engineParamChanges;
+    moodycamel::ConcurrentQueue<IndexValuePair> intQueue { 1024 };
+    moodycamel::ProducerToken intQueueProducer { intQueue };
+
+    // Controller maps in index form for the audio thread, one per main mode.
+    std::array<std::array<std::atomic<int>, numCcSlots>, 2> ccCodes;
+    std::atomic<int> learnCode { -1 };
+    std::atomic<int> pendingLearnBind { -1 };
+    std::atomic<uint32_t> audioRequests { 0 };
+
+    juce::MidiBuffer engineInput;
+    juce::MidiBuffer outputMidi;
+
     std::array<int, 8> channelParamIndices { 7, 34, 61, 88, 115, 142, 169, 196 };
     std::array<float, 8> savedChannelValues {};
+    juce::SharedResourcePointer<NoteNameTable> noteNames;
+    juce::HashMap<juce::String, int> prefixRouter;
+    std::array<int, LvParamBase::numParams> parameterGroups {};
+    juce::StringArray gridMuteSoloIds;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Lvqsx2AudioProcessor)
 };

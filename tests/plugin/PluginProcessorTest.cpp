@@ -93,8 +93,14 @@ TEST (PluginProcessor, StartsFromEveryParameterDefault)
     {
         ASSERT_EQ (processor.paramIDs[i], processor.catalogue.getID (i)) << i;
         ASSERT_EQ (processor.getParamValue (i), processor.catalogue.getDefault (i)) << i;
-        ASSERT_EQ (processor.getRoutedValue (i), processor.catalogue.getDefault (i)) << processor.paramIDs[i];
     }
+
+    // The defaults reached the models through the listener.
+    const auto& global = processor.globalData;
+    EXPECT_TRUE ((bool) global.hostSync);
+    EXPECT_EQ ((int) global.channel[0], 1);
+    EXPECT_EQ ((float) global.trackNote[7].value, 48.0f);
+    EXPECT_TRUE ((bool) global.swingOn[3]);
 }
 
 TEST (PluginProcessor, ParameterChangesReachTheListener)
@@ -102,7 +108,7 @@ TEST (PluginProcessor, ParameterChangesReachTheListener)
     Lvqsx2AudioProcessor processor;
 
     processor.setParamValue (1, 0.25f);
-    EXPECT_FLOAT_EQ (processor.getRoutedValue (1), 0.25f);
+    EXPECT_FLOAT_EQ ((float) processor.globalData.swing, 0.25f);
 }
 
 TEST (PluginProcessor, NeverProcessesBeforeTheStartGate)
@@ -172,7 +178,7 @@ TEST (PluginProcessor, StartNearBeatOnlyInLogicAndSteinbergHosts)
     {
         HostTypeQuery::overrideForTesting (c.host);
         Lvqsx2AudioProcessor processor;
-        EXPECT_EQ (processor.engineStartsNearBeat(), c.startsNearBeat) << (int) c.host;
+        EXPECT_EQ (processor.engine.startNearBeat, c.startsNearBeat) << (int) c.host;
     }
 
     HostTypeQuery::overrideForTesting (std::nullopt);

@@ -1,0 +1,318 @@
+#include "engine/PendingNoteOffList.h"
+
+#include "model/Qsx2GlobalData.h"
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+constexpr int noLaterStrike = std::numeric_limits<int>::max();
+
+// Trigger-cancel keeps a sounding note when it still has this long to go.
+constexpr int trigCancelMinSamplesLeft = 512;
+
+constexpr int retriggerDelay = 10;
+constexpr int retriggerGap = 5;
+
+int earliestNoteOff (const PendingNoteOff& entry, int sample) noexcept
+{
+    return juce::jmax (sample, entry.onSample + 1);
+}
+
+int subtractSaturating (int value, int amount) noexcept
+{
+    // A held note may count down for hours; it must not wrap around.
+    const auto result = (juce::int64) value - amount;
+    return (int) juce::jmax (result, (juce::int64) std::numeric_limits<int>::min());
+}
+} // namespace
+
+PendingNoteOffList::PendingNoteOffList (const Qsx2GlobalData* globalDataToUse, int maxEntries)
+    : globalData (globalDataToUse)
+{
+    prepare (maxEntries);
+}
+
+void PendingNoteOffList::prepare (int maxEntries)
+{
+    capacity = juce::jmax (1, maxEntries, capacity, size());
+    entries.reserve ((size_t) capacity);
+}
+
+int PendingNoteOffList::velocityToByte (float velocity) noexcept
+{
+    const auto scaled = velocity * 127.0f;
+
+    if (! (scaled > 0.0f))
+        return 0;
+
+    if (scaled >= 127.0f)
+        return 127;
+
+    // Written out rather than left to the FPU's rounding mode, which a host may change.
+    const auto whole = std::floor (scaled);
+    const auto fraction = scaled - whole;
+    auto result = (int) whole;
+
+    if (fraction > 0.5f || (fraction == 0.5f && (result & 1) != 0))
+        ++result;
+
+    return result;
+}
+
+bool PendingNoteOffList::triggerCancelActive() const noexcept
+{
+    return globalData != nullptr && globalData->trigCancel.load() && globalData->mainMode.load() == 1;
+}
+
+void PendingNoteOffList::writeNoteOn (juce::MidiBuffer& out, juce::MidiBuffer& rec, int note, int velocityByte,
+                                      int channel, int track, int sample)
+{
+    const auto noteByte = (juce::uint8) juce::jlimit (0, 127, note);
+    const auto velocity = (juce::uint8) velocityByte;
+    const juce::uint8 toOut[] = { (juce::uint8) (0x90 | (juce::jlimit (1, 16, channel) - 1)), noteByte, velocity };
+    const juce::uint8 toRec[] = { (juce::uint8) (0x90 | juce::jlimit (0, 15, track)), noteByte, velocity };
+
+    out.addEvent (toOut, 3, sample);
+    rec.addEvent (toRec, 3, sample);
+}
+
+void PendingNoteOffList::writeNoteOff (juce::MidiBuffer& buffer, int note, int channel, int sample)
+{
+    const juce::uint8 bytes[] = { (juce::uint8) (0x80 | (juce::jlimit (1, 16, channel) - 1)),
+                                  (juce::uint8) juce::jlimit (0, 127, note),
+                                  0 };
+    buffer.addEvent (bytes, 3, sample);
+}
+
+void PendingNoteOffList::endEntry (juce::MidiBuffer& out, juce::MidiBuffer& rec, int index, int sample)
+{
+    const auto& entry = entries[(size_t) index];
+    writeNoteOff (out, entry.note, entry.channel, sample);
+    writeNoteOff (rec, entry.note, entry.track + 1, sample);
+    entries.erase (entries.begin() + index);
+}
+
+void PendingNoteOffList::makeRoom (juce::MidiBuffer& out, juce::MidiBuffer& rec, int newNoteOn, int blockSize)
+{
+    // Never grow here: the oldest note that is not held gives way (the oldest
+    // of all when every note is held), ending no later than the new note-on.
+    auto victim = 0;
+
+    for (int i = 0; i < size(); ++i)
+    {
+        if (! entries[(size_t) i].held)
+        {
+            victim = i;
+            break;
+        }
+    }
+
+    const auto& entry = entries[(size_t) victim];
+    const auto due = juce::jmin (juce::jlimit (0, blockSize - 1, entry.samplesLeft), newNoteOn);
+    endEntry (out, rec, victim, juce::jmin (earliestNoteOff (entry, due), blockSize - 1));
+}
+
+void PendingNoteOffList::addNote (juce::MidiBuffer& out, juce::MidiBuffer& rec,
+                                  int note, int length, float velocity, int channel, int track,
+                                  int& position, int blockSize, bool chord, bool held)
+{
+    if (blockSize <= 0)
+        return;
+
+    const auto last = blockSize - 1;
+    auto play = true;
+    position = juce::jlimit (0, last, position);
+
+    // The new note-on may not come before a note-off of the same note on the
+    // same channel that this call writes: a sample after it where the block
+    // has room, else right behind it at the last sample.
+    auto earliestOn = 0;
+
+    // The earliest note-on of this note on this channel that another track
+    // wrote later in this block than the new note.
+    auto laterStrike = noLaterStrike;
+
+    for (int i = 0; i < size();)
+    {
+        auto& entry = entries[(size_t) i];
+        const auto sameKey = entry.note == note && entry.channel == channel;
+
+        if (entry.track == track)
+        {
+            if (chord)
+            {
+                ++i;
+                continue;
+            }
+
+            // The old note's note-off needs a sample before the new note-on.
+            if (position == 0)
+                position = juce::jmin (1, last);
+
+            if (! entry.held)
+            {
+                const auto cut = earliestNoteOff (entry, juce::jlimit (0, juce::jmax (position - 1, 0), entry.samplesLeft));
+
+                if (cut <= last)
+                {
+                    endEntry (out, rec, i, cut);
+
+                    if (sameKey)
+                        earliestOn = juce::jmax (earliestOn, juce::jmin (cut + 1, last));
+
+                    continue;
+                }
+
+                // Struck on the last sample of this block: it ends at the start of the next.
+                entry.samplesLeft = cut;
+
+                if (sameKey)
+                    earliestOn = blockSize;
+            }
+            else if (entry.note == note)
+            {
+                entry.samplesLeft = length;
+                entry.held = held;
+                play = false;
+            }
+            else
+            {
+                entry.samplesLeft = (int) ((float) length * 0.15f);
+                entry.held = false;
+                play = true;
+            }
+
+            ++i;
+            continue;
+        }
+
+        if (! sameKey)
+        {
+            ++i;
+            continue;
+        }
+
+        if (triggerCancelActive() && entry.samplesLeft > trigCancelMinSamplesLeft)
+        {
+            play = false;
+            ++i;
+            continue;
+        }
+
+        if (entry.onSample >= position)
+        {
+            // The other track strikes this note later in the block, so its
+            // strike is the retrigger: it keeps sounding and the new note ends
+            // before it (settled once the new note's own sample is known).
+            laterStrike = juce::jmin (laterStrike, entry.onSample);
+            ++i;
+            continue;
+        }
+
+        position = juce::jmin (position == 0 ? 1 : position + retriggerDelay, last);
+        const auto cut = earliestNoteOff (entry, juce::jmax (position - retriggerGap, 0));
+        endEntry (out, rec, i, cut);
+        earliestOn = juce::jmax (earliestOn, juce::jmin (cut + 1, last));
+    }
+
+    if (! play)
+        return;
+
+    auto onAt = position;
+
+    if (earliestOn > onAt)
+    {
+        // When the note it follows ends only in the next block, the two
+        // strikes fall together and the sounding note stands for both.
+        if (earliestOn > last)
+            return;
+
+        position = earliestOn;
+        onAt = earliestOn;
+    }
+
+    auto endAt = noLaterStrike;
+
+    if (laterStrike != noLaterStrike)
+    {
+        endAt = juce::jmax (laterStrike - retriggerGap, onAt + 1);
+
+        // Struck together with the other track's note: that one stands for both.
+        if (endAt >= laterStrike)
+            return;
+    }
+
+    // A note-on with velocity 0 is a note-off to every receiver.
+    const auto velocityByte = velocityToByte (velocity);
+
+    if (velocityByte == 0)
+        return;
+
+    if (endAt != noLaterStrike)
+    {
+        writeNoteOn (out, rec, note, velocityByte, channel, track, onAt);
+        writeNoteOff (out, note, channel, endAt);
+        writeNoteOff (rec, note, track + 1, endAt);
+        return;
+    }
+
+    if (size() >= capacity)
+        makeRoom (out, rec, onAt, blockSize);
+
+    writeNoteOn (out, rec, note, velocityByte, channel, track, onAt);
+
+    PendingNoteOff entry;
+    entry.note = note;
+    entry.samplesLeft = length;
+    entry.velocity = velocity;
+    entry.channel = channel;
+    entry.track = track;
+    entry.held = held;
+    entry.onSample = onAt;
+    entries.push_back (entry);
+}
+
+void PendingNoteOffList::advance (juce::MidiBuffer& out, juce::MidiBuffer& rec, int blockSize)
+{
+    if (blockSize <= 0)
+        return;
+
+    for (int i = 0; i < size();)
+    {
+        auto& entry = entries[(size_t) i];
+        const auto old = entry.samplesLeft;
+        entry.samplesLeft = subtractSaturating (old, blockSize);
+
+        if (! entry.held && entry.samplesLeft < 0)
+        {
+            const auto at = earliestNoteOff (entry, juce::jlimit (0, blockSize - 1, old));
+
+            if (at < blockSize)
+            {
+                endEntry (out, rec, i, at);
+                continue;
+            }
+
+            // Struck on the last sample of this block: it ends at the start of the next.
+            entry.samplesLeft = 0;
+        }
+
+        entry.onSample = -1;
+        ++i;
+    }
+}
+
+void PendingNoteOffList::releaseAll (juce::MidiBuffer& out, int blockSize)
+{
+    if (blockSize <= 0)
+        return;
+
+    const auto at = juce::jmax (blockSize - 1, 0);
+
+    for (const auto& entry : entries)
+        writeNoteOff (out, entry.note, entry.channel, at);
+
+    entries.clear();
+}

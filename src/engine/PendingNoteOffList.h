@@ -1,0 +1,106 @@
+#pragma once
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <vector>
+
+class Qsx2GlobalData;
+
+/** One sounding note: what is needed to end it, and when. */
+struct PendingNoteOff
+{
+    int note = 0;
+
+    /** Samples from the start of the current block until the note-off is due;
+        may go negative while the entry is held. */
+    int samplesLeft = 0;
+
+    float velocity = 0.0f;
+
+    /** The channel 1..16 the note-on went out on. */
+    int channel = 1;
+
+    /** The track 0..7 that played the note. */
+    int track = 0;
+
+    /** While set, the countdown never ends the note. */
+    bool held = false;
+
+    /** Sample of the note-on within the current block, or -1 when it went out
+        in an earlier block. A note-off is never written before onSample + 1,
+        so a receiver always sees the note start before it ends. */
+    int onSample = -1;
+};
+
+/** Every note the sequencer plays: writes the note-ons, keeps the notes that
+    still sound, and writes each note-off at the sample it falls due.
+
+    Each message goes to the block's output (on the note's channel) and to the
+    recorder buffer (on channel track + 1), except releaseAll's note-offs,
+    which go to the output only.
+
+    Adding a note also applies the per-track rules: it ends the track's earlier
+    notes (or extends / releases a held one), and it retriggers the same note
+    on the same channel when another track is sounding it.
+
+    Audio thread only, apart from construction and prepare. The entries live in
+    storage reserved up front; the list never allocates while it plays. When it
+    is full, the oldest entry that is not held (or, failing that, the oldest
+    entry) is ended to make room, so no note is ever left without its note-off. */
+class PendingNoteOffList
+{
+public:
+    static constexpr int defaultCapacity = 1024;
+
+    /** globalData supplies the trigger-cancel setting and the main mode; it
+        is only stored here, so it may be an object still being built. With
+        nullptr, trigger-cancel is off. */
+    explicit PendingNoteOffList (const Qsx2GlobalData* globalData, int maxEntries = defaultCapacity);
+
+    /** Makes room for at least maxEntries sounding notes. Allocates, so call it
+        where allocation is allowed (construction, prepareToPlay). Sounding
+        notes are kept. */
+    void prepare (int maxEntries);
+
+    /** Plays one note.
+
+        length is counted from the start of the block; position is the note's
+        sample in the block, and comes back moved when the note had to make
+        way for another (callers use the moved value). A chord note leaves the
+        other notes of its track alone; a held note is never ended by its
+        countdown. A note whose velocity byte is 0 still ends the notes it
+        would cut, but writes no note-on and is not kept. */
+    void addNote (juce::MidiBuffer& out, juce::MidiBuffer& rec,
+                  int note, int length, float velocity, int channel, int track,
+                  int& position, int blockSize, bool chord, bool held);
+
+    /** Closes the block: counts every entry down and ends the due ones. Call
+        it once per block, after the last addNote of the block. */
+    void advance (juce::MidiBuffer& out, juce::MidiBuffer& rec, int blockSize);
+
+    /** Ends every entry, held ones too, at the last sample of the block; to
+        the output only. Does nothing when blockSize is 0 or less. */
+    void releaseAll (juce::MidiBuffer& out, int blockSize);
+
+    int size() const noexcept { return (int) entries.size(); }
+    bool isEmpty() const noexcept { return entries.empty(); }
+    int getCapacity() const noexcept { return capacity; }
+    const PendingNoteOff& operator[] (int index) const noexcept { return entries[(size_t) index]; }
+
+    /** velocity × 127 in 32-bit float, rounded to nearest with ties to even,
+        clamped to 0..127; NaN gives 0. */
+    static int velocityToByte (float velocity) noexcept;
+
+private:
+    bool triggerCancelActive() const noexcept;
+    void writeNoteOn (juce::MidiBuffer& out, juce::MidiBuffer& rec, int note, int velocityByte, int channel, int track, int sample);
+    static void writeNoteOff (juce::MidiBuffer& buffer, int note, int channel, int sample);
+    void endEntry (juce::MidiBuffer& out, juce::MidiBuffer& rec, int index, int sample);
+    void makeRoom (juce::MidiBuffer& out, juce::MidiBuffer& rec, int newNoteOn, int blockSize);
+
+    const Qsx2GlobalData* globalData = nullptr;
+    std::vector<PendingNoteOff> entries;
+    int capacity = 0;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PendingNoteOffList)
+};
