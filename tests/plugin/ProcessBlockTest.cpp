@@ -92,6 +92,26 @@ TEST (ProcessBlock, MidiThruAddsEveryIncomingEventAfterTheEngine)
     }
 }
 
+TEST (ProcessBlock, MidiThruEventsFollowTheEngineAtTheSameSample)
+{
+    ProcessorHarness harness;
+    PatternModeEngine pattern;
+    harness.processor.engine.setModeEngine (0, &pattern);
+    harness.processor.setParamValue (harness.processor.catalogue.indexOf ("midithru"), 1.0f);
+    harness.play();
+
+    juce::MidiBuffer input;
+    input.addEvent (juce::MidiMessage::controllerEvent (3, 20, 1), 0);
+    const auto output = harness.runBlock (input);
+
+    juce::StringArray order;
+    for (const auto metadata : output)
+        order.add (juce::String (metadata.samplePosition) + (metadata.getMessage().isNoteOn() ? " engine" : " thru"));
+
+    EXPECT_EQ (order, juce::StringArray ({ "0 engine", "0 thru" }));
+    harness.processor.engine.setModeEngine (0, nullptr);
+}
+
 TEST (ProcessBlock, EndsEveryNoteWhenTheHostStops)
 {
     ProcessorHarness harness;
