@@ -14,6 +14,7 @@ mkdir -p "$HOME/.vst3" "$HOME/.vst"
 rm -rf "$HOME/.vst3/LV-QSX2.vst3"
 cp -R "$artefacts/VST3/LV-QSX2.vst3" "$HOME/.vst3/"
 cp "$artefacts/VST/libLV-QSX2.so" "$HOME/.vst/LV-QSX2.so"
+cp "$repo_root/src/resources/licences/UbuntuFontLicence.txt" "$HOME/.vst/LV-QSX2-UbuntuFontLicence.txt"
 echo "Installed $HOME/.vst3/LV-QSX2.vst3 and $HOME/.vst/LV-QSX2.so"
 
 # Four bars at 120 BPM: 8 s of 512-sample blocks at 48 kHz.

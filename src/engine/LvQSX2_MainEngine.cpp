@@ -68,8 +68,13 @@ void LvQSX2_MainEngine::reset()
     restartGridPositions();
     modeEngines[1]->reset();
 
+    // A take's clock and tempo event follow the tempo the engine runs at,
+    // which the recorders have not been told while the host stays at it.
     for (auto& recorder : recorders)
+    {
+        recorder.setTempo (models.global.bpm);
         recorder.startTake();
+    }
 
     stoppedSinceLastPlay = false;
     models.global.lastHostPpq = noPosition;
@@ -236,10 +241,19 @@ void LvQSX2_MainEngine::processMidi (const juce::MidiBuffer& incomingNotes,
 
     if (recorders[0].running)
     {
-        recorders[0].record (out, ppq, n);
+        // The track recorders end their takes with recorder 0's, and before
+        // it: the panel takes recorder 0's disarm as the sign that all are out.
+        const auto finishing = ! recorders[0].capturing;
 
         for (int i = 1; i < numRecorders; ++i)
-            recorders[(size_t) i].record (recorderBuffer, ppq, n);
+        {
+            if (finishing)
+                recorders[(size_t) i].finishTake();
+            else
+                recorders[(size_t) i].record (recorderBuffer, ppq, n);
+        }
+
+        recorders[0].record (out, ppq, n);
     }
 }
 
@@ -256,11 +270,18 @@ void LvQSX2_MainEngine::runStopped (juce::MidiBuffer& out, int n)
 
         if (playedSinceStop)
         {
+            recorders[0].stopTake (out, n);
+
+            for (int i = 1; i < numRecorders; ++i)
+                recorders[(size_t) i].stopTake ({}, n);
+
             stopCountdown -= n;
 
             if (stopCountdown < 0)
             {
-                recorders[0].finishTake();
+                for (int i = numRecorders; --i >= 0;)
+                    recorders[(size_t) i].finishTake();
+
                 playedSinceStop = false;
             }
         }

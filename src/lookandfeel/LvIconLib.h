@@ -1,0 +1,27 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** The editor's one icon library: decodes the stored artwork of
+    resources/LvIconData and fits, fills or outlines it the way every icon look
+    draws its icons.
+*/
+namespace LvIconLib
+{
+    /** The icon stored under that exact name; an empty path when there is none. */
+    juce::Path getIcon (const char* name);
+
+    /** Decodes artwork in JUCE's binary path format; empty data gives an empty path. */
+    juce::Path decode (const void* data, size_t numBytes);
+
+    /** The icon scaled by one factor to fit the area and centred in it. */
+    juce::Path fitInto (const juce::Path& icon, juce::Rectangle<float> area);
+
+    /** Fills the fitted icon with the current colour. */
+    void fill (juce::Graphics& g, const juce::Path& icon, juce::Rectangle<float> area);
+
+    /** Strokes the fitted icon's outline with the current colour (mitered joints,
+        butt ends); the disabled look of icon buttons uses a 0.5-pixel line.
+    */
+    void outline (juce::Graphics& g, const juce::Path& icon, juce::Rectangle<float> area, float lineWidth);
+}
