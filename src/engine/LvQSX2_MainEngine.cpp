@@ -54,6 +54,8 @@ void LvQSX2_MainEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
     for (auto* engine : modeEngines)
         engine->prepare (spec);
 
+    gridEngine.setClockPhases (clockPhases);
+
     for (auto& recorder : recorders)
         recorder.prepare (spec);
 }

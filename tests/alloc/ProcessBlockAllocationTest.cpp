@@ -25,6 +25,9 @@ TEST (ProcessBlockAllocation, BusyPlaybackAllocatesNothingAfterWarmUp)
     processor.gridCcMap[7] = "swing";
     processor.startMidiLearn ("humanize");
 
+    for (auto& armed : processor.midiRecData.recordArmed)
+        armed = true;
+
     juce::AudioBuffer<float> audio (2, harness.blockSize);
     juce::MidiBuffer midi;
     midi.ensureSize (16384);

@@ -1,0 +1,208 @@
+#include "engine/LvQSX2_GridBlockPlayer.h"
+
+#include "model/GridRecords.h"
+#include "model/Qsx2GlobalData.h"
+
+#include <cmath>
+#include <random>
+
+namespace
+{
+constexpr std::array<double, LvQSX2_GridBlockPlayer::maxSteps> sizeFactor { 0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0 };
+constexpr std::array<double, LvQSX2_GridBlockPlayer::numSpeeds> speedFactor { 0.25, 0.5, 1.0, 2.0, 4.0 };
+constexpr std::array<double, LvQSX2_GridBlockPlayer::maxSteps> stepDivisor { 1.0, 0.5, 0.33333333, 0.25, 0.2, 0.16666666, 0.142, 0.125 };
+constexpr std::array<double, LvQSX2_GridBlockPlayer::numSpeeds> speedDivisor { 4.0, 2.0, 1.0, 0.5, 0.25 };
+
+// Just below 16, so that the very top of the ramp still counts as position 15.
+constexpr double positionScale = 15.9995;
+
+// How far a step's shift and humanize may move it, in ramp units (a step is 1/16).
+constexpr double maxOffset = 0.03;
+constexpr double humanizeScale = 1.0 / 128.0;
+constexpr int humanizeCurve = 5;
+constexpr int humanizeSignBit = 1 << 30;
+
+constexpr double minSampleRate = 1000.0;
+constexpr int orderSeedRange = 5000;
+constexpr size_t shiftCurvePoints = 128;
+
+float shiftCurveFunction (float x)
+{
+    return x < 0.0f ? x * x : -(x * x);
+}
+
+inline float finiteOrZero (float x) noexcept
+{
+    return std::isfinite (x) ? x : 0.0f;
+}
+} // namespace
+
+LvQSX2_GridBlockPlayer::LvQSX2_GridBlockPlayer (const Qsx2GlobalData& global, int blockIndex) :
+    index (blockIndex),
+    globalData (global),
+    shiftCurve (shiftCurveFunction, -1.0f, 1.0f, shiftCurvePoints)
+{
+}
+
+double LvQSX2_GridBlockPlayer::getSizeFactor (int size) noexcept
+{
+    return sizeFactor[(size_t) juce::jlimit (0, maxSteps - 1, size)];
+}
+
+double LvQSX2_GridBlockPlayer::getTempo() const noexcept
+{
+    const auto bpm = globalData.bpm.load();
+    return bpm >= minTempo ? bpm : minTempo;
+}
+
+void LvQSX2_GridBlockPlayer::prepare (const juce::dsp::ProcessSpec& spec, double* phaseBuffer, int phaseBufferLength)
+{
+    sampleRate = spec.sampleRate >= minSampleRate ? spec.sampleRate : minSampleRate;
+    samplePeriod = 1.0 / sampleRate;
+    samplesPerBeat = sampleRate * 60.0 / getTempo();
+    random.setSeedRandomly();
+    orderHead = 0;
+    orderCount = 0;
+    phaseView = phaseBuffer;
+    phaseViewLength = phaseBuffer != nullptr ? juce::jmax (0, phaseBufferLength) : 0;
+}
+
+void LvQSX2_GridBlockPlayer::restart() noexcept
+{
+    phase = 0.0;
+    currentPosition = -1;
+    random.setSeedRandomly();
+    orderHead = 0;
+    orderCount = 0;
+    orderLength = -1;
+}
+
+LvQSX2_GridBlockPlayer::Step LvQSX2_GridBlockPlayer::step (const GridStepGroup& block, int track, int speed, int numSamples) noexcept
+{
+    Step result;
+
+    if (numSamples <= 0 || numSamples > phaseViewLength)
+    {
+        jassert (numSamples <= 0);
+        return result;
+    }
+
+    const int size = block.size;
+    const auto rate = (size_t) juce::jlimit (0, numSpeeds - 1, speed);
+    const auto t = (size_t) juce::jlimit (0, 7, track);
+
+    tempoChanged = false;
+    const auto tempo = getTempo();
+    samplesPerBeat = sampleRate * 60.0 / tempo;
+    increment = tempo / 60.0 / 4.0 * samplePeriod * sizeFactor[(size_t) size] * speedFactor[rate];
+    samplesPerStep = samplesPerBeat * stepDivisor[(size_t) size] * speedDivisor[rate];
+
+    auto* ramp = phaseView;
+    auto p = phase;
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        p = juce::jmin (p + increment, 1.0);
+        ramp[i] = p;
+    }
+
+    phase = p;
+
+    const auto numPositions = size + 1;
+    const auto next = (size_t) ((currentPosition + 1) % numPositions);
+
+    const auto swingAmount = globalData.swing.load();
+
+    if (globalData.swingOn[t].load() && swingAmount != 0.0)
+    {
+        swing.setSwing (swingAmount);
+        swing.apply (ramp, numSamples);
+    }
+
+    // The generator moves on in every block, whether humanize is on or not.
+    const auto amount = curves->lookup (humanizeCurve, (float) globalData.humanize.load());
+    const auto u1 = random.nextFloat();
+    auto jitter = 0.0;
+
+    if (globalData.humanizeOn[t].load() && next != 0)
+    {
+        const auto sign = (random.nextInt() & humanizeSignBit) != 0 ? 1.0 : -1.0;
+        jitter = (double) amount * (double) u1 * -humanizeScale * sign;
+    }
+
+    const auto shiftInput = juce::jlimit (-1.0f, 1.0f, finiteOrZero (block.shift[next].load()) * 0.01f);
+    const auto shiftValue = (double) shiftCurve.processSampleUnchecked (shiftInput);
+    const auto offset = juce::jlimit (-maxOffset, maxOffset, shiftValue * maxOffset + jitter);
+
+    const auto positionOf = [size] (double x) { return juce::jmin ((int) std::floor (x * positionScale), size); };
+
+    const auto reached = positionOf (juce::jmax (ramp[numSamples - 1] + offset, 0.0));
+
+    if (reached <= currentPosition)
+        return result;
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const auto x = ramp[i] + offset;
+
+        if (x >= 0.0 && positionOf (x) != currentPosition)
+        {
+            result.changed = true;
+            result.sample = i;
+            result.samplesPerStep = std::floor (samplesPerStep);
+            currentPosition = reached;
+            result.step = blockOrder (reached, block.dir, numPositions);
+            break;
+        }
+    }
+
+    return result;
+}
+
+void LvQSX2_GridBlockPlayer::refillOrder (int length) noexcept
+{
+    const auto count = juce::jlimit (1, maxSteps, length);
+
+    for (int i = 0; i < count; ++i)
+        order[(size_t) i] = i;
+
+    std::mt19937_64 twister ((std::uint64_t) random.nextInt (orderSeedRange));
+
+    for (int i = count - 1; i > 0; --i)
+    {
+        std::uniform_int_distribution<int> pick (0, i);
+        std::swap (order[(size_t) i], order[(size_t) pick (twister)]);
+    }
+
+    orderHead = 0;
+    orderCount = count;
+    orderLength = length;
+}
+
+int LvQSX2_GridBlockPlayer::blockOrder (int position, int dir, int length) noexcept
+{
+    const auto L = juce::jlimit (1, maxSteps, length);
+
+    if (L != orderLength || orderCount == 0)
+        refillOrder (L);
+
+    switch (dir)
+    {
+        case 1:
+            return juce::jmax (L - position - 1, 0);
+        case 2:
+            return random.nextInt (L);
+        case 3:
+        {
+            if (orderCount == 0)
+                return position;
+
+            const auto step = order[(size_t) orderHead];
+            ++orderHead;
+            --orderCount;
+            return step;
+        }
+        default:
+            return position;
+    }
+}
