@@ -18,7 +18,7 @@ constexpr int midiTrigNoteKind = 48;
 
 LvQSX2_MainEngine::LvQSX2_MainEngine (const Models& m)
     : gridEngine (m.global, m.grid, m.chainers),
-      euclidEngine (m.global, m.euclid),
+      euclidEngine (m.global, m.euclid, m.lfoSah, m.macros, m.scale),
       noteOffs (&m.global),
       keyMap (m.global, m.grid, m.chainers, m.euclid, m.keyMaps),
       models (m),
