@@ -1,5 +1,7 @@
 #include "engine/LvQSX2_ChainerClock.h"
 
+#include "engine/RandomOrder.h"
+
 #include "model/Qsx2GlobalData.h"
 #include "model/Qsx2GridModeChainerData.h"
 
@@ -24,7 +26,6 @@ constexpr double maxCatchUpFraction = 0.9;
 constexpr double blockRampPerClockStep = 0.25;
 
 constexpr double minSampleRate = 1000.0;
-constexpr int orderSeedRange = 5000;
 
 constexpr std::array<double, LvQSX2_ChainerClock::numSpeeds> beatsPerClockStep { 4.0, 2.0, 1.0, 0.5, 0.25 };
 
@@ -271,18 +272,7 @@ int LvQSX2_ChainerClock::countForFirstStep (double ppq, int target, int foundSam
 void LvQSX2_ChainerClock::refillOrder (int length) noexcept
 {
     const auto count = juce::jlimit (1, numCounterSteps, length);
-
-    for (int i = 0; i < count; ++i)
-        order[(size_t) i] = i;
-
-    // A generator on the stack, seeded from our own: nothing is allocated.
-    std::mt19937_64 twister ((std::uint64_t) random.nextInt (orderSeedRange));
-
-    for (int i = count - 1; i > 0; --i)
-    {
-        std::uniform_int_distribution<int> pick (0, i);
-        std::swap (order[(size_t) i], order[(size_t) pick (twister)]);
-    }
+    fillRandomOrder (order, count, random);
 
     orderHead = 0;
     orderCount = count;

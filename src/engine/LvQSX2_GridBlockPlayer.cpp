@@ -1,5 +1,7 @@
 #include "engine/LvQSX2_GridBlockPlayer.h"
 
+#include "engine/RandomOrder.h"
+
 #include "model/GridRecords.h"
 #include "model/Qsx2GlobalData.h"
 
@@ -23,7 +25,6 @@ constexpr int humanizeCurve = 5;
 constexpr int humanizeSignBit = 1 << 30;
 
 constexpr double minSampleRate = 1000.0;
-constexpr int orderSeedRange = 5000;
 constexpr size_t shiftCurvePoints = 128;
 
 float shiftCurveFunction (float x)
@@ -162,17 +163,7 @@ LvQSX2_GridBlockPlayer::Step LvQSX2_GridBlockPlayer::step (const GridStepGroup& 
 void LvQSX2_GridBlockPlayer::refillOrder (int length) noexcept
 {
     const auto count = juce::jlimit (1, maxSteps, length);
-
-    for (int i = 0; i < count; ++i)
-        order[(size_t) i] = i;
-
-    std::mt19937_64 twister ((std::uint64_t) random.nextInt (orderSeedRange));
-
-    for (int i = count - 1; i > 0; --i)
-    {
-        std::uniform_int_distribution<int> pick (0, i);
-        std::swap (order[(size_t) i], order[(size_t) pick (twister)]);
-    }
+    fillRandomOrder (order, count, random);
 
     orderHead = 0;
     orderCount = count;
