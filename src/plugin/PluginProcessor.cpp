@@ -567,6 +567,10 @@ void Lvqsx2AudioProcessor::serveAudioRequests()
 
     euclidData.publishNoteTexts (NameLookup { *noteNames });
 
+    // The grid engine writes the playing steps as atomics; the panels listen to values.
+    gridData.publishDisplayValues();
+    chainerData.publishDisplayValues();
+
     // The queues are drained here directly: the poll already runs at the
     // period the drain timers would have.
     if (stringQueue.size_approx() > 0)

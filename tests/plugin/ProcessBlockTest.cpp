@@ -318,3 +318,14 @@ TEST (ProcessBlock, NoteInputFunctionsTakeNotesBeforeTheEngine)
     EXPECT_TRUE (euclid.takePitchKeyNote (pitch));
     EXPECT_EQ (pitch, 70);
 }
+
+TEST (ProcessBlock, PlayingGridStepsReachThePanelsValues)
+{
+    ProcessorHarness harness;
+    harness.play();
+    harness.runBlocks (40);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
+
+    const auto& shown = harness.processor.gridData.tracks[0].blockPlayStep[0];
+    EXPECT_FALSE (shown.getValue().isVoid()) << "the poll timer moved the playing step into the value";
+}
