@@ -40,8 +40,8 @@ public:
     /** 0 records all tracks, 1 to 8 that track. Called once, before prepare. */
     void setIndex (int newIndex, MidiRecData* recordingData);
 
-    /** Copies the specification and sizes the event storage (only the first
-        time: the storage does not depend on the specification). */
+    /** Takes the sample rate and block size and sizes the event storage (only
+        the first time: the storage does not depend on them). */
     void prepare (const juce::dsp::ProcessSpec& newSpec);
 
     void setTempo (double newBpm);
