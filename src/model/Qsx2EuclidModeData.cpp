@@ -1,5 +1,7 @@
 #include "model/Qsx2EuclidModeData.h"
 
+#include "model/StateTreeNames.h"
+
 namespace
 {
     // Identifier families of the prefix table.
@@ -712,4 +714,121 @@ void Qsx2EuclidModeData::copyNoteTexts (std::array<juce::StringArray, numTracks>
 {
     const juce::ScopedLock sl (lock);
     dest = noteTexts;
+}
+
+//==============================================================================
+void Qsx2EuclidModeData::readStepModeTree (const juce::ValueTree& mainTree)
+{
+    using StateTreeValues::integerOr;
+    using StateTreeValues::limit;
+    using StateTreeValues::numberOr;
+    const auto& names = StateTreeNames::get();
+    const auto stepMode = mainTree.getChildWithName (names.stepModeNode);
+
+    if (! stepMode.isValid())
+        return;
+
+    using StateTreeValues::PropertyView;
+
+    const auto integerIn = [] (const PropertyView& node, const juce::Identifier& name, int& next, int fallback, int lowest, int highest)
+    {
+        return juce::jlimit (lowest, highest, integerOr (node, name, next, fallback));
+    };
+
+    for (int t = 0; t < numTracks; ++t)
+    {
+        const auto trackNode = stepMode.getChildWithName (names.euclidTrackNode[(size_t) t]);
+
+        if (! trackNode.isValid())
+            continue;
+
+        auto& record = tracks[t];
+        const auto& base = names.pageTrackBase[(size_t) t];
+        const auto& values = names.stepValue[(size_t) t];
+
+        if (const auto pageNode = trackNode.getChildWithName (names.pageNode[StateTreeNames::pitchPage]); pageNode.isValid())
+        {
+            // The builder puts the step values after the chord modes and
+            // shifts, so each family is searched from where it starts.
+            const PropertyView page (pageNode);
+            int nextBase = 0, nextPitch = 0, nextMode = 0, nextShift = 0;
+            record.pitchBase = integerIn (page, base[StateTreeNames::pitchPage], nextBase, (int) defaultPitchBase, 0, 127);
+
+            for (int s = 0; s < numSteps; ++s)
+            {
+                const auto step = (size_t) s;
+                record.stepPitch[s] = integerIn (page, values[StateTreeNames::pitchPage][step], nextPitch, (int) defaultStepPitch, 0, 127);
+                record.stepChordMode[s] = integerIn (page, names.stepChordMode[(size_t) t][step], nextMode, 0, 0, 1);
+                record.stepShift[s] = integerIn (page, names.stepShift[(size_t) t][step], nextShift, 0, -60, 60);
+
+                if (const auto chordNode = pageNode.getChildWithName (names.chordNode[(size_t) t][step]); chordNode.isValid())
+                {
+                    const PropertyView chord (chordNode);
+                    int nextNote = 0;
+
+                    for (int c = 0; c < numChordNotes; ++c)
+                        record.stepChord[s][c] = integerIn (chord, names.chordNote[(size_t) t][step][(size_t) c], nextNote, -1, -1, 128);
+                }
+            }
+        }
+
+        struct FloatPage
+        {
+            int page;
+            float fallback;
+            float highest;
+            Relaxed<float>& baseField;
+            Relaxed<float>* steps;
+        };
+
+        const FloatPage floatPages[] {
+            { StateTreeNames::velocityPage, defaultStepVelocity, 127.0f, record.velocityBase, record.stepVelocity },
+            { StateTreeNames::gatePage, defaultStepGate, 100.0f, record.gateBase, record.stepGate },
+            { StateTreeNames::probabilityPage, defaultStepProbability, 100.0f, record.probabilityBase, record.stepProbability }
+        };
+
+        for (const auto& entry : floatPages)
+        {
+            const auto pageNode = trackNode.getChildWithName (names.pageNode[(size_t) entry.page]);
+
+            if (! pageNode.isValid())
+                continue;
+
+            const PropertyView page (pageNode);
+            int nextBase = 0, nextStep = 0;
+            entry.baseField = limit (0.0f, entry.highest, numberOr (page, base[(size_t) entry.page], nextBase, entry.fallback));
+
+            for (int s = 0; s < numSteps; ++s)
+                entry.steps[s] = limit (0.0f, entry.highest, numberOr (page, values[(size_t) entry.page][(size_t) s], nextStep, entry.fallback));
+        }
+    }
+}
+
+void Qsx2EuclidModeData::writeStepModeTree (juce::ValueTree& mainTree) const
+{
+    const auto& names = StateTreeNames::get();
+    const auto stepMode = mainTree.getChildWithName (names.stepModeNode);
+
+    if (! stepMode.isValid())
+        return;
+
+    for (int t = 0; t < numTracks; ++t)
+    {
+        const auto page = stepMode.getChildWithName (names.euclidTrackNode[(size_t) t])
+                              .getChildWithName (names.pageNode[StateTreeNames::pitchPage]);
+
+        if (! page.isValid())
+            continue;
+
+        for (int s = 0; s < numSteps; ++s)
+        {
+            auto chord = page.getChildWithName (names.chordNode[(size_t) t][(size_t) s]);
+
+            if (! chord.isValid())
+                continue;
+
+            for (int c = 0; c < numChordNotes; ++c)
+                chord.setProperty (names.chordNote[(size_t) t][(size_t) s][(size_t) c], (int) tracks[t].stepChord[s][c], nullptr);
+        }
+    }
 }

@@ -5,6 +5,7 @@
 #include "model/Relaxed.h"
 
 #include <juce_core/juce_core.h>
+#include <juce_data_structures/juce_data_structures.h>
 #include <array>
 #include <atomic>
 
@@ -50,6 +51,17 @@ public:
     void setParam (const juce::String& id, float value) override;
     void updateTrackModFlags (int target, int track) override;
     void updateSoloTrack() noexcept;
+
+    /** Copies the step-mode values of every track from the "smt" node of
+        "maintree" (or of a tree of the same shape) into the records. A missing
+        node leaves its part of the records as it was, a missing property gives
+        its default, and every value is limited to the range of its control. */
+    void readStepModeTree (const juce::ValueTree& mainTree);
+
+    /** Writes the records' chord notes into the chord nodes under the pitch
+        pages of a "maintree" (the writer hands it the copy it saves); other
+        step values are kept in the tree by the panels themselves. */
+    void writeStepModeTree (juce::ValueTree& mainTree) const;
 
     //==============================================================================
     // Audio thread: the Euclidean engine and its track units.

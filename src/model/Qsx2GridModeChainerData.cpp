@@ -154,3 +154,85 @@ void Qsx2GridModeChainerData::publishDisplayValues()
     for (auto& chainer : chainers)
         chainer.publishDisplayValues();
 }
+
+//==============================================================================
+void Qsx2GridModeChainerData::readFromTree (const juce::ValueTree& mainTree)
+{
+    using StateTreeValues::integerOr;
+    const auto& names = StateTreeNames::get();
+
+    // Looking up under a missing node gives no node, and every property of no
+    // node reads as its default.
+    const auto chainerNodes = mainTree.getChildWithName (names.chainerNode);
+
+    for (int k = 0; k < numChainers; ++k)
+    {
+        const auto chainerNode = chainerNodes.getChildWithName (names.trackNode[(size_t) k]);
+        const auto& property = names.chainerProperty[(size_t) k];
+
+        for (int s = 0; s < numSnapshots; ++s)
+        {
+            const StateTreeValues::PropertyView node (chainerNode.getChildWithName (names.snapshotNode[(size_t) s]));
+            int next = 0;
+            auto& snapshot = chainers[(size_t) k].snapshots[(size_t) s];
+
+            snapshot.dir = integerOr (node, property[0], next, ChainerSnapshotRecord::defaultDir);
+            snapshot.speed = integerOr (node, property[1], next, ChainerSnapshotRecord::defaultSpeed);
+            snapshot.size = integerOr (node, property[2], next, ChainerSnapshotRecord::defaultSize);
+
+            for (int n = 0; n < numSteps; ++n)
+            {
+                snapshot.stepBlock[(size_t) n] = integerOr (node, property[(size_t) StateTreeNames::chainerStepBlockIndex (n)],
+                                                            next, ChainerSnapshotRecord::defaultStepBlock (n));
+                snapshot.stepSnap[(size_t) n] = integerOr (node, property[(size_t) StateTreeNames::chainerStepSnapIndex (n)],
+                                                           next, ChainerSnapshotRecord::defaultStepSnap);
+            }
+        }
+    }
+}
+
+int Qsx2GridModeChainerData::getSnapshotPropertyValue (const ChainerSnapshotRecord& snapshot, int index) noexcept
+{
+    switch (index)
+    {
+        case 0: return snapshot.dir;
+        case 1: return snapshot.speed;
+        case 2: return snapshot.size;
+        default: break;
+    }
+
+    const auto position = (size_t) juce::jlimit (0, numSteps - 1, (index - 3) / 2);
+    return (index - 3) % 2 == 0 ? (int) snapshot.stepBlock[position] : (int) snapshot.stepSnap[position];
+}
+
+void Qsx2GridModeChainerData::writeToTree (juce::XmlElement& mainXml) const
+{
+    const auto& names = StateTreeNames::get();
+    auto* chainersXml = mainXml.getChildByName (names.chainerNode);
+
+    if (chainersXml == nullptr)
+        return;
+
+    for (int k = 0; k < numChainers; ++k)
+    {
+        auto* chainerXml = chainersXml->getChildByName (names.trackNode[(size_t) k]);
+
+        if (chainerXml == nullptr)
+            continue;
+
+        const auto& property = names.chainerProperty[(size_t) k];
+
+        for (int s = 0; s < numSnapshots; ++s)
+        {
+            auto* snapshotXml = chainerXml->getChildByName (names.snapshotNode[(size_t) s]);
+
+            if (snapshotXml == nullptr)
+                continue;
+
+            const auto snapshot = chainers[(size_t) k].snapshots[(size_t) s];
+
+            for (int index = 0; index < StateTreeNames::numChainerSnapshotProperties; ++index)
+                snapshotXml->setAttribute (property[(size_t) index], getSnapshotPropertyValue (snapshot, index));
+        }
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "model/GridRecords.h"
 #include "model/LvDataModelBase.h"
+#include "model/StateTreeNames.h"
 
 /** The 8 block chainers of grid mode, each with 8 snapshots of up to 128
     chainer steps.
@@ -27,6 +28,20 @@ public:
     /** Message thread (the processor's display timer): moves the chainer
         steps that the engine wrote since the last call into the Values. */
     void publishDisplayValues();
+
+    /** Copies every snapshot of every chainer from the chainer nodes of
+        "maintree" into the records. Unlike the grid reader it checks no node:
+        a missing "cte", chainer or snapshot node gives that snapshot the
+        defaults. Every value is limited to the range the chainer clocks use. */
+    void readFromTree (const juce::ValueTree& mainTree);
+
+    /** Writes every snapshot of the records into the chainer elements of an
+        XML copy of "maintree"; missing elements are skipped. */
+    void writeToTree (juce::XmlElement& mainXml) const;
+
+    /** What the writer stores for property `index` of a chainer snapshot
+        node, in the order of StateTreeNames::chainerProperty. */
+    static int getSnapshotPropertyValue (const ChainerSnapshotRecord& snapshot, int index) noexcept;
 
     std::array<ChainerRecord, numChainers> chainers;
 

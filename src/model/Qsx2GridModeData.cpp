@@ -237,3 +237,143 @@ void Qsx2GridModeData::publishDisplayValues()
     for (auto& track : tracks)
         track.publishDisplayValues();
 }
+
+//==============================================================================
+namespace
+{
+// The ranges of the step pages; a stored value outside them is limited when it
+// is read, so the engine never works with a value no control can make.
+constexpr float velocityRange[] { 0.0f, 127.0f };
+constexpr float gateRange[] { 0.0f, 100.0f };
+constexpr float pitchRange[] { -24.0f, 24.0f };
+constexpr float probabilityRange[] { 0.0f, 100.0f };
+constexpr float shiftRange[] { -100.0f, 100.0f };
+
+float readStepNumber (const StateTreeValues::PropertyView& node, const juce::Identifier& name, int& next,
+                      float fallback, const float (&range)[2])
+{
+    return StateTreeValues::limit (range[0], range[1], StateTreeValues::numberOr (node, name, next, fallback));
+}
+} // namespace
+
+void Qsx2GridModeData::readFromTree (const juce::ValueTree& mainTree)
+{
+    using StateTreeValues::integerOr;
+    const auto& names = StateTreeNames::get();
+
+    for (int t = 0; t < numTracks; ++t)
+    {
+        const auto trackNode = mainTree.getChildWithName (names.trackNode[(size_t) t]);
+
+        if (! trackNode.isValid())
+            continue;
+
+        const auto& property = names.gridProperty[(size_t) t];
+
+        for (int s = 0; s < numSnapshots; ++s)
+        {
+            const auto snapshotNode = trackNode.getChildWithName (names.snapshotNode[(size_t) s]);
+
+            if (! snapshotNode.isValid())
+                continue;
+
+            const StateTreeValues::PropertyView node (snapshotNode);
+            int next = 0;
+            auto& snapshot = tracks[(size_t) t].snapshots[(size_t) s];
+            snapshot.masterChainer = integerOr (node, property[0], next, t);
+
+            for (int b = 0; b < numBlocks; ++b)
+            {
+                auto& block = snapshot.blocks[(size_t) b];
+                block.dir = integerOr (node, property[(size_t) StateTreeNames::gridDirIndex (b)], next, GridStepGroup::defaultDir);
+                block.size = integerOr (node, property[(size_t) StateTreeNames::gridSizeIndex (b)], next, GridStepGroup::defaultSize);
+
+                for (int i = 0; i < numSteps; ++i)
+                {
+                    const auto name = [&] (int code) -> const juce::Identifier&
+                    {
+                        return property[(size_t) StateTreeNames::gridStepIndex (b, code, i)];
+                    };
+
+                    const auto step = (size_t) i;
+                    block.stepOn[step] = integerOr (node, name (StateTreeNames::stepOnCode), next, 0) > 0;
+                    block.velocity[step] = readStepNumber (node, name (StateTreeNames::velocityCode), next, GridStepGroup::defaultVelocity, velocityRange);
+                    block.gate[step] = readStepNumber (node, name (StateTreeNames::gateCode), next, GridStepGroup::defaultGate, gateRange);
+                    block.pitch[step] = readStepNumber (node, name (StateTreeNames::pitchCode), next, GridStepGroup::defaultPitch, pitchRange);
+                    block.probability[step] = readStepNumber (node, name (StateTreeNames::probabilityCode), next, GridStepGroup::defaultProbability, probabilityRange);
+                    block.shift[step] = readStepNumber (node, name (StateTreeNames::shiftCode), next, GridStepGroup::defaultShift, shiftRange);
+                    block.roll[step] = integerOr (node, name (StateTreeNames::rollCode), next, GridStepGroup::treeDefaultRoll);
+                }
+            }
+        }
+    }
+}
+
+StateTreeValues::StoredValue Qsx2GridModeData::getSnapshotPropertyValue (const GridSnapshotRecord& snapshot, int index) noexcept
+{
+    using StateTreeValues::StoredValue;
+
+    if (index <= 0)
+        return StoredValue::ofInteger (snapshot.masterChainer);
+
+    const auto perBlock = 2 + numSteps * StateTreeNames::numStepCodes;
+    const auto block = juce::jmin (numBlocks - 1, (index - 1) / perBlock);
+    const auto within = (index - 1) - block * perBlock;
+    const auto& group = snapshot.blocks[(size_t) block];
+
+    if (within == 0)
+        return StoredValue::ofInteger (group.dir);
+
+    if (within == 1)
+        return StoredValue::ofInteger (group.size);
+
+    const auto step = (size_t) juce::jmin (numSteps - 1, (within - 2) / StateTreeNames::numStepCodes);
+
+    switch ((within - 2) % StateTreeNames::numStepCodes)
+    {
+        case StateTreeNames::stepOnCode:      return StoredValue::ofInteger (group.stepOn[step] ? 1 : 0);
+        case StateTreeNames::velocityCode:    return StoredValue::ofNumber (group.velocity[step]);
+        case StateTreeNames::gateCode:        return StoredValue::ofNumber (group.gate[step]);
+        case StateTreeNames::pitchCode:       return StoredValue::ofNumber (group.pitch[step]);
+        case StateTreeNames::probabilityCode: return StoredValue::ofNumber (group.probability[step]);
+        case StateTreeNames::shiftCode:       return StoredValue::ofNumber (group.shift[step]);
+        case StateTreeNames::rollCode:
+        default:                              return StoredValue::ofInteger (group.roll[step]);
+    }
+}
+
+void Qsx2GridModeData::writeToTree (juce::XmlElement& mainXml) const
+{
+    const auto& names = StateTreeNames::get();
+
+    for (int t = 0; t < numTracks; ++t)
+    {
+        auto* trackXml = mainXml.getChildByName (names.trackNode[(size_t) t]);
+
+        if (trackXml == nullptr)
+            continue;
+
+        const auto& property = names.gridProperty[(size_t) t];
+
+        for (int s = 0; s < numSnapshots; ++s)
+        {
+            // The engine may change the record meanwhile; the copy keeps one
+            // snapshot's values together.
+            const auto snapshot = tracks[(size_t) t].snapshots[(size_t) s];
+            auto* snapshotXml = trackXml->getChildByName (names.snapshotNode[(size_t) s]);
+
+            if (snapshotXml == nullptr)
+                continue;
+
+            for (int index = 0; index < StateTreeNames::numGridSnapshotProperties; ++index)
+            {
+                const auto value = getSnapshotPropertyValue (snapshot, index);
+
+                if (value.isNumber)
+                    snapshotXml->setAttribute (property[(size_t) index], (double) value.number);
+                else
+                    snapshotXml->setAttribute (property[(size_t) index], value.integer);
+            }
+        }
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "model/GridRecords.h"
 #include "model/LvDataModelBase.h"
+#include "model/StateTreeNames.h"
 
 /** Everything the grid engine plays: 8 grid tracks of 8 snapshots, each of
     8 blocks of 8 steps, plus the per-track settings and display values.
@@ -28,6 +29,22 @@ public:
     /** Message thread (the processor's display timer): moves the block steps
         that the engine wrote since the last call into the tracks' Values. */
     void publishDisplayValues();
+
+    /** Copies every snapshot of every track from the grid nodes of "maintree"
+        (or of a tree of the same shape) into the records. A missing track or
+        snapshot node leaves that part of the records as it was; a missing
+        property gives its default. Values come from stored states, so each is
+        limited to the range its users expect. */
+    void readFromTree (const juce::ValueTree& mainTree);
+
+    /** Writes every snapshot of the records into the grid elements of an XML
+        copy of "maintree"; elements that are missing are skipped, attributes
+        that are missing are added at the end of their element. */
+    void writeToTree (juce::XmlElement& mainXml) const;
+
+    /** What the writer stores for property `index` of a grid snapshot node,
+        in the order of StateTreeNames::gridProperty. */
+    static StateTreeValues::StoredValue getSnapshotPropertyValue (const GridSnapshotRecord& snapshot, int index) noexcept;
 
     std::array<GridTrackRecord, numTracks> tracks;
 

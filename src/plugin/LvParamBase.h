@@ -39,6 +39,11 @@ public:
         processor's constructor. */
     void buildStateTrees();
 
+    /** A "maintree" and a "scale" tree with the skeleton and default values
+        that buildStateTrees gives the instance's own. */
+    static juce::ValueTree createMainTree();
+    static juce::ValueTree createScaleTree();
+
     void timerCallback (int) override {}
     virtual void reloadGridAndChainerData() = 0;
     void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override {}
@@ -49,6 +54,10 @@ public:
     juce::ValueTree mainTree;
     bool constructed = false;
     juce::StringArray paramIDs;
+
+    /** paramIDs as identifiers, for looking parameters up in trees and state
+        elements without going through the identifier pool each time. */
+    std::vector<juce::Identifier> paramIdentifiers;
     juce::Random random;
     juce::StringArray randomTriggerIDs;
     const int gridNoteParamIndex[8] { 6, 33, 60, 87, 114, 141, 168, 195 };
@@ -62,7 +71,14 @@ protected:
     juce::RangedAudioParameter* getParameterAt (int index) const;
 
 private:
+    void buildMainTree();
+    void buildScaleTree();
+    static void addSnapshotCopies (juce::ValueTree& parent, const juce::ValueTree& firstSnapshot);
+
     std::vector<std::atomic<float>*> rawValues;
+
+    // Looked up once: the parameter state finds a parameter by comparing ID strings.
+    std::vector<juce::RangedAudioParameter*> parameters;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvParamBase)
 };

@@ -14,6 +14,8 @@
 #include "model/ValuePairs.h"
 #include "plugin/LvParamBase.h"
 #include "plugin/PluginSettingState.h"
+#include "plugin/StateTreeMirror.h"
+#include "plugin/StateXmlReader.h"
 
 #include <concurrentqueue.h>
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -66,8 +68,42 @@ public:
     const juce::String getProgramName (int) override { return {}; }
     void changeProgramName (int, const juce::String&) override {}
 
+    /** The host's state chunk: the state element in the framework's binary
+        XML wrapper. Any thread, also while the editor edits the trees and the
+        audio thread plays; it reads copies and changes nothing. */
     void getStateInformation (juce::MemoryBlock& destData) override;
+
+    /** Loads a host chunk. Data that is no state, is cut short or is larger
+        than maxStateBytes changes nothing. Any thread: off the message thread
+        the models and parameters change at once, and what the editor listens
+        to ("maintree", "scale", the preset name and information) follows on
+        the message thread; a state written meanwhile already shows the load. */
     void setStateInformation (const void* data, int sizeInBytes) override;
+
+    /** Fills an element (the caller chose its tag) with the whole state. */
+    void createStateXml (juce::XmlElement& root);
+
+    /** Applies a state element: from the host chunk, or from a preset file
+        that the editor loaded. A null element or one whose tag is not the
+        state's loads nothing but still ends the first-load window and has the
+        editor refresh. */
+    void restoreStateFromXml (const juce::XmlElement* xml);
+
+    /** The state as a tree, for the editor's preset files. */
+    juce::ValueTree getStateAsValueTree();
+
+    /** The state as text in the framework's default XML form. */
+    juce::String getStateAsText();
+
+    /** True while a state loaded off the message thread waits for the message
+        thread to reach the trees. */
+    bool isStateLoadPending() const;
+
+    static constexpr int maxStateBytes = 64 * 1024 * 1024;
+
+    /** The reader of state texts, one for every instance in the process: its
+        tables are made on first use and only read afterwards, from any thread. */
+    static const StateXmlReader& getStateReader();
 
     bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
 
@@ -145,6 +181,19 @@ public:
     std::function<void (int)> onEditorCommand;
 
 private:
+    struct PendingStateLoad;
+
+    /** Calls visit (name, value) for each attribute of the state element, in order. */
+    template <typename Visitor>
+    void visitStateAttributes (Visitor&& visit);
+
+    void writeStateText (juce::OutputStream& out);
+    void restoreStateFromTree (juce::ValueTree state);
+    void applyStateToTrees (PendingStateLoad& load);
+    void applyPendingStateLoads();
+    bool tryEndStateLoadWindow();
+    StateInfoMirror::Info readLiveStateInfo() const;
+
     struct PreviewNoteOff
     {
         int samplesLeft = 0;
@@ -211,6 +260,26 @@ private:
     juce::HashMap<juce::String, int> prefixRouter;
     std::array<int, LvParamBase::numParams> parameterGroups {};
     juce::StringArray gridMuteSoloIds;
+
+    // What the state writer reads instead of the live trees and values, which
+    // belong to the message thread (see StateTreeMirror).
+    StateTreeMirror mainTreeMirror;
+    StateTreeMirror scaleTreeMirror;
+    StateInfoMirror stateInfoMirror;
+
+    // Loads made off the message thread that the message thread has still to
+    // bring into the trees, oldest first; guarded by stateLock.
+    std::vector<std::unique_ptr<PendingStateLoad>> pendingStateLoads;
+    std::atomic<size_t> lastStateSize { 1 << 20 };
+
+    struct StateLoadApplier : public juce::AsyncUpdater
+    {
+        std::function<void()> apply;
+        void handleAsyncUpdate() override { apply(); }
+    };
+
+    // Last, so that it goes first and no load is applied to a half-destroyed processor.
+    StateLoadApplier stateLoadApplier;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Lvqsx2AudioProcessor)
 };

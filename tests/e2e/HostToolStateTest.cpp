@@ -101,9 +101,10 @@ TEST_P (HostToolState, DefaultStateHoldsEveryParameter)
 
     const auto xml = stateXml (run);
     ASSERT_NE (xml, nullptr) << run.out.substring (0, 300);
-    EXPECT_EQ (xml->getNumAttributes(), 1001);
-    EXPECT_EQ (xml->getAttributeName (0), "trksel");
-    EXPECT_EQ (xml->getAttributeName (1000), "hostsync");
+    // Seven attributes of preset information, port and lock come first.
+    EXPECT_EQ (xml->getNumAttributes(), 7 + 1001);
+    EXPECT_EQ (xml->getAttributeName (7), "trksel");
+    EXPECT_EQ (xml->getAttributeName (1007), "hostsync");
     EXPECT_DOUBLE_EQ (xml->getDoubleAttribute ("trk1_note"), 36.0);
 }
 

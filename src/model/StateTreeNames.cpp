@@ -1,0 +1,338 @@
+#include "model/StateTreeNames.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+const char* const StateTreeNames::pageCodes[numPages] { "pc", "v", "g", "p" };
+const char* const StateTreeNames::stepCodes[numStepCodes] { "oo", "v", "g", "pc", "p", "st", "r" };
+
+const StateTreeNames& StateTreeNames::get()
+{
+    static const StateTreeNames names;
+    return names;
+}
+
+StateTreeNames::StateTreeNames()
+{
+    const auto number = [] (int n) { return juce::String (n); };
+
+    for (int i = 0; i < numSetAllValues; ++i)
+        setAllValue[(size_t) i] = "stal" + number (i + 1);
+
+    for (int m = 0; m < numRandomRanges; ++m)
+        randomRangeMax[(size_t) m] = "tk" + number (m + 1) + "rndmx";
+
+    for (int m = 0; m < numMacroButtons; ++m)
+        macroButtonMode[(size_t) m] = "mcrb_mode" + number (m + 1);
+
+    for (int t = 0; t < numTracks; ++t)
+        trackNode[(size_t) t] = "tk" + number (t + 1) + "te";
+
+    for (int s = 0; s < numSnapshots; ++s)
+        snapshotNode[(size_t) s] = "sp" + number (s + 1) + "te";
+
+    for (int t = 0; t < numTracks; ++t)
+    {
+        auto& names = gridProperty[(size_t) t];
+        const auto track = "tk" + number (t + 1) + "_";
+        names[0] = track + "mcr";
+
+        for (int b = 0; b < numBlocks; ++b)
+        {
+            const auto block = track + "bk" + number (b + 1) + "_";
+            names[(size_t) gridDirIndex (b)] = block + "dr";
+            names[(size_t) gridSizeIndex (b)] = block + "sz";
+
+            for (int i = 0; i < numBlockSteps; ++i)
+                for (int code = 0; code < numStepCodes; ++code)
+                    names[(size_t) gridStepIndex (b, code, i)] = block + stepCodes[code] + number (i + 1);
+        }
+    }
+
+    for (int k = 0; k < numChainers; ++k)
+    {
+        auto& names = chainerProperty[(size_t) k];
+        const auto chainer = "c" + number (k + 1) + "_";
+        names[0] = chainer + "dr";
+        names[1] = chainer + "sd";
+        names[2] = chainer + "sz";
+
+        for (int n = 0; n < numChainerSteps; ++n)
+        {
+            names[(size_t) chainerStepBlockIndex (n)] = chainer + "sbk" + number (n + 1);
+            names[(size_t) chainerStepSnapIndex (n)] = chainer + "ssp" + number (n + 1);
+        }
+    }
+
+    for (int q = 0; q < numPages; ++q)
+        pageNode[(size_t) q] = juce::String (pageCodes[q]) + "te";
+
+    for (int l = 0; l < numTracks; ++l)
+    {
+        const auto track = "tk" + number (l + 1) + "_";
+        euclidTrackNode[(size_t) l] = "tk" + number (l + 1) + "st";
+
+        for (int q = 0; q < numPages; ++q)
+            pageTrackBase[(size_t) l][(size_t) q] = track + pageCodes[q] + "bv";
+
+        for (int c = 0; c < numEuclidSteps; ++c)
+        {
+            const auto step = number (c + 1);
+            chordNode[(size_t) l][(size_t) c] = track + "scn" + step;
+            stepChordMode[(size_t) l][(size_t) c] = track + "scm" + step;
+            stepShift[(size_t) l][(size_t) c] = track + "ssv" + step;
+
+            for (int e = 0; e < numChordNotes; ++e)
+                chordNote[(size_t) l][(size_t) c][(size_t) e] = track + "s" + step + "_cn" + number (e + 1);
+
+            for (int q = 0; q < numPages; ++q)
+                stepValue[(size_t) l][(size_t) q][(size_t) c] = track + pageCodes[q] + "sv" + step;
+        }
+    }
+
+    for (int k = 0; k < numWhiteKeys; ++k)
+        whiteKey[(size_t) k] = "scale_type1_wkey" + number (k + 1);
+
+    for (int k = 0; k < numBlackKeys; ++k)
+        blackKey[(size_t) k] = "scale_type1_bkey" + number (k + 1);
+}
+
+std::vector<juce::Identifier> StateTreeNames::getAllNames() const
+{
+    std::vector<juce::Identifier> all { mainTree, scaleTree, stepSliderRandomRange, instrumentName, chainerNode, stepModeNode,
+                                        pageBaseValue, pageShiftRange, pageRandomRange, pageSetAll, scalePresetName };
+
+    const auto add = [&all] (const auto& names)
+    {
+        all.insert (all.end(), names.begin(), names.end());
+    };
+
+    add (setAllValue);
+    add (randomRangeMax);
+    add (macroButtonMode);
+    add (trackNode);
+    add (snapshotNode);
+    add (euclidTrackNode);
+    add (pageNode);
+    add (whiteKey);
+    add (blackKey);
+
+    for (int t = 0; t < numTracks; ++t)
+    {
+        add (gridProperty[(size_t) t]);
+        add (chainerProperty[(size_t) t]);
+        add (chordNode[(size_t) t]);
+        add (stepChordMode[(size_t) t]);
+        add (stepShift[(size_t) t]);
+        add (pageTrackBase[(size_t) t]);
+
+        for (const auto& notes : chordNote[(size_t) t])
+            add (notes);
+
+        for (const auto& values : stepValue[(size_t) t])
+            add (values);
+    }
+
+    return all;
+}
+
+//==============================================================================
+namespace StateTreeValues
+{
+int readInteger (const juce::var& value)
+{
+    if (value.isInt())
+        return (int) value;
+
+    if (value.isBool())
+        return (bool) value ? 1 : 0;
+
+    const auto text = value.toString();
+    auto p = text.getCharPointer();
+
+    while (juce::CharacterFunctions::isWhitespace (*p))
+        ++p;
+
+    bool negative = false;
+
+    if (*p == '-' || *p == '+')
+    {
+        negative = *p == '-';
+        ++p;
+    }
+
+    juce::int64 magnitude = 0;
+    constexpr juce::int64 saturation = (juce::int64) std::numeric_limits<int>::max() + 1;
+
+    while (juce::CharacterFunctions::isDigit (*p))
+    {
+        magnitude = juce::jmin (saturation, magnitude * 10 + (juce::int64) (*p - '0'));
+        ++p;
+    }
+
+    const auto signedValue = negative ? -magnitude : magnitude;
+    return (int) juce::jlimit ((juce::int64) std::numeric_limits<int>::min(),
+                               (juce::int64) std::numeric_limits<int>::max(),
+                               signedValue);
+}
+
+namespace
+{
+/** The plain decimals states are full of ("87.5", "-24", "0.1000000014901161"):
+    an optional minus, digits, optionally a point and more digits, with at
+    most 17 significant digits. For these the framework's reading (which keeps
+    18 significant digits and hands them to the C library's strtod) and
+    std::from_chars both give the correctly rounded double, and from_chars
+    gets there several times faster. Anything else answers false. */
+bool readPlainDecimal (const juce::String& text, double& result) noexcept
+{
+    const auto* start = text.toRawUTF8();
+    const auto* p = start;
+
+    if (*p == '-')
+        ++p;
+
+    int significant = 0, digits = 0;
+    bool inDecimals = false, decimalDigits = false;
+
+    for (;; ++p)
+    {
+        if (*p >= '0' && *p <= '9')
+        {
+            ++digits;
+            decimalDigits = decimalDigits || inDecimals;
+
+            if (significant > 0 || *p != '0')
+                ++significant;
+        }
+        else if (*p == '.' && ! inDecimals && digits > 0)
+        {
+            inDecimals = true;
+        }
+        else
+        {
+            break;
+        }
+    }
+
+    if (*p != 0 || digits == 0 || (inDecimals && ! decimalDigits) || significant > 17)
+        return false;
+
+    return std::from_chars (start, p, result).ec == std::errc();
+}
+} // namespace
+
+double readNumber (const juce::var& value)
+{
+    if (value.isDouble() || value.isInt() || value.isInt64() || value.isBool())
+        return (double) value;
+
+    const auto text = value.toString();
+    double number = 0.0;
+
+    if (readPlainDecimal (text, number))
+        return number;
+
+    return text.getDoubleValue();
+}
+
+int integerOr (const juce::ValueTree& node, const juce::Identifier& name, int fallback)
+{
+    if (const auto* value = node.getPropertyPointer (name))
+        return readInteger (*value);
+
+    return fallback;
+}
+
+float numberOr (const juce::ValueTree& node, const juce::Identifier& name, float fallback)
+{
+    if (const auto* value = node.getPropertyPointer (name))
+        return toFloatOr (readNumber (*value), fallback);
+
+    return fallback;
+}
+
+//==============================================================================
+PropertyView::PropertyView (const juce::ValueTree& nodeToRead)
+    : node (nodeToRead), count (nodeToRead.getNumProperties())
+{
+    using NamedValue = juce::NamedValueSet::NamedValue;
+
+    if (count == 0)
+        return;
+
+    // Where a NamedValue keeps its value, measured on one rather than taken
+    // from offsetof, which the framework's class does not promise to support.
+    const NamedValue probe;
+    const auto valueOffset = reinterpret_cast<const char*> (&probe.value) - reinterpret_cast<const char*> (&probe);
+
+    // The first property's look-up ends at the array's start; the array then
+    // holds every property in order, which the last one's name confirms.
+    const auto firstName = node.getPropertyName (0);
+    const auto lastName = node.getPropertyName (count - 1);
+    const auto* firstValue = node.getPropertyPointer (firstName);
+    const auto* first = reinterpret_cast<const NamedValue*> (reinterpret_cast<const char*> (firstValue) - valueOffset);
+
+    if (first->name == firstName && first[count - 1].name == lastName)
+    {
+        entries = first;
+        return;
+    }
+
+    names.reserve ((size_t) count);
+
+    for (int i = 0; i < count; ++i)
+        names.push_back (node.getPropertyName (i));
+}
+
+const juce::Identifier& PropertyView::nameAt (int index) const noexcept
+{
+    return entries != nullptr ? entries[index].name : names[(size_t) index];
+}
+
+const juce::var& PropertyView::valueAt (int index) const noexcept
+{
+    return entries != nullptr ? entries[index].value : *node.getPropertyPointer (names[(size_t) index]);
+}
+
+const juce::var* PropertyView::find (const juce::Identifier& name, int& next) const noexcept
+{
+    if (next >= 0 && next < count && nameAt (next) == name)
+        return &valueAt (next++);
+
+    for (int i = 0; i < count; ++i)
+    {
+        if (nameAt (i) == name)
+        {
+            next = i + 1;
+            return &valueAt (i);
+        }
+    }
+
+    return nullptr;
+}
+
+int integerOr (const PropertyView& view, const juce::Identifier& name, int& next, int fallback)
+{
+    const auto* value = view.find (name, next);
+    return value != nullptr ? readInteger (*value) : fallback;
+}
+
+float numberOr (const PropertyView& view, const juce::Identifier& name, int& next, float fallback)
+{
+    const auto* value = view.find (name, next);
+    return value != nullptr ? toFloatOr (readNumber (*value), fallback) : fallback;
+}
+
+float toFloatOr (double number, float fallback) noexcept
+{
+    if (! std::isfinite (number))
+        return fallback;
+
+    // Beyond the float range the value saturates rather than turning into
+    // infinity, so a huge stored number clamps like any other out-of-range one.
+    constexpr auto largest = (double) std::numeric_limits<float>::max();
+    return (float) juce::jlimit (-largest, largest, number);
+}
+} // namespace StateTreeValues

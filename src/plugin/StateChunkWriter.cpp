@@ -1,0 +1,414 @@
+#include "plugin/StateChunkWriter.h"
+
+#include <bitset>
+
+namespace
+{
+/** The characters the framework's XML writer passes through unescaped. */
+bool isPlainXmlChar (juce::juce_wchar c) noexcept
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+           || c == ' ' || c == '.' || c == ',' || c == ';' || c == ':' || c == '-' || c == '('
+           || c == ')' || c == '_' || c == '+' || c == '=' || c == '?' || c == '!' || c == '$'
+           || c == '#' || c == '@' || c == '[' || c == ']' || c == '/' || c == '|' || c == '*'
+           || c == '%' || c == '~' || c == '{' || c == '}' || c == '\'' || c == '\\';
+}
+
+/** A node of `parent` is the one a look-up by its name finds: the first of
+    that name. Writers that look elements up by name reach only that one. */
+bool isFirstOfItsName (const juce::ValueTree& parent, const juce::ValueTree& child)
+{
+    return parent.getChildWithName (child.getType()) == child;
+}
+
+template <size_t n>
+int indexOfName (const std::array<juce::Identifier, n>& names, const juce::Identifier& name)
+{
+    for (size_t i = 0; i < n; ++i)
+        if (names[i] == name)
+            return (int) i;
+
+    return -1;
+}
+} // namespace
+
+juce::String StateChunkWriter::doubleText (double value)
+{
+    return juce::var (value).toString();
+}
+
+void StateChunkWriter::writeDeclaration()
+{
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?> ";
+}
+
+void StateChunkWriter::beginElement (const juce::String& tag)
+{
+    out.writeByte ('<');
+    writeName (tag);
+}
+
+void StateChunkWriter::writeAttribute (const juce::String& name, const juce::String& text)
+{
+    out.writeByte (' ');
+    writeName (name);
+    out.write ("=\"", 2);
+    writeEscaped (text);
+    out.writeByte ('"');
+}
+
+void StateChunkWriter::writeAttribute (const juce::String& name, int value)
+{
+    out.writeByte (' ');
+    writeName (name);
+    out.write ("=\"", 2);
+    writeInteger (value);
+    out.writeByte ('"');
+}
+
+void StateChunkWriter::writeAttribute (const juce::String& name, double value)
+{
+    out.writeByte (' ');
+    writeName (name);
+    out.write ("=\"", 2);
+    writeNumber (value);
+    out.writeByte ('"');
+}
+
+void StateChunkWriter::endStartTag (bool childrenFollow)
+{
+    if (childrenFollow)
+        out.writeByte ('>');
+    else
+        out.write ("/>", 2);
+}
+
+void StateChunkWriter::endElement (const juce::String& tag)
+{
+    out.write ("</", 2);
+    writeName (tag);
+    out.writeByte ('>');
+}
+
+//==============================================================================
+void StateChunkWriter::writeTree (const juce::ValueTree& tree)
+{
+    writeNode (tree, nullptr, [this] (const juce::ValueTree&, const juce::ValueTree& child) { writeTree (child); });
+}
+
+template <typename ChildWriter>
+void StateChunkWriter::writeNode (const juce::ValueTree& node, const Overlay* overlay, ChildWriter&& writeChild)
+{
+    const auto tag = node.getType().toString();
+    beginElement (tag);
+    writeProperties (node, overlay);
+
+    const auto numChildren = node.getNumChildren();
+    endStartTag (numChildren > 0);
+
+    if (numChildren == 0)
+        return;
+
+    for (int i = 0; i < numChildren; ++i)
+        writeChild (node, node.getChild (i));
+
+    endElement (tag);
+}
+
+void StateChunkWriter::writeMainTree (const juce::ValueTree& mainTree,
+                                      const Qsx2GridModeData& grid,
+                                      const Qsx2GridModeChainerData& chainers,
+                                      const Qsx2EuclidModeData& euclid)
+{
+    const auto& names = StateTreeNames::get();
+
+    const auto writeGridTrack = [&] (const juce::ValueTree& trackNode, int t)
+    {
+        writeNode (trackNode, nullptr, [&] (const juce::ValueTree& parent, const juce::ValueTree& child)
+        {
+            const auto s = indexOfName (names.snapshotNode, child.getType());
+
+            if (s < 0 || ! isFirstOfItsName (parent, child))
+            {
+                writeTree (child);
+                return;
+            }
+
+            // One copy per snapshot, so its values stay together while the
+            // engine may change the record.
+            const auto snapshot = grid.tracks[(size_t) t].snapshots[(size_t) s];
+            const Overlay overlay { names.gridProperty[(size_t) t].data(), StateTreeNames::numGridSnapshotProperties,
+                                   [&snapshot] (int index) { return Qsx2GridModeData::getSnapshotPropertyValue (snapshot, index); } };
+            writeNode (child, &overlay, [this] (const juce::ValueTree&, const juce::ValueTree& c) { writeTree (c); });
+        });
+    };
+
+    const auto writeChainer = [&] (const juce::ValueTree& chainerNode, int k)
+    {
+        writeNode (chainerNode, nullptr, [&] (const juce::ValueTree& parent, const juce::ValueTree& child)
+        {
+            const auto s = indexOfName (names.snapshotNode, child.getType());
+
+            if (s < 0 || ! isFirstOfItsName (parent, child))
+            {
+                writeTree (child);
+                return;
+            }
+
+            const auto snapshot = chainers.chainers[(size_t) k].snapshots[(size_t) s];
+            const Overlay overlay { names.chainerProperty[(size_t) k].data(), StateTreeNames::numChainerSnapshotProperties,
+                                    [&snapshot] (int index)
+                                    {
+                                        return StateTreeValues::StoredValue::ofInteger (
+                                            Qsx2GridModeChainerData::getSnapshotPropertyValue (snapshot, index));
+                                    } };
+            writeNode (child, &overlay, [this] (const juce::ValueTree&, const juce::ValueTree& c) { writeTree (c); });
+        });
+    };
+
+    const auto writePitchPage = [&] (const juce::ValueTree& page, int l)
+    {
+        writeNode (page, nullptr, [&] (const juce::ValueTree& parent, const juce::ValueTree& child)
+        {
+            const auto c = indexOfName (names.chordNode[(size_t) l], child.getType());
+
+            if (c < 0 || ! isFirstOfItsName (parent, child))
+            {
+                writeTree (child);
+                return;
+            }
+
+            const auto& record = euclid.tracks[l];
+            const Overlay overlay { names.chordNote[(size_t) l][(size_t) c].data(), StateTreeNames::numChordNotes,
+                                    [&record, c] (int note)
+                                    {
+                                        return StateTreeValues::StoredValue::ofInteger (record.stepChord[c][note]);
+                                    } };
+            writeNode (child, &overlay, [this] (const juce::ValueTree&, const juce::ValueTree& grandChild) { writeTree (grandChild); });
+        });
+    };
+
+    const auto writeStepMode = [&] (const juce::ValueTree& stepMode)
+    {
+        writeNode (stepMode, nullptr, [&] (const juce::ValueTree& parent, const juce::ValueTree& trackNode)
+        {
+            const auto l = indexOfName (names.euclidTrackNode, trackNode.getType());
+
+            if (l < 0 || ! isFirstOfItsName (parent, trackNode))
+            {
+                writeTree (trackNode);
+                return;
+            }
+
+            writeNode (trackNode, nullptr, [&] (const juce::ValueTree& track, const juce::ValueTree& page)
+            {
+                if (page.getType() == names.pageNode[StateTreeNames::pitchPage] && isFirstOfItsName (track, page))
+                    writePitchPage (page, l);
+                else
+                    writeTree (page);
+            });
+        });
+    };
+
+    writeNode (mainTree, nullptr, [&] (const juce::ValueTree& root, const juce::ValueTree& child)
+    {
+        if (! isFirstOfItsName (root, child))
+        {
+            writeTree (child);
+            return;
+        }
+
+        const auto& type = child.getType();
+
+        if (const auto t = indexOfName (names.trackNode, type); t >= 0)
+        {
+            writeGridTrack (child, t);
+        }
+        else if (type == names.chainerNode)
+        {
+            writeNode (child, nullptr, [&] (const juce::ValueTree& chainerParent, const juce::ValueTree& chainerNode)
+            {
+                const auto k = indexOfName (names.trackNode, chainerNode.getType());
+
+                if (k >= 0 && isFirstOfItsName (chainerParent, chainerNode))
+                    writeChainer (chainerNode, k);
+                else
+                    writeTree (chainerNode);
+            });
+        }
+        else if (type == names.stepModeNode)
+        {
+            writeStepMode (child);
+        }
+        else
+        {
+            writeTree (child);
+        }
+    });
+}
+
+//==============================================================================
+void StateChunkWriter::writeProperties (const juce::ValueTree& node, const Overlay* overlay)
+{
+    const StateTreeValues::PropertyView properties (node);
+    const auto numProperties = properties.size();
+
+    // Which record values found their property on the node; the rest follow
+    // the node's own properties.
+    std::bitset<StateTreeNames::numGridSnapshotProperties> written;
+    int expected = 0;
+
+    for (int i = 0; i < numProperties; ++i)
+    {
+        const auto& name = properties.nameAt (i);
+        const auto& value = properties.valueAt (i);
+
+        // The framework stores binary data under a name of its own, so a
+        // record value never lands on such a property.
+        if (const auto* binary = value.getBinaryData())
+        {
+            writeAttribute ("base64:" + name.toString(), binary->toBase64Encoding());
+            continue;
+        }
+
+        int match = -1;
+
+        if (overlay != nullptr)
+        {
+            // A node as the builder made it holds the record's properties in
+            // the record's order, so the next one is tried first.
+            if (expected < overlay->numNames && overlay->names[expected] == name)
+                match = expected;
+            else
+                for (int j = 0; j < overlay->numNames && match < 0; ++j)
+                    if (overlay->names[j] == name)
+                        match = j;
+        }
+
+        out.writeByte (' ');
+        writeName (name.toString());
+        out.write ("=\"", 2);
+
+        if (match >= 0 && ! written[(size_t) match])
+        {
+            written.set ((size_t) match);
+            expected = match + 1;
+            writeStoredValue (overlay->valueAt (match));
+        }
+        else
+        {
+            writeValue (value);
+        }
+
+        out.writeByte ('"');
+    }
+
+    if (overlay == nullptr)
+        return;
+
+    for (int j = 0; j < overlay->numNames; ++j)
+    {
+        if (written[(size_t) j])
+            continue;
+
+        out.writeByte (' ');
+        writeName (overlay->names[j].toString());
+        out.write ("=\"", 2);
+        writeStoredValue (overlay->valueAt (j));
+        out.writeByte ('"');
+    }
+}
+
+void StateChunkWriter::writeValue (const juce::var& value)
+{
+    if (value.isInt())
+        writeInteger ((int) value);
+    else if (value.isDouble())
+        writeNumber ((double) value);
+    else
+        writeEscaped (value.toString());
+}
+
+void StateChunkWriter::writeStoredValue (const StateTreeValues::StoredValue& value)
+{
+    if (value.isNumber)
+        writeNumber ((double) value.number);
+    else
+        writeInteger (value.integer);
+}
+
+void StateChunkWriter::writeInteger (int value)
+{
+    char digits[16];
+    auto* end = digits + sizeof (digits);
+    auto* start = end;
+    auto magnitude = value < 0 ? (juce::uint32) 0 - (juce::uint32) value : (juce::uint32) value;
+
+    do
+    {
+        *--start = (char) ('0' + (int) (magnitude % 10));
+        magnitude /= 10;
+    } while (magnitude != 0);
+
+    if (value < 0)
+        *--start = '-';
+
+    out.write (start, (size_t) (end - start));
+}
+
+void StateChunkWriter::writeNumber (double value)
+{
+    // Whole numbers of ordinary size take the form "<digits>.0" in the
+    // framework's double text; everything else goes through it.
+    if (value != 0.0 && std::abs (value) < 1.0e6 && std::abs (value) > 1.0e-5 && (double) (int) value == value)
+    {
+        writeInteger ((int) value);
+        out.write (".0", 2);
+        return;
+    }
+
+    writeEscaped (doubleText (value));
+}
+
+void StateChunkWriter::writeName (const juce::String& name)
+{
+    out << name;
+}
+
+void StateChunkWriter::writeEscaped (const juce::String& text)
+{
+    auto* bytes = text.toRawUTF8();
+    auto* p = bytes;
+
+    while (*p != 0 && isPlainXmlChar ((juce::juce_wchar) (unsigned char) *p))
+        ++p;
+
+    if (*p == 0)
+    {
+        out.write (bytes, (size_t) (p - bytes));
+        return;
+    }
+
+    for (auto t = text.getCharPointer();;)
+    {
+        const auto c = t.getAndAdvance();
+
+        if (c == 0)
+            break;
+
+        if (isPlainXmlChar (c))
+        {
+            out.writeByte ((char) c);
+            continue;
+        }
+
+        switch (c)
+        {
+            case '&': out << "&amp;"; break;
+            case '"': out << "&quot;"; break;
+            case '>': out << "&gt;"; break;
+            case '<': out << "&lt;"; break;
+            default:  out << "&#" << (int) (juce::uint32) c << ';'; break;
+        }
+    }
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "model/Qsx2EuclidModeData.h"
+#include "model/Qsx2GridModeChainerData.h"
+#include "model/Qsx2GridModeData.h"
+
+#include <juce_data_structures/juce_data_structures.h>
+
+/** Writes the state element as text in the framework's single-line XML form
+    (the form the host chunk holds), straight from the trees and the models.
+
+    The text is byte for byte what building a juce::XmlElement and writing it
+    gives: "maintree" as the framework converts it, with the grid and chainer
+    records laid over it as their models' XML writers set them and the
+    records' chord notes laid over the chord nodes as the Euclidean model's
+    tree writer sets them. It takes a fraction of the time: the framework's
+    tree-to-XML conversion looks each of the tree's 47000 attribute names up
+    in its identifier pool and searches an element's whole attribute list for
+    every attribute it adds. */
+class StateChunkWriter
+{
+public:
+    explicit StateChunkWriter (juce::OutputStream& destination) : out (destination) {}
+
+    /** The XML declaration and the space that follows it on a single line. */
+    void writeDeclaration();
+
+    /** "<tag"; attributes follow, then endStartTag. */
+    void beginElement (const juce::String& tag);
+
+    void writeAttribute (const juce::String& name, const juce::String& text);
+    void writeAttribute (const juce::String& name, int value);
+
+    /** The framework's double attribute form: "36.0", "0.5", "1e-07". */
+    void writeAttribute (const juce::String& name, double value);
+
+    /** ">" when children follow, "/>" when the element ends here. */
+    void endStartTag (bool childrenFollow);
+    void endElement (const juce::String& tag);
+
+    /** A whole tree, as juce::ValueTree::createXml would give it. */
+    void writeTree (const juce::ValueTree& tree);
+
+    /** "maintree" with the records laid over it (see the class comment). */
+    void writeMainTree (const juce::ValueTree& mainTree,
+                        const Qsx2GridModeData& grid,
+                        const Qsx2GridModeChainerData& chainers,
+                        const Qsx2EuclidModeData& euclid);
+
+    /** Text of a double in the framework's attribute and var form. */
+    static juce::String doubleText (double value);
+
+private:
+    /** Record values laid over one node's properties: a property the node has
+        takes the record's value where it stands, the others are added after
+        the node's own properties, in the order of `names`. */
+    struct Overlay
+    {
+        const juce::Identifier* names = nullptr;
+        int numNames = 0;
+        std::function<StateTreeValues::StoredValue (int)> valueAt;
+    };
+
+    /** Writes a node; `overlay` may be null, `writeChild` writes each child. */
+    template <typename ChildWriter>
+    void writeNode (const juce::ValueTree& node, const Overlay* overlay, ChildWriter&& writeChild);
+
+    void writeProperties (const juce::ValueTree& node, const Overlay* overlay);
+    void writeValue (const juce::var& value);
+    void writeStoredValue (const StateTreeValues::StoredValue& value);
+    void writeInteger (int value);
+    void writeNumber (double value);
+    void writeName (const juce::String& name);
+    void writeEscaped (const juce::String& text);
+
+    juce::OutputStream& out;
+
+    JUCE_DECLARE_NON_COPYABLE (StateChunkWriter)
+};
