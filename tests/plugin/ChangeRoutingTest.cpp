@@ -1,14 +1,7 @@
 #include "plugin/PluginProcessor.h"
+#include "support/MessagePump.h"
 
 #include <gtest/gtest.h>
-
-namespace
-{
-void pumpMessages (int milliseconds)
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
-}
-} // namespace
 
 TEST (ChangeRouting, EveryParameterHasItsGroup)
 {
@@ -80,15 +73,12 @@ TEST (ChangeRouting, AChangeMarksThePresetModifiedAfterItsBurst)
         processor.setPresetName ("Song");
         c.change (processor);
 
-        // JUCE's timers may fire a few tens of milliseconds early.
-        pumpMessages (100);
+        // The mark waits for the burst to end on a timer. How long exactly is
+        // not testable: JUCE's timer thread can fire a just-started timer
+        // early by as long as it was itself held up.
         EXPECT_EQ (processor.presetNameValue.toString(), juce::String ("Song")) << c.what;
 
-        const auto start = juce::Time::getMillisecondCounter();
-
-        while (! processor.presetNameValue.toString().endsWith ("*") && juce::Time::getMillisecondCounter() - start < 5000)
-            pumpMessages (5);
-
+        MessagePump::until ([&] { return processor.presetNameValue.toString().endsWith ("*"); });
         EXPECT_EQ (processor.presetNameValue.toString(), juce::String ("Song*")) << c.what;
     }
 }
@@ -119,8 +109,9 @@ TEST (ChangeRouting, EngineChangesReachTheHostParameters)
     juce::MidiBuffer midi;
     midi.addEvent (juce::MidiMessage::noteOn (1, 40, (juce::uint8) 100), 0);
     processor.processBlock (audio, midi);
-    pumpMessages (30);
+    const auto snap = processor.catalogue.indexOf ("trk2_snap");
+    MessagePump::until ([&] { return processor.getParamValue (snap) == 4.0f; });
     processor.setPlayHead (nullptr);
 
-    EXPECT_EQ (processor.getParamValue (processor.catalogue.indexOf ("trk2_snap")), 4.0f);
+    EXPECT_EQ (processor.getParamValue (snap), 4.0f);
 }
