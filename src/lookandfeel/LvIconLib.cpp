@@ -22,11 +22,13 @@ juce::Path LvIconLib::decode (const void* data, size_t numBytes)
 
 juce::Path LvIconLib::fitInto (const juce::Path& icon, juce::Rectangle<float> area)
 {
+    // The framework leaves a path unscaled when the target is empty, which
+    // would draw a zero-size button's icon at its stored size.
+    if (icon.isEmpty() || area.isEmpty() || ! area.isFinite())
+        return {};
+
     auto fitted = icon;
-
-    if (! icon.isEmpty())
-        fitted.applyTransform (icon.getTransformToScaleToFit (area, true, juce::Justification::centred));
-
+    fitted.applyTransform (icon.getTransformToScaleToFit (area, true, juce::Justification::centred));
     return fitted;
 }
 

@@ -1,28 +1,36 @@
 #include "resources/LvIconData.h"
 
 #include <cstring>
+#include <vector>
 
 namespace
 {
-    // Artwork arrays go here, one per icon, each followed by a row in the table below.
-
-    // The sentinel row keeps the table non-empty while it fills up.
-    const LvIconData::Entry entries[] =
+    // Each family's icons come from their own generated file; one list keeps
+    // lookups and the gallery independent of how the families are split.
+    const std::vector<LvIconData::Entry>& allEntries()
     {
-        { nullptr, nullptr, 0 }
-    };
+        static const std::vector<LvIconData::Entry> entries = []
+        {
+            std::vector<LvIconData::Entry> all;
 
-    constexpr size_t numEntries = sizeof (entries) / sizeof (entries[0]) - 1;
+            for (const auto* table : { &LvIconData::labelLooks, &LvIconData::buttonLooks, &LvIconData::insetButtonLooks })
+                all.insert (all.end(), table->entries, table->entries + table->size);
+
+            return all;
+        }();
+
+        return entries;
+    }
 }
 
 const LvIconData::Entry* LvIconData::begin() noexcept
 {
-    return entries;
+    return allEntries().data();
 }
 
 const LvIconData::Entry* LvIconData::end() noexcept
 {
-    return entries + numEntries;
+    return allEntries().data() + allEntries().size();
 }
 
 const LvIconData::Entry* LvIconData::find (const char* name) noexcept

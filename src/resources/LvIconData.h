@@ -16,10 +16,21 @@ namespace LvIconData
         size_t size;
     };
 
+    /** One look family's icons: its generated file (tools/icons) defines it. */
+    struct Table
+    {
+        const Entry* entries;
+        size_t size;
+    };
+
+    extern const Table labelLooks;        // labels, combo boxes, knobs, number boxes
+    extern const Table buttonLooks;       // icon, framed, selector, scale, text and pictogram buttons
+    extern const Table insetButtonLooks;  // inset, glyph, step-mode, tick and LFO buttons
+
     /** The entry stored under that exact name, or nullptr. */
     const Entry* find (const char* name) noexcept;
 
-    /** Every entry, for tools that show them all. */
+    /** Every entry of every family, for tools that show them all. */
     const Entry* begin() noexcept;
     const Entry* end() noexcept;
 }

@@ -236,8 +236,12 @@ TEST (GridEngine, AStepOfVelocityZeroSendsNothingAndCutsNothing)
     grid.runFor (beat);
 
     for (const auto& timed : grid.harness.stream)
+    {
         if (timed.message.isNoteOnOrOff())
+        {
             EXPECT_TRUE (timed.message.isNoteOff() || timed.message.getVelocity() > 0) << timed.sample;
+        }
+    }
 
     EXPECT_EQ (samplesOf (grid.noteOns()), (std::vector<juce::int64> { 5 }));
     EXPECT_EQ (noteOffSamplesOf (grid.harness.stream), (std::vector<juce::int64> { 5 + 9000 }));

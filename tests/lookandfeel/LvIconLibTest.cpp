@@ -53,4 +53,6 @@ TEST (LvIconLib, FitsKeepingProportionsAndCentred)
     EXPECT_FLOAT_EQ (bounds.getCentreY(), 30.0f);
 
     EXPECT_TRUE (LvIconLib::fitInto ({}, { 0.0f, 0.0f, 10.0f, 10.0f }).isEmpty());
+    EXPECT_TRUE (LvIconLib::fitInto (wide, {}).isEmpty()) << "an empty area draws nothing, not the stored size";
+    EXPECT_TRUE (LvIconLib::fitInto (wide, { 0.0f, 0.0f, std::numeric_limits<float>::quiet_NaN(), 10.0f }).isEmpty());
 }

@@ -406,11 +406,17 @@ namespace
 
 std::vector<GalleryPage> getGalleryPages()
 {
-    return {
+    std::vector<GalleryPage> pages {
         { "typefaces",   typefacePage },
         { "popup_menus", popupMenuPage },
         { "alert_boxes", alertPage },
         { "windows",     windowPage },
         { "icons",       iconPage },
     };
+
+    for (auto family : { getLabelLookPages, getButtonLookPages, getInsetButtonLookPages })
+        for (auto& page : family())
+            pages.push_back (std::move (page));
+
+    return pages;
 }

@@ -12,3 +12,8 @@ struct GalleryPage
 };
 
 std::vector<GalleryPage> getGalleryPages();
+
+// Each look family keeps its pages in its own file.
+std::vector<GalleryPage> getLabelLookPages();        // GalleryLabelLooks.cpp
+std::vector<GalleryPage> getButtonLookPages();       // GalleryButtonLooks.cpp
+std::vector<GalleryPage> getInsetButtonLookPages();  // GalleryInsetButtonLooks.cpp

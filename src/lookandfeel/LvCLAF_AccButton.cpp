@@ -1,0 +1,48 @@
+#include "lookandfeel/LvCLAF_AccButton.h"
+
+#include "lookandfeel/LvIconLib.h"
+#include "lookandfeel/LvInsetButtonParts.h"
+#include "lookandfeel/LvStyleProperties.h"
+
+LvCLAF_AccButton::LvCLAF_AccButton() = default;
+
+void LvCLAF_AccButton::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&,
+                                             bool shouldDrawButtonAsHighlighted, bool)
+{
+    using namespace LvInsetButtonParts;
+
+    const auto enabled = button.isEnabled();
+    const auto pressed = isPressed (button);
+    const auto iconArea = getReducedIconArea (button, 0.01);
+
+    g.setColour (button.findColour (juce::TextButton::buttonColourId));
+    g.fillAll();
+    g.setColour (LvStyle::readColour (button, LvStyleProp::bglayercolor, "0x00202020"));
+    g.fillAll();
+
+    if (enabled)
+    {
+        if (pressed)
+        {
+            g.setColour (button.findColour (juce::TextButton::buttonOnColourId));
+            g.fillAll();
+        }
+        else
+        {
+            g.setColour (withAlpha (button.findColour (juce::TextButton::textColourOffId), 0x99));
+            drawFrame (g, button, 0.5f);
+        }
+    }
+
+    drawInsetIcon (g, button, LvIconLib::getIcon ("lightning"), iconArea, pressed);
+
+    if (shouldDrawButtonAsHighlighted && enabled)
+    {
+        g.setColour (withAlpha (button.findColour (juce::TextButton::buttonOnColourId), 0xe6));
+        drawFrame (g, button, 1.0f);
+    }
+}
+
+void LvCLAF_AccButton::drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool)
+{
+}

@@ -1,0 +1,35 @@
+#include "lookandfeel/LvCLAF_KeyButton.h"
+
+#include "lookandfeel/LvIconLib.h"
+#include "lookandfeel/LvInsetButtonParts.h"
+
+LvCLAF_KeyButton::LvCLAF_KeyButton()
+    : iconPath (LvIconLib::getIcon ("keyboard"))
+{
+}
+
+void LvCLAF_KeyButton::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&,
+                                             bool shouldDrawButtonAsHighlighted, bool)
+{
+    using namespace LvInsetButtonParts;
+
+    g.setColour (button.findColour (juce::TextButton::buttonColourId));
+    g.fillAll();
+
+    const auto colourId = isPressed (button)             ? juce::TextButton::textColourOnId
+                        : shouldDrawButtonAsHighlighted ? juce::TextButton::buttonOnColourId
+                                                        : juce::TextButton::textColourOffId;
+
+    const juce::Rectangle<float> area (1.0f, 1.0f, max0 ((float) button.getWidth() - 2.0f),
+                                       max0 ((float) button.getHeight() - 2.0f));
+
+    if (fitInPlace (iconPath, area))
+    {
+        g.setColour (button.findColour (colourId));
+        g.fillPath (iconPath);
+    }
+}
+
+void LvCLAF_KeyButton::drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool)
+{
+}

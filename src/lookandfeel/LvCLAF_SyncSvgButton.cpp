@@ -1,0 +1,45 @@
+#include "lookandfeel/LvCLAF_SyncSvgButton.h"
+
+#include "lookandfeel/LvIconLib.h"
+#include "lookandfeel/LvInsetButtonParts.h"
+
+LvCLAF_SyncSvgButton::LvCLAF_SyncSvgButton()
+    : iconPath (LvIconLib::getIcon ("metronome"))
+{
+}
+
+void LvCLAF_SyncSvgButton::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&,
+                                                 bool shouldDrawButtonAsHighlighted, bool)
+{
+    using namespace LvInsetButtonParts;
+
+    const auto enabled = button.isEnabled();
+    const auto toggled = button.getToggleState();
+    const auto iconArea = getReducedIconArea (button, 0.03);
+
+    if (enabled)
+    {
+        if (toggled)
+        {
+            g.setColour (button.findColour (juce::TextButton::buttonOnColourId));
+            g.fillAll();
+        }
+        else
+        {
+            g.setColour (withAlpha (button.findColour (juce::TextButton::textColourOffId), 0x99));
+            drawFrame (g, button, 0.5f);
+        }
+    }
+
+    drawInsetIcon (g, button, iconPath, iconArea, toggled);
+
+    if (shouldDrawButtonAsHighlighted && enabled)
+    {
+        g.setColour (withAlpha (button.findColour (juce::TextButton::buttonOnColourId), 0xe6));
+        drawFrame (g, button, 1.0f);
+    }
+}
+
+void LvCLAF_SyncSvgButton::drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool)
+{
+}
