@@ -10,6 +10,16 @@ constexpr double minSampleRate = 1000.0;
     (a tiny negative x); NaN gives 0. */
 inline float wrapPhase (float x) noexcept
 {
+    // Called for every sample, nearly always with a value already in range
+    // or just one cycle over. For those the general form gives x or x - 1
+    // exactly, so they skip floor, which keeps the ramp's sample-to-sample
+    // dependency chain short.
+    if (x > 0.0f && x < 1.0f)
+        return x;
+
+    if (x >= 1.0f && x < 2.0f)
+        return x - 1.0f;
+
     const auto wrapped = x - std::floor (x);
     return wrapped >= 0.0f && wrapped < 1.0f ? wrapped : 0.0f;
 }

@@ -299,33 +299,39 @@ void LvQSX2_LfoSahEngine::renderLfo (const Settings& settings, const float* ramp
             out[i] = table.processSampleUnchecked (ramp[i]);
     }
 
+    // One pass per shaping stage that is switched on, in this order, rather
+    // than one pass testing every switch per sample: the passes are plain
+    // enough to vectorise, and a unit without shaping only pays for the clamp.
+    if (settings.invert)
+        for (int i = 0; i < numSamples; ++i)
+            out[i] = 1.0f - out[i];
+
+    if (settings.square)
+        for (int i = 0; i < numSamples; ++i)
+            out[i] *= out[i];
+
+    if (settings.saturate)
+        for (int i = 0; i < numSamples; ++i)
+            out[i] = softClip.processSample (out[i]);
+
     const auto shift = 2.0f * settings.offset - 1.0f;
+
+    if (shift != 0.0f)
+        for (int i = 0; i < numSamples; ++i)
+            out[i] += shift;
+
+    if (settings.bipolar)
+        for (int i = 0; i < numSamples; ++i)
+            out[i] -= 0.5f;
+
     const auto level = settings.level;
 
+    if (level != 1.0f)
+        for (int i = 0; i < numSamples; ++i)
+            out[i] *= level;
+
     for (int i = 0; i < numSamples; ++i)
-    {
-        auto y = out[i];
-
-        if (settings.invert)
-            y = 1.0f - y;
-
-        if (settings.square)
-            y *= y;
-
-        if (settings.saturate)
-            y = softClip.processSample (y);
-
-        if (shift != 0.0f)
-            y += shift;
-
-        if (settings.bipolar)
-            y -= 0.5f;
-
-        if (level != 1.0f)
-            y *= level;
-
-        out[i] = juce::jlimit (-1.0f, 1.0f, y);
-    }
+        out[i] = juce::jlimit (-1.0f, 1.0f, out[i]);
 }
 
 void LvQSX2_LfoSahEngine::renderSampleAndHold (const Settings& settings, const float* ramp, float* out, int numSamples) noexcept

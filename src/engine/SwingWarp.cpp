@@ -6,19 +6,31 @@ namespace
 {
 constexpr size_t swingCurvePoints = 128;
 
+// Table positions per unit of ramp.
+constexpr double tableScale = SwingWarp::tableSize - 1;
+
+// A pair of steps in steps: where it starts, where its second step starts
+// without swing, where it ends.
+constexpr double pairStart = 0.0;
+constexpr double pairMiddle = 1.0;
+constexpr double pairEnd = 2.0;
+
 double swingCurveFunction (double x)
 {
     return ((x < 0.0 ? -x * x : x * x) + 1.0) / 2.0;
 }
+
+/** A ramp lives in 0..1; clamping to that keeps the index inside the
+    table, whose last point is the end of the cycle. NaN counts as 0. */
+inline double clampToRamp (double x) noexcept
+{
+    return std::isnan (x) ? 0.0 : juce::jlimit (0.0, 1.0, x);
+}
 } // namespace
 
 SwingWarp::SwingWarp() :
-    table ((size_t) tableSize + 1, 0.0),
-    buildBuffer ((size_t) tableSize, 0.0),
     swingCurve (swingCurveFunction, -1.0, 1.0, swingCurvePoints)
 {
-    // The table must hold a valid warp before the first setSwing.
-    rebuild();
 }
 
 double SwingWarp::getSwingCurveValue (double swing) const noexcept
@@ -32,53 +44,59 @@ double SwingWarp::getSwingCurveValue (double swing) const noexcept
 void SwingWarp::setSwing (double swing) noexcept
 {
     const auto h = getSwingCurveValue (swing);
-    const auto point = h == 0.5 ? 1.0 : swingPointMin + (swingPointMax - swingPointMin) * h;
-
-    if (point != builtSwingPoint)
-    {
-        swingPoint = point;
-        builtSwingPoint = point;
-        rebuild();
-    }
+    swingPoint = h == 0.5 ? 1.0 : swingPointMin + (swingPointMax - swingPointMin) * h;
 }
 
-void SwingWarp::rebuild() noexcept
+double SwingWarp::tablePoint (int i) const noexcept
 {
+    if (i >= tableSize)
+        i = 0;
+
     const auto c = swingPoint;
-    const auto pairsPerCycle = steps / 2;
+    const auto pairsPerCycle = stepsPerCycle / 2;
+    const auto e = (double) i / (double) (tableSize - 1) * (double) pairsPerCycle;
+    const auto pair = std::floor (e);
+    const auto h = (e - pair) * 2.0;
 
-    for (int i = 0; i < size; ++i)
-    {
-        const auto e = (double) i / (double) (size - 1) * (double) pairsPerCycle;
-        const auto pair = std::floor (e);
-        const auto h = (e - pair) * 2.0;
+    const auto w = c <= h ? (pairEnd - pairMiddle) * (h - c) / (pairEnd - c) + pairMiddle
+                          : (pairMiddle - pairStart) * (h - pairStart) / (c - pairStart) + pairStart;
 
-        const auto w = c <= h ? (pairEnd - pairMiddle) * (h - c) / (pairEnd - c) + pairMiddle
-                              : (pairMiddle - pairStart) * (h - pairStart) / (c - pairStart) + pairStart;
-
-        buildBuffer[(size_t) i] = (w + pair * 2.0) / (double) steps;
-    }
-
-    std::copy (buildBuffer.begin(), buildBuffer.end(), table.begin());
-    table[(size_t) size] = buildBuffer.front();
+    return (w + pair * 2.0) / (double) stepsPerCycle;
 }
 
 double SwingWarp::warp (double x) const noexcept
 {
-    // A ramp lives in 0..1; clamping to that (NaN to 0) keeps the index
-    // inside the table, whose last point is the end of the cycle.
-    const auto clamped = std::isnan (x) ? 0.0 : juce::jlimit (0.0, 1.0, x);
-    const auto b = clamped * scale;
-    const auto i = (size_t) b;
+    const auto b = clampToRamp (x) * tableScale;
+    const auto i = (int) b;
+    const auto below = tablePoint (i);
 
     if (! interpolate)
-        return table[i];
+        return below;
 
-    return table[i] + (table[i + 1] - table[i]) * (b - (double) i);
+    return below + (tablePoint (i + 1) - below) * (b - (double) i);
 }
 
 void SwingWarp::apply (double* ramp, int numSamples) const noexcept
 {
+    // Consecutive samples of a ramp nearly always fall between the same two
+    // table points, so the pair last worked out is kept until the index
+    // moves on.
+    auto index = -1;
+    auto below = 0.0;
+    auto above = 0.0;
+
     for (int k = 0; k < numSamples; ++k)
-        ramp[k] = warp (ramp[k]);
+    {
+        const auto b = clampToRamp (ramp[k]) * tableScale;
+        const auto i = (int) b;
+
+        if (i != index)
+        {
+            below = index >= 0 && i == index + 1 ? above : tablePoint (i);
+            above = tablePoint (i + 1);
+            index = i;
+        }
+
+        ramp[k] = interpolate ? below + (above - below) * (b - (double) i) : below;
+    }
 }

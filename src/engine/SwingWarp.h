@@ -2,8 +2,6 @@
 
 #include <juce_dsp/juce_dsp.h>
 
-#include <vector>
-
 /** Bends a phase ramp so that the second step of every pair of steps starts
     early or late.
 
@@ -13,9 +11,13 @@
     [1, 2). With c above 1 the off-beat comes late, below 1 early, and at
     exactly 1 the warp leaves the ramp as it is.
 
-    The warp is a 512-point table, rebuilt only when the swing point changes.
-    Construction allocates; setSwing, rebuild and apply do not, so they may
-    run on the audio thread. */
+    The warp is a 512-point table, interpolated between its points. A point
+    depends only on its index and the swing point, and a block of ramp reads
+    only a few neighbouring points, so the points are worked out as they are
+    read rather than stored: with modulated swing the swing point moves every
+    block, and a stored table would have to be refilled each time for the
+    sake of those few points. Construction allocates; nothing else does, so
+    everything but construction may run on the audio thread. */
 class SwingWarp
 {
 public:
@@ -28,12 +30,8 @@ public:
 
     /** Takes a swing amount -1..1 (0 none): maps it through the swing curve
         (sign (x) * x^2 + 1) / 2 to 0..1, then onto a swing point between
-        0.51 and 1.49 (exactly 1 for the middle of the curve), and rebuilds
-        the table if that point differs from the one it was built for. */
+        0.51 and 1.49 (exactly 1 for the middle of the curve). */
     void setSwing (double swing) noexcept;
-
-    /** Recomputes the table for the current swing point. */
-    void rebuild() noexcept;
 
     /** Replaces each of ramp[0..numSamples) by its warped value. Values are
         taken as 0..1 (anything outside is clamped, NaN counts as 0). */
@@ -57,17 +55,12 @@ public:
     void setInterpolation (bool shouldInterpolate) noexcept { interpolate = shouldInterpolate; }
 
 private:
-    int size = tableSize;
-    int steps = stepsPerCycle;
+    /** Table point i (0..tableSize) for the current swing point; the point
+        past the last is the first again, so a cycle's end reads its start. */
+    double tablePoint (int i) const noexcept;
+
     double swingPoint = 1.0;
-    double builtSwingPoint = 0.0;
-    double pairStart = 0.0;
-    double pairMiddle = 1.0;
-    double pairEnd = 2.0;
     bool interpolate = true;
-    std::vector<double> table;
-    double scale = tableSize - 1;
-    std::vector<double> buildBuffer;
     juce::dsp::LookupTableTransform<double> swingCurve;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SwingWarp)

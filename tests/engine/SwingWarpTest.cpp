@@ -176,3 +176,42 @@ TEST (SwingWarpTest, BlockViewWarpsItsFirstChannel)
     EXPECT_LT (block.getSample (0, 3), 1.0 / 32.0);
     EXPECT_EQ (block.getSample (1, 3), 1.0 / 32.0);
 }
+
+TEST (SwingWarpTest, BlockGivesExactlyTheSingleValues)
+{
+    // apply carries the table points of one sample over to the next; in
+    // whatever order the values come, each must warp exactly as on its own.
+    std::vector<double> slow, wrapping, scattered;
+
+    for (int k = 0; k < 600; ++k)
+        slow.push_back (0.3 + k / 20000.0);
+
+    for (int k = 0; k < 300; ++k)
+        wrapping.push_back (std::fmod (0.97 + k * 0.0031, 1.0));
+
+    for (int k = 0; k <= SwingWarp::tableSize - 1; ++k)
+        scattered.push_back ((double) k / (SwingWarp::tableSize - 1));
+
+    scattered.insert (scattered.end(), { 0.5, 0.499, 0.7, 0.001, 1.0, 0.998, 0.999, 1.0, -1.0, 2.0, 0.0,
+                                         std::numeric_limits<double>::quiet_NaN(), 0.25, 0.25 });
+
+    for (auto swing : { 1.0, -0.6, 0.0 })
+    {
+        for (auto interpolate : { true, false })
+        {
+            SwingWarp warp;
+            warp.setSwing (swing);
+            warp.setInterpolation (interpolate);
+
+            for (const auto* ramp : { &slow, &wrapping, &scattered })
+            {
+                SCOPED_TRACE (testing::Message() << "swing " << swing << ", interpolate " << interpolate);
+                auto block = *ramp;
+                warp.apply (block.data(), (int) block.size());
+
+                for (size_t k = 0; k < block.size(); ++k)
+                    ASSERT_EQ (block[k], warp.warp ((*ramp)[k])) << k;
+            }
+        }
+    }
+}
