@@ -321,6 +321,18 @@ void LvQSX2_EuclidTrackUnit::playEuclidStep (int p, int stepOffset, bool humaniz
     const bool chord = sounding > 1;
     shownNotes.clear();
 
+    if (chord && ! in.globalMute && in.noteOffs != nullptr)
+    {
+        in.noteOffs->releaseHeldOutsideChord (t, noteLength + position, [&notes] (int heldNote)
+        {
+            for (auto note : notes)
+                if (note >= 0 && clampNote (note) == heldNote)
+                    return true;
+
+            return false;
+        });
+    }
+
     for (auto note : notes)
     {
         if (note < 0)

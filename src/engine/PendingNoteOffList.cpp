@@ -143,6 +143,16 @@ void PendingNoteOffList::addNote (juce::MidiBuffer& out, juce::MidiBuffer& rec,
         {
             if (chord)
             {
+                // A held note that the new chord plays again goes on sounding,
+                // as it does for a single note: a second note-on of a sounding
+                // note would leave the held entry with nothing to end it.
+                if (entry.held && entry.note == note)
+                {
+                    entry.samplesLeft = length;
+                    entry.held = held;
+                    play = false;
+                }
+
                 ++i;
                 continue;
             }

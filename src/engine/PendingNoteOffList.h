@@ -74,6 +74,24 @@ public:
                   int note, int length, float velocity, int channel, int track,
                   int& position, int blockSize, bool chord, bool held);
 
+    /** Starts a chord step of a track: each held note of the track that the
+        chord does not play again (isInChord (note) is false) is released after
+        15 % of the chord's length, as a single new note releases it. Chord
+        notes leave their track's other notes alone, so without this a held
+        note would outlive every chord after it. */
+    template <class NotePredicate>
+    void releaseHeldOutsideChord (int track, int length, NotePredicate&& isInChord) noexcept
+    {
+        for (auto& entry : entries)
+        {
+            if (entry.track == track && entry.held && ! isInChord (entry.note))
+            {
+                entry.samplesLeft = (int) ((float) length * 0.15f);
+                entry.held = false;
+            }
+        }
+    }
+
     /** Closes the block: counts every entry down and ends the due ones. Call
         it once per block, after the last addNote of the block. */
     void advance (juce::MidiBuffer& out, juce::MidiBuffer& rec, int blockSize);

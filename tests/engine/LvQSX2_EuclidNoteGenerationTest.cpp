@@ -312,6 +312,44 @@ TEST_F (EuclidNoteGenerationTest, SlurHoldsTheNoteIntoTheNextStep)
     EXPECT_EQ (next->sample, 350);
 }
 
+TEST_F (EuclidNoteGenerationTest, HeldChordsGiveWayToTheNextChord)
+{
+    // Every chord is slurred: each step's chord must end the held notes that
+    // it does not play again, and play no second note-on of one that it does.
+    setChord (track1(), { 60, 64, 67 });
+    track1().slurProbability = 1.0f;
+    h.runThroughStep (3);
+    EXPECT_EQ (h.noteOns().size(), 3u) << "the same held chord just goes on sounding";
+
+    setChord (track1(), { 60, 65, 69 });
+    h.runThroughStep (7);
+    EXPECT_EQ (h.noteOns().size(), 5u);
+    EXPECT_LE (h.noteOffs.size(), 3) << "only the sounding chord is held";
+
+    for (const auto& on : h.noteOns())
+    {
+        if (on.note == 64 || on.note == 67)
+        {
+            SCOPED_TRACE (on.note);
+            EXPECT_NE (h.endOf (on), nullptr);
+        }
+    }
+
+    // A chord without slur releases the last held one.
+    track1().slurProbability = 0.0f;
+    setChord (track1(), { 62, 66 });
+    h.runThroughStep (9);
+    h.runBlock();
+    h.runBlock();
+    EXPECT_TRUE (h.noteOffs.isEmpty());
+
+    for (const auto& on : h.noteOns())
+    {
+        SCOPED_TRACE (on.note);
+        EXPECT_NE (h.endOf (on), nullptr);
+    }
+}
+
 TEST_F (EuclidNoteGenerationTest, ScaleAndTranspose)
 {
     struct Case

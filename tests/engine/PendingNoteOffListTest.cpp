@@ -390,6 +390,42 @@ TEST_F (PendingNoteOffListTest, HeldNoteIsReleasedOrExtendedByTheNextNote)
     EXPECT_TRUE (report.isClean()) << report.describe();
 }
 
+TEST_F (PendingNoteOffListTest, HeldChordEndsWhenTheNextChordMovesOn)
+{
+    constexpr int blockSize = 512;
+
+    for (const auto note : { 60, 64, 67 })
+        play (note, 1000, 40, 0, 1, blockSize, 1.0f, true, true);
+
+    endBlock (blockSize);
+
+    // The next chord keeps 60 sounding (no second note-on) and releases the
+    // others after 15 % of its length, as a single note would.
+    const auto from = blockStart;
+    list.releaseHeldOutsideChord (0, 600, [] (int note) { return note == 60 || note == 65 || note == 69; });
+
+    for (const auto note : { 60, 65, 69 })
+        play (note, 600, 100, 0, 1, blockSize, 1.0f, true, false);
+
+    endBlock (blockSize);
+    endBlock (blockSize);
+
+    EXPECT_EQ (since (outStream, from), (std::vector<Ev> { noteOff (90, 1, 64), noteOff (90, 1, 67),
+                                                           noteOn (100, 1, 65), noteOn (100, 1, 69),
+                                                           noteOff (blockSize + 88, 1, 60), noteOff (blockSize + 88, 1, 65),
+                                                           noteOff (blockSize + 88, 1, 69) }));
+    EXPECT_TRUE (list.isEmpty());
+
+    // Other tracks' held notes are not the chord's business.
+    play (50, 100, 0, 1, 2, blockSize, 1.0f, false, true);
+    list.releaseHeldOutsideChord (0, 600, [] (int) { return false; });
+    EXPECT_TRUE (list[0].held);
+    stop (blockSize);
+
+    const auto report = NotePairing::check (outStream);
+    EXPECT_TRUE (report.isClean()) << report.describe();
+}
+
 TEST (PendingNoteOffListVelocity, ByteIsRoundedToNearestWithTiesToEven)
 {
     struct Case
