@@ -236,3 +236,14 @@ void Qsx2GridModeChainerData::writeToTree (juce::XmlElement& mainXml) const
         }
     }
 }
+
+//==============================================================================
+bool Qsx2GridModeChainerData::copySnapshot (int srcChainer, int dstChainer, int srcSnap, int dstSnap) noexcept
+{
+    if (! (juce::isPositiveAndBelow (srcChainer, numChainers) && juce::isPositiveAndBelow (dstChainer, numChainers)
+           && juce::isPositiveAndBelow (srcSnap, numSnapshots) && juce::isPositiveAndBelow (dstSnap, numSnapshots)))
+        return false;
+
+    chainers[(size_t) dstChainer].snapshots[(size_t) dstSnap] = chainers[(size_t) srcChainer].snapshots[(size_t) srcSnap];
+    return true;
+}

@@ -43,6 +43,11 @@ public:
         node, in the order of StateTreeNames::chainerProperty. */
     static int getSnapshotPropertyValue (const ChainerSnapshotRecord& snapshot, int index) noexcept;
 
+    /** Message thread: a whole snapshot, direction, size, speed and chainer
+        steps, replaces another of the same or another chainer. Indices are
+        0..7; any other copies nothing and gives false. */
+    bool copySnapshot (int srcChainer, int dstChainer, int srcSnap, int dstSnap) noexcept;
+
     std::array<ChainerRecord, numChainers> chainers;
 
     juce::HashMap<juce::String, int> suffixCases;

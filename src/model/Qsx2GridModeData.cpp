@@ -377,3 +377,28 @@ void Qsx2GridModeData::writeToTree (juce::XmlElement& mainXml) const
         }
     }
 }
+
+//==============================================================================
+bool Qsx2GridModeData::copyBlock (int srcTrack, int dstTrack, int srcBlock, int dstBlock) noexcept
+{
+    if (! (juce::isPositiveAndBelow (srcTrack, numTracks) && juce::isPositiveAndBelow (dstTrack, numTracks)
+           && juce::isPositiveAndBelow (srcBlock, numBlocks) && juce::isPositiveAndBelow (dstBlock, numBlocks)))
+        return false;
+
+    const auto& source = tracks[(size_t) srcTrack];
+    auto& destination = tracks[(size_t) dstTrack];
+
+    destination.snapshots[(size_t) (int) destination.snap].blocks[(size_t) dstBlock]
+        = source.snapshots[(size_t) (int) source.snap].blocks[(size_t) srcBlock];
+    return true;
+}
+
+bool Qsx2GridModeData::copySnapshot (int srcTrack, int dstTrack, int srcSnap, int dstSnap) noexcept
+{
+    if (! (juce::isPositiveAndBelow (srcTrack, numTracks) && juce::isPositiveAndBelow (dstTrack, numTracks)
+           && juce::isPositiveAndBelow (srcSnap, numSnapshots) && juce::isPositiveAndBelow (dstSnap, numSnapshots)))
+        return false;
+
+    tracks[(size_t) dstTrack].snapshots[(size_t) dstSnap] = tracks[(size_t) srcTrack].snapshots[(size_t) srcSnap];
+    return true;
+}

@@ -46,6 +46,17 @@ public:
         in the order of StateTreeNames::gridProperty. */
     static StateTreeValues::StoredValue getSnapshotPropertyValue (const GridSnapshotRecord& snapshot, int index) noexcept;
 
+    /** Message thread: block `srcBlock` of the source track's selected
+        snapshot replaces block `dstBlock` of the destination track's selected
+        snapshot, direction, size and steps. Indices are 0..7; any other
+        copies nothing and gives false. */
+    bool copyBlock (int srcTrack, int dstTrack, int srcBlock, int dstBlock) noexcept;
+
+    /** Message thread: a whole snapshot, master chainer and blocks, replaces
+        another of the same or another track. Indices are 0..7; any other
+        copies nothing and gives false. */
+    bool copySnapshot (int srcTrack, int dstTrack, int srcSnap, int dstSnap) noexcept;
+
     std::array<GridTrackRecord, numTracks> tracks;
 
     juce::HashMap<juce::String, int> prefixCases;

@@ -2,6 +2,9 @@
 
 #include "model/StateTreeNames.h"
 
+#include <cmath>
+#include <iterator>
+
 LvParamBase::LvParamBase (juce::AudioProcessor& processor)
     : valueTreeState (processor, &undoManager, "LVQSX2", createParameterLayout())
 {
@@ -279,4 +282,426 @@ juce::ValueTree LvParamBase::createScaleTree()
         scale.setProperty (key, 1, nullptr);
 
     return scale;
+}
+
+//==============================================================================
+namespace
+{
+constexpr int trackSelectParam = 0;
+constexpr int gridTrackParamStride = 27;
+constexpr int gridSnapParam = 5;
+constexpr int gridStepPageParam = 10;
+constexpr int gridFirstSizeParam = 15;
+constexpr int chainerFirstSizeParam = 222;
+constexpr int chainerFirstSnapParam = 223;
+constexpr int chainerParamStride = 4;
+constexpr int euclidFirstStepsParam = 271;
+constexpr int euclidFirstPulseParam = 276;
+constexpr int euclidFirstRotateParam = 281;
+constexpr int euclidParamStride = 64;
+constexpr int euclidDisplayModeParam = 769;
+
+constexpr int maxRandomSteps = 32;
+constexpr int missingRandomSteps = 32;
+
+// Initialise-all leaves "mainmode", "recleng", "global_mute", "recbutton",
+// "midithru", "euclid_trkorder" and everything from 920 on as they are.
+struct IndexSpan
+{
+    int first;
+    int last;
+};
+
+constexpr IndexSpan initialisedParams[] { { 0, 889 }, { 894, 909 }, { 911, 918 } };
+
+/** A grid step page: the property it randomises and the range of its values. */
+struct StepPage
+{
+    int code;
+    float lowest;
+    float highest;
+    bool bipolar;
+};
+
+constexpr StepPage stepPages[] {
+    { StateTreeNames::velocityCode,    0.0f,    127.0f, false },
+    { StateTreeNames::gateCode,        0.0f,    100.0f, false },
+    { StateTreeNames::pitchCode,       -24.0f,  24.0f,  true },
+    { StateTreeNames::probabilityCode, 0.0f,    100.0f, false },
+    { StateTreeNames::shiftCode,       -100.0f, 100.0f, true },
+    { StateTreeNames::rollCode,        0.0f,    7.0f,   false },
+};
+
+/** A parameter's plain value truncated toward zero and limited to what its users index with. */
+int indexFrom (float plainValue, int lowest, int highest) noexcept
+{
+    return juce::jlimit (lowest, highest, std::isfinite (plainValue) ? (int) plainValue : lowest);
+}
+} // namespace
+
+//==============================================================================
+void LvParamBase::resetGridTrees()
+{
+    const auto& names = StateTreeNames::get();
+
+    for (int t = 0; t < StateTreeNames::numTracks; ++t)
+    {
+        const auto track = mainTree.getChildWithName (names.trackNode[(size_t) t]);
+
+        if (! track.isValid())
+            continue;
+
+        const auto& property = names.gridProperty[(size_t) t];
+
+        for (int s = 0; s < StateTreeNames::numSnapshots; ++s)
+        {
+            auto snapshot = track.getChildWithName (names.snapshotNode[(size_t) s]);
+
+            if (! snapshot.isValid())
+                continue;
+
+            snapshot.setProperty (property[0], t, nullptr);
+
+            for (int b = 0; b < StateTreeNames::numBlocks; ++b)
+            {
+                snapshot.setProperty (property[(size_t) StateTreeNames::gridDirIndex (b)], 0, nullptr);
+                snapshot.setProperty (property[(size_t) StateTreeNames::gridSizeIndex (b)], 3, nullptr);
+
+                for (int i = 0; i < StateTreeNames::numBlockSteps; ++i)
+                {
+                    const auto at = [&] (int code) -> const juce::Identifier&
+                    {
+                        return property[(size_t) StateTreeNames::gridStepIndex (b, code, i)];
+                    };
+
+                    snapshot.setProperty (at (StateTreeNames::stepOnCode), 0, nullptr);
+                    snapshot.setProperty (at (StateTreeNames::velocityCode), 100.0, nullptr);
+                    snapshot.setProperty (at (StateTreeNames::gateCode), 50.0, nullptr);
+                    snapshot.setProperty (at (StateTreeNames::pitchCode), 0.0, nullptr);
+                    snapshot.setProperty (at (StateTreeNames::probabilityCode), 100.0, nullptr);
+                    snapshot.setProperty (at (StateTreeNames::shiftCode), 0.0, nullptr);
+                    snapshot.setProperty (at (StateTreeNames::rollCode), 0.0, nullptr);
+                }
+            }
+        }
+    }
+
+    const auto chainers = mainTree.getChildWithName (names.chainerNode);
+
+    if (! chainers.isValid())
+        return;
+
+    for (int k = 0; k < StateTreeNames::numChainers; ++k)
+    {
+        const auto chainer = chainers.getChildWithName (names.trackNode[(size_t) k]);
+
+        if (! chainer.isValid())
+            continue;
+
+        const auto& property = names.chainerProperty[(size_t) k];
+
+        for (int s = 0; s < StateTreeNames::numSnapshots; ++s)
+        {
+            auto snapshot = chainer.getChildWithName (names.snapshotNode[(size_t) s]);
+
+            if (! snapshot.isValid())
+                continue;
+
+            snapshot.setProperty (property[0], 0, nullptr);
+            snapshot.setProperty (property[1], 2, nullptr);
+            snapshot.setProperty (property[2], 2, nullptr);
+
+            for (int n = 0; n < StateTreeNames::numChainerSteps; ++n)
+            {
+                snapshot.setProperty (property[(size_t) StateTreeNames::chainerStepBlockIndex (n)], n % 4, nullptr);
+                snapshot.setProperty (property[(size_t) StateTreeNames::chainerStepSnapIndex (n)], 0, nullptr);
+            }
+        }
+    }
+}
+
+void LvParamBase::resetStepModeTree()
+{
+    const auto& names = StateTreeNames::get();
+    const auto stepMode = mainTree.getChildWithName (names.stepModeNode);
+
+    if (! stepMode.isValid())
+        return;
+
+    for (int t = 0; t < StateTreeNames::numTracks; ++t)
+    {
+        const auto track = stepMode.getChildWithName (names.euclidTrackNode[(size_t) t]);
+
+        if (! track.isValid())
+            continue;
+
+        for (int q = 0; q < StateTreeNames::numPages; ++q)
+        {
+            auto page = track.getChildWithName (names.pageNode[(size_t) q]);
+
+            if (! page.isValid())
+                continue;
+
+            const auto base = StateTreeNames::pageDefaults[q];
+            page.setProperty (names.pageBaseValue, base, nullptr);
+            page.setProperty (names.pageShiftRange, 8.0, nullptr);
+            page.setProperty (names.pageRandomRange, 1.0, nullptr);
+            page.setProperty (names.pageSetAll, base, nullptr);
+
+            for (int l = 0; l < StateTreeNames::numEuclidSteps; ++l)
+            {
+                page.setProperty (names.stepChordMode[(size_t) t][(size_t) l], 0, nullptr);
+                page.setProperty (names.stepShift[(size_t) t][(size_t) l], 0.0, nullptr);
+
+                auto chord = page.getChildWithName (names.chordNode[(size_t) t][(size_t) l]);
+
+                if (chord.isValid())
+                    for (const auto& note : names.chordNote[(size_t) t][(size_t) l])
+                        chord.setProperty (note, 0, nullptr);
+            }
+
+            for (const auto& value : names.stepValue[(size_t) t][(size_t) q])
+                page.setProperty (value, base, nullptr);
+        }
+    }
+}
+
+void LvParamBase::resetGridTreesLocked()
+{
+    runUnderStateLock ([this] { resetGridTrees(); });
+}
+
+void LvParamBase::initialiseAll()
+{
+    runUnderStateLock ([this]
+    {
+        resetGridTrees();
+        resetStepModeTree();
+
+        // The notes and channels fit the user's instruments and the display
+        // mode is a viewing choice: they outlive an initialise, also as the
+        // defaults a later load falls back on.
+        for (const auto index : gridNoteParamIndex)
+            catalogue.setDefault (index, getParamValue (index));
+
+        for (const auto index : gridChannelParamIndex)
+            catalogue.setDefault (index, getParamValue (index));
+
+        catalogue.setDefault (euclidDisplayModeParam, getParamValue (euclidDisplayModeParam));
+
+        for (const auto span : initialisedParams)
+            for (int index = span.first; index <= span.last; ++index)
+                setParamValue (index, catalogue.getDefault (index));
+
+        reloadGridAndChainerData();
+    });
+}
+
+void LvParamBase::undo()
+{
+    if (undoManager.canUndo())
+        undoManager.undo();
+}
+
+void LvParamBase::redo()
+{
+    if (undoManager.canRedo())
+        undoManager.redo();
+}
+
+void LvParamBase::runUnderStateLock (std::function<void()> operation)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+
+    if (deferredBulkOperations.empty())
+    {
+        const juce::ScopedTryLock sl (stateLock);
+
+        if (sl.isLocked())
+        {
+            operation();
+            return;
+        }
+    }
+
+    deferredBulkOperations.push_back (std::move (operation));
+    deferredBulkRunner.triggerAsyncUpdate();
+}
+
+void LvParamBase::runDeferredBulkOperations()
+{
+    const juce::ScopedTryLock sl (stateLock);
+
+    if (! sl.isLocked())
+    {
+        deferredBulkRunner.triggerAsyncUpdate();
+        return;
+    }
+
+    // An operation may defer another; that one waits for the next round.
+    auto operations = std::move (deferredBulkOperations);
+    deferredBulkOperations.clear();
+
+    for (auto& operation : operations)
+        operation();
+}
+
+//==============================================================================
+void LvParamBase::reseedRandom()
+{
+    if (randomSeedSource)
+        random.setSeed (randomSeedSource());
+    else
+        random.setSeedRandomly();
+}
+
+void LvParamBase::randomizeStepSliders()
+{
+    reseedRandom();
+
+    const auto& names = StateTreeNames::get();
+    const auto track = indexFrom (getParamValue (trackSelectParam), 0, StateTreeNames::numTracks - 1);
+    const auto firstParam = gridTrackParamStride * track;
+    const auto snap = indexFrom (getParamValue (firstParam + gridSnapParam), 0, StateTreeNames::numSnapshots - 1);
+    const auto& page = stepPages[indexFrom (getParamValue (firstParam + gridStepPageParam), 0, (int) std::size (stepPages) - 1)];
+
+    auto snapshot = mainTree.getChildWithName (names.trackNode[(size_t) track])
+                            .getChildWithName (names.snapshotNode[(size_t) snap]);
+
+    if (! snapshot.isValid())
+        return;
+
+    auto range = 1.0;
+
+    if (const auto* stored = mainTree.getPropertyPointer (names.stepSliderRandomRange))
+        if (const auto number = StateTreeValues::readNumber (*stored); std::isfinite (number))
+            range = number;
+
+    const auto span = page.highest - page.lowest;
+    const auto& property = names.gridProperty[(size_t) track];
+
+    for (int b = 0; b < StateTreeNames::numBlocks; ++b)
+    {
+        const auto numSteps = 1 + indexFrom (getParamValue (firstParam + gridFirstSizeParam + 2 * b), 0, StateTreeNames::numBlockSteps - 1);
+
+        for (int i = 0; i < numSteps; ++i)
+        {
+            const auto& name = property[(size_t) StateTreeNames::gridStepIndex (b, page.code, i)];
+            const auto r = random.nextFloat();
+            float v;
+
+            if (range == 1.0)
+            {
+                v = page.bipolar ? 2.0f * r - 1.0f : r;
+            }
+            else
+            {
+                // The current value is normalised by the full span, so on a
+                // bipolar page it counts half of what its place in the range says.
+                const auto current = StateTreeValues::numberOr (snapshot, name, 0.0f);
+                const auto sign = random.nextBool() ? 1.0f : -1.0f;
+                v = (float) range * r * sign + current / juce::jmax (span, 1.0f);
+                v = juce::jlimit (page.bipolar ? -1.0f : 0.0f, 1.0f, v);
+            }
+
+            const auto value = page.bipolar ? std::floor ((v + 1.0f) * span / 2.0f + page.lowest)
+                                            : std::floor (v * page.highest);
+            snapshot.setProperty (name, (double) value, nullptr);
+        }
+    }
+}
+
+void LvParamBase::randomizeChainer (int chainer)
+{
+    if (! juce::isPositiveAndBelow (chainer, StateTreeNames::numChainers))
+        return;
+
+    reseedRandom();
+
+    const auto& names = StateTreeNames::get();
+    const auto firstParam = chainerParamStride * chainer;
+    const auto snap = indexFrom (getParamValue (chainerFirstSnapParam + firstParam), 0, StateTreeNames::numSnapshots - 1);
+    const auto length = 2 + indexFrom (getParamValue (chainerFirstSizeParam + firstParam), 0, StateTreeNames::numChainerSteps - 2);
+
+    auto snapshot = mainTree.getChildWithName (names.chainerNode)
+                            .getChildWithName (names.trackNode[(size_t) chainer])
+                            .getChildWithName (names.snapshotNode[(size_t) snap]);
+
+    if (! snapshot.isValid())
+        return;
+
+    const auto& property = names.chainerProperty[(size_t) chainer];
+
+    for (int n = 0; n < length; ++n)
+        snapshot.setProperty (property[(size_t) StateTreeNames::chainerStepBlockIndex (n)],
+                              random.nextInt (StateTreeNames::numBlocks), nullptr);
+}
+
+void LvParamBase::randomizeBlockSteps (juce::ValueTree& snapshot, int track, int block)
+{
+    const auto& property = StateTreeNames::get().gridProperty[(size_t) track];
+    const auto sizeParam = gridTrackParamStride * track + gridFirstSizeParam + 2 * block;
+    const auto numSteps = 1 + indexFrom (getParamValue (sizeParam), 0, StateTreeNames::numBlockSteps - 1);
+
+    for (int i = 0; i < numSteps; ++i)
+        snapshot.setProperty (property[(size_t) StateTreeNames::gridStepIndex (block, StateTreeNames::stepOnCode, i)],
+                              random.nextBool() ? 1 : 0, nullptr);
+}
+
+void LvParamBase::randomizeGridBlock (int track, int block)
+{
+    if (! juce::isPositiveAndBelow (track, StateTreeNames::numTracks)
+        || ! juce::isPositiveAndBelow (block, StateTreeNames::numBlocks))
+        return;
+
+    reseedRandom();
+
+    const auto& names = StateTreeNames::get();
+    const auto snap = indexFrom (getParamValue (gridTrackParamStride * track + gridSnapParam), 0, StateTreeNames::numSnapshots - 1);
+    auto snapshot = mainTree.getChildWithName (names.trackNode[(size_t) track])
+                            .getChildWithName (names.snapshotNode[(size_t) snap]);
+
+    if (snapshot.isValid())
+        randomizeBlockSteps (snapshot, track, block);
+}
+
+void LvParamBase::randomizeGridTrack (int track)
+{
+    if (! juce::isPositiveAndBelow (track, StateTreeNames::numTracks))
+        return;
+
+    reseedRandom();
+
+    const auto& names = StateTreeNames::get();
+    const auto snap = indexFrom (getParamValue (gridTrackParamStride * track + gridSnapParam), 0, StateTreeNames::numSnapshots - 1);
+    auto snapshot = mainTree.getChildWithName (names.trackNode[(size_t) track])
+                            .getChildWithName (names.snapshotNode[(size_t) snap]);
+
+    if (! snapshot.isValid())
+        return;
+
+    for (int b = 0; b < StateTreeNames::numBlocks; ++b)
+        randomizeBlockSteps (snapshot, track, b);
+}
+
+void LvParamBase::randomizeEuclidTrack (int track)
+{
+    if (! juce::isPositiveAndBelow (track, StateTreeNames::numTracks))
+        return;
+
+    reseedRandom();
+
+    // The range comes from the tree, where a damaged state can put anything;
+    // the generator takes only a positive bound, and a track has at most 32 steps.
+    const auto storedMax = StateTreeValues::integerOr (mainTree, StateTreeNames::get().randomRangeMax[(size_t) track], missingRandomSteps);
+    const auto maxSteps = juce::jlimit (1, maxRandomSteps, storedMax);
+
+    const auto steps = random.nextInt (maxSteps);
+    const auto pulses = random.nextInt (steps + 1);
+    const auto rotation = random.nextInt (steps + 1);
+
+    const auto firstParam = euclidParamStride * track;
+    setParamValue (euclidFirstStepsParam + firstParam, (float) steps);
+    setParamValue (euclidFirstPulseParam + firstParam, (float) pulses);
+    setParamValue (euclidFirstRotateParam + firstParam, (float) rotation);
 }

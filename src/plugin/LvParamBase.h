@@ -4,6 +4,9 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <functional>
+#include <vector>
+
 /** The parameter side of the processor: the catalogue, the host parameter
     tree, the undo manager, the parameter-ID table, the two trees of
     non-parameter state and the lock that serialises bulk edits of
@@ -44,6 +47,60 @@ public:
     static juce::ValueTree createMainTree();
     static juce::ValueTree createScaleTree();
 
+    //==============================================================================
+    // Reset and initialise. Message thread only.
+
+    /** Writes the default values into every grid and chainer snapshot node of
+        "maintree". Missing nodes are skipped. Takes no lock of its own. */
+    void resetGridTrees();
+
+    /** Writes the default values into the Euclidean step-mode node "smt".
+        Takes no lock of its own. */
+    void resetStepModeTree();
+
+    /** resetGridTrees under stateLock. The records are not reloaded: only the
+        selected snapshots follow, through the tree listener. */
+    void resetGridTreesLocked();
+
+    /** Resets both trees, returns every parameter but the kept ones to its
+        default and reloads the grid and chainer records, under stateLock. */
+    void initialiseAll();
+
+    void undo();
+    void redo();
+
+    /** Runs a bulk "maintree" operation under stateLock. The message thread
+        never waits for that lock (a host thread that holds it while loading
+        a state may itself be waiting for the message thread), so while it is
+        taken the operation runs as soon as it is free, in order with any
+        other operation deferred the same way. */
+    void runUnderStateLock (std::function<void()> operation);
+
+    //==============================================================================
+    // Randomise operations. Message thread only; indices are 0-based and an
+    // index outside 0..7 changes nothing.
+
+    /** The current step page of the selected grid track's selected snapshot. */
+    void randomizeStepSliders();
+
+    /** The block sequence of a chainer's selected snapshot. */
+    void randomizeChainer (int chainer);
+
+    /** The on/off pattern of one block of a grid track's selected snapshot. */
+    void randomizeGridBlock (int track, int block);
+
+    /** The on/off patterns of all blocks of a grid track's selected snapshot. */
+    void randomizeGridTrack (int track);
+
+    /** Steps, pulses and rotation of a Euclidean track, through its parameters. */
+    void randomizeEuclidTrack (int track);
+
+    /** Where the randomise operations take their seed. When empty, every
+        operation reseeds from the system, so no two runs agree; tests set it
+        to get results they can predict. */
+    std::function<juce::int64()> randomSeedSource;
+
+    //==============================================================================
     void timerCallback (int) override {}
     virtual void reloadGridAndChainerData() = 0;
     void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override {}
@@ -72,10 +129,24 @@ protected:
 
 private:
     void buildMainTree();
+    void reseedRandom();
+    void randomizeBlockSteps (juce::ValueTree& snapshotNode, int track, int block);
+    void runDeferredBulkOperations();
     void buildScaleTree();
     static void addSnapshotCopies (juce::ValueTree& parent, const juce::ValueTree& firstSnapshot);
 
     std::vector<std::atomic<float>*> rawValues;
+
+    struct DeferredBulkOperations : public juce::AsyncUpdater
+    {
+        explicit DeferredBulkOperations (LvParamBase& o) : owner (o) {}
+        void handleAsyncUpdate() override { owner.runDeferredBulkOperations(); }
+        LvParamBase& owner;
+    };
+
+    // Bulk operations that met stateLock taken, oldest first; message thread only.
+    std::vector<std::function<void()>> deferredBulkOperations;
+    DeferredBulkOperations deferredBulkRunner { *this };
 
     // Looked up once: the parameter state finds a parameter by comparing ID strings.
     std::vector<juce::RangedAudioParameter*> parameters;

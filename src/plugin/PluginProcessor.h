@@ -122,6 +122,26 @@ public:
     /** Message thread: removes the lowest controller bound to the ID in the current mode. */
     void midiUnlearn (const juce::String& id);
 
+    /** The lowest controller that the current mode's map binds to the ID, or
+        -1: what a mappable widget's menu shows as its assigned controller. */
+    int getAssignedController (const juce::String& id) const;
+
+    /** The menu line of a mappable widget: "Assigned CC: " and the controller, or "--". */
+    juce::String getAssignedControllerText (const juce::String& id) const;
+
+    //==============================================================================
+    // Grid copies. Message thread; indices 0..7, anything else copies nothing.
+    // Each copies the records the engine plays and the matching "maintree"
+    // nodes, under stateLock and with the tree listener detached, so the
+    // tree writes do not reach the records a second time.
+
+    /** A block of the source track's selected snapshot onto a block of the
+        destination track's selected snapshot. */
+    void copyGridBlock (int srcTrack, int dstTrack, int srcBlock, int dstBlock);
+
+    void copyGridSnapshot (int srcTrack, int dstTrack, int srcSnap, int dstSnap);
+    void copyChainerSnapshot (int srcChainer, int dstChainer, int srcSnap, int dstSnap);
+
     /** The editor's audition button: the note plays in the next block and ends about 100 ms later. */
     void setPreviewNote (int note, int channel) noexcept;
 
@@ -219,6 +239,8 @@ private:
     void drainStringQueue();
     void drainIntQueue();
     void runRandomTrigger (int position);
+    int currentLearnMode() const;
+    juce::String getIdOfCode (int code) const;
     void postEditorCommand (int commandId);
     void refreshActiveCcMap();
     void refreshCcCodes();
