@@ -264,6 +264,11 @@ TEST_F (FramedButtonLooksTest, RestartButtonTextBrightensWithTheMouseOverIt)
             GTEST_SKIP() << "the display does not let the pointer be moved";
 
         const auto image = paint (button);
+
+        // Tests running side by side share the display's one pointer.
+        if (! button.isMouseOver (false))
+            GTEST_SKIP() << "the pointer was moved away while the button painted";
+
         EXPECT_GT (countNear (image, brightened, 6), 0);
         EXPECT_EQ (countNear (image, textOff, 6), 0);
         EXPECT_GT (countNear (image, onColour.brighter (0.1f), 40), 0);   // hovered, so the ring shows too
