@@ -73,6 +73,27 @@ namespace LvButtonLookParts
     */
     void drawIcon (juce::Graphics& g, const juce::Path& icon, juce::Rectangle<float> area, bool solid);
 
+    /** A text a button shows as an icon, the icon's name, and the share of the
+        icon area taken off each side (each look says which sides).
+    */
+    struct IconChoice
+    {
+        const char* text;
+        const char* icon;
+        float inset;
+    };
+
+    /** The choice for that text; null for a text drawn as text. */
+    template <size_t numChoices>
+    const IconChoice* findIconChoice (const IconChoice (&choices)[numChoices], const juce::String& text)
+    {
+        for (const auto& choice : choices)
+            if (text == choice.text)
+                return &choice;
+
+        return nullptr;
+    }
+
     /** A font of the named face at a pixel height; none (nullopt) for a height that is not finite. */
     std::optional<juce::Font> makeFont (const juce::String& styleName, float height);
 

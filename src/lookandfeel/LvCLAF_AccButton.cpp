@@ -15,10 +15,7 @@ void LvCLAF_AccButton::drawButtonBackground (juce::Graphics& g, juce::Button& bu
     const auto pressed = isPressed (button);
     const auto iconArea = getReducedIconArea (button, 0.01);
 
-    g.setColour (button.findColour (juce::TextButton::buttonColourId));
-    g.fillAll();
-    g.setColour (LvStyle::readColour (button, LvStyleProp::bglayercolor, "0x00202020"));
-    g.fillAll();
+    fillLayeredBackground (g, button);
 
     if (enabled)
     {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "lookandfeel/LvCLAF_Base.h"
+#include "lookandfeel/LvIconPathButtonLook.h"
 
 /** The chord-mode buttons: three figures inset by "reducefactor" (default 0.03)
     times the height; otherwise drawn exactly like LvCLAF_KeyButton2.
 */
-class LvCLAF_ChordModeButton : public LvCLAF_Base
+class LvCLAF_ChordModeButton : public LvIconPathButtonLook
 {
 public:
     LvCLAF_ChordModeButton();
@@ -13,11 +13,7 @@ public:
 
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
                                bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
-    void drawButtonText (juce::Graphics&, juce::TextButton&,
-                         bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
 
 private:
-    juce::Path iconPath;
-
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvCLAF_ChordModeButton)
 };

@@ -8,13 +8,6 @@ using namespace LvButtonLookParts;
 
 namespace
 {
-    struct IconChoice
-    {
-        const char* text;
-        const char* icon;
-        float inset;
-    };
-
     // The inset is a share of the text area taken off each side.
     constexpr IconChoice iconChoices[] = {
         { ">",     "bold right chevron", 0.25f },
@@ -73,15 +66,11 @@ void LvCLAF_DirButton::drawButtonText (juce::Graphics& g, juce::TextButton& butt
 
     if (drawsIcon (button))
     {
-        for (const auto& choice : iconChoices)
+        if (const auto* choice = findIconChoice (iconChoices, text))
         {
-            if (text == choice.text)
-            {
-                const auto r = area.toFloat();
-                drawIcon (g, LvIconLib::getIcon (choice.icon),
-                          r.reduced (choice.inset * r.getWidth(), choice.inset * r.getHeight()), true);
-                break;
-            }
+            const auto r = area.toFloat();
+            drawIcon (g, LvIconLib::getIcon (choice->icon),
+                      r.reduced (choice->inset * r.getWidth(), choice->inset * r.getHeight()), true);
         }
 
         return;

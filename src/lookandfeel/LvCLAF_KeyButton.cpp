@@ -1,10 +1,9 @@
 #include "lookandfeel/LvCLAF_KeyButton.h"
 
-#include "lookandfeel/LvIconLib.h"
 #include "lookandfeel/LvInsetButtonParts.h"
 
 LvCLAF_KeyButton::LvCLAF_KeyButton()
-    : iconPath (LvIconLib::getIcon ("keyboard"))
+    : LvIconPathButtonLook ("keyboard")
 {
 }
 
@@ -28,8 +27,4 @@ void LvCLAF_KeyButton::drawButtonBackground (juce::Graphics& g, juce::Button& bu
         g.setColour (button.findColour (colourId));
         g.fillPath (iconPath);
     }
-}
-
-void LvCLAF_KeyButton::drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool)
-{
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lookandfeel/LvCLAF_Base.h"
+#include "lookandfeel/LvIconPathButtonLook.h"
 
 /** The "Key" button of the Euclidean circle display: a piano keyboard one
     pixel inside the bounds over the button colour, lit on hover and press.
@@ -9,7 +9,7 @@
     The keyboard is fitted in place on every paint, so iconPath holds the
     transform of the last button drawn; each paint fits it afresh.
 */
-class LvCLAF_KeyButton : public LvCLAF_Base
+class LvCLAF_KeyButton : public LvIconPathButtonLook
 {
 public:
     LvCLAF_KeyButton();
@@ -17,11 +17,7 @@ public:
 
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
                                bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
-    void drawButtonText (juce::Graphics&, juce::TextButton&,
-                         bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
 
 private:
-    juce::Path iconPath;
-
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvCLAF_KeyButton)
 };

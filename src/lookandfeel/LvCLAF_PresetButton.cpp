@@ -8,13 +8,6 @@ using namespace LvButtonLookParts;
 
 namespace
 {
-    struct IconChoice
-    {
-        const char* text;
-        const char* icon;
-        float inset;
-    };
-
     // The inset is a share of the height taken off the top and the bottom; icons keep the full width.
     constexpr IconChoice iconChoices[] = {
         { "<",    "bold left chevron",  0.25f },
@@ -26,11 +19,7 @@ namespace
 
     const IconChoice* findIcon (const juce::String& text)
     {
-        for (const auto& choice : iconChoices)
-            if (text == choice.text)
-                return &choice;
-
-        return nullptr;
+        return findIconChoice (iconChoices, text);
     }
 }
 

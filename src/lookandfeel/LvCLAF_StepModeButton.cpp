@@ -15,10 +15,7 @@ void LvCLAF_StepModeButton::drawButtonBackground (juce::Graphics& g, juce::Butto
     const auto enabled = button.isEnabled();
     const auto on = isPressed (button) || button.getToggleState();
 
-    g.setColour (button.findColour (juce::TextButton::buttonColourId));
-    g.fillAll();
-    g.setColour (LvStyle::readColour (button, LvStyleProp::bglayercolor, "0x00202020"));
-    g.fillAll();
+    fillLayeredBackground (g, button);
 
     const auto inset = LvStyle::readDecimal (button, LvStyleProp::reducefactor, 0.03) * h;
     const juce::Rectangle<float> textArea (inset, inset, max0 (w - 2.0f * inset), max0 (h - 2.0f * inset));

@@ -16,10 +16,7 @@ void LvCLAF_StepModeStepEditButton::drawButtonBackground (juce::Graphics& g, juc
     const auto enabled = button.isEnabled();
     const auto on = isPressed (button) || button.getToggleState();
 
-    g.setColour (button.findColour (juce::TextButton::buttonColourId));
-    g.fillAll();
-    g.setColour (LvStyle::readColour (button, LvStyleProp::bglayercolor, "0x00202020"));
-    g.fillAll();
+    fillLayeredBackground (g, button);
 
     const auto T = juce::roundToInt (0.3f * h);
     const juce::Rectangle<int> captionArea (0, 0, juce::roundToInt (w), T);

@@ -1,10 +1,9 @@
 #include "lookandfeel/LvCLAF_SyncSvgButton.h"
 
-#include "lookandfeel/LvIconLib.h"
 #include "lookandfeel/LvInsetButtonParts.h"
 
 LvCLAF_SyncSvgButton::LvCLAF_SyncSvgButton()
-    : iconPath (LvIconLib::getIcon ("metronome"))
+    : LvIconPathButtonLook ("metronome")
 {
 }
 
@@ -38,8 +37,4 @@ void LvCLAF_SyncSvgButton::drawButtonBackground (juce::Graphics& g, juce::Button
         g.setColour (withAlpha (button.findColour (juce::TextButton::buttonOnColourId), 0xe6));
         drawFrame (g, button, 1.0f);
     }
-}
-
-void LvCLAF_SyncSvgButton::drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool)
-{
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "lookandfeel/LvCLAF_Base.h"
+#include "lookandfeel/LvIconPathButtonLook.h"
 
 /** The tempo-sync button of a Euclidean track: a metronome inset by
     "reducefactor" (default 0.03) times the height, on a face filled with the
     on colour while toggled.
 */
-class LvCLAF_SyncSvgButton : public LvCLAF_Base
+class LvCLAF_SyncSvgButton : public LvIconPathButtonLook
 {
 public:
     LvCLAF_SyncSvgButton();
@@ -14,11 +14,7 @@ public:
 
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
                                bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
-    void drawButtonText (juce::Graphics&, juce::TextButton&,
-                         bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
 
 private:
-    juce::Path iconPath;
-
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvCLAF_SyncSvgButton)
 };

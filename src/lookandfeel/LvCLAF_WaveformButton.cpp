@@ -11,10 +11,7 @@ void LvCLAF_WaveformButton::drawButtonBackground (juce::Graphics& g, juce::Butto
     const auto w = (float) button.getWidth();
     const auto h = (float) button.getHeight();
 
-    g.setColour (button.findColour (juce::TextButton::buttonColourId));
-    g.fillAll();
-    g.setColour (LvStyle::readColour (button, LvStyleProp::bglayercolor, "0x00202020"));
-    g.fillAll();
+    LvInsetButtonParts::fillLayeredBackground (g, button);
 
     iconStrokeWidth = juce::jmax (0.06f * (h - 1.0f), 1.0f);
 

@@ -27,3 +27,28 @@ void LvInsetButtonParts::drawInsetIcon (juce::Graphics& g, const juce::Button& b
         drawIcon (g, icon, area, false);
     }
 }
+
+void LvInsetButtonParts::drawToggleFramedIcon (juce::Graphics& g, const juce::Button& button, const juce::Path& icon,
+                                               bool highlighted)
+{
+    const auto toggled = button.getToggleState();
+    drawInsetIcon (g, button, icon, getReducedIconArea (button, 0.03), toggled);
+
+    // The frame shows the toggle state even while disabled; only the hover frame needs a live button.
+    g.setColour (button.findColour (toggled ? juce::TextButton::buttonOnColourId : juce::TextButton::buttonColourId));
+    drawFrame (g, button, 1.0f);
+
+    if (highlighted && button.isEnabled())
+    {
+        g.setColour (withAlpha (button.findColour (juce::TextButton::textColourOffId), 0x80));
+        drawFrame (g, button, 1.0f);
+    }
+}
+
+void LvInsetButtonParts::fillLayeredBackground (juce::Graphics& g, const juce::Button& button)
+{
+    g.setColour (button.findColour (juce::TextButton::buttonColourId));
+    g.fillAll();
+    g.setColour (LvStyle::readColour (button, LvStyleProp::bglayercolor, "0x00202020"));
+    g.fillAll();
+}

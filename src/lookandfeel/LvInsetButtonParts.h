@@ -95,4 +95,14 @@ namespace LvInsetButtonParts
     */
     void drawInsetIcon (juce::Graphics& g, const juce::Button& button, const juce::Path& icon,
                         juce::Rectangle<float> area, bool on);
+
+    /** The icon inset by "reducefactor" (default 0.03) and drawn as drawInsetIcon
+        does, framed in the toggle state's button colour, with a half-alpha frame
+        in the off text colour on hover.
+    */
+    void drawToggleFramedIcon (juce::Graphics& g, const juce::Button& button, const juce::Path& icon,
+                               bool highlighted);
+
+    /** The button colour, then the "bglayercolor" layer over it. */
+    void fillLayeredBackground (juce::Graphics& g, const juce::Button& button);
 }

@@ -5,6 +5,97 @@
 #include <cmath>
 #include <iterator>
 
+namespace
+{
+using GridProperties = std::array<juce::Identifier, StateTreeNames::numGridSnapshotProperties>;
+using ChainerProperties = std::array<juce::Identifier, StateTreeNames::numChainerSnapshotProperties>;
+
+// A new tree and a reset both go through these, so the two can never
+// disagree about what an untouched pattern looks like.
+void setGridSnapshotDefaults (juce::ValueTree& snapshot, const GridProperties& property, int track)
+{
+    snapshot.setProperty (property[0], track, nullptr);
+
+    for (int b = 0; b < StateTreeNames::numBlocks; ++b)
+    {
+        snapshot.setProperty (property[(size_t) StateTreeNames::gridDirIndex (b)], 0, nullptr);
+        snapshot.setProperty (property[(size_t) StateTreeNames::gridSizeIndex (b)], 3, nullptr);
+
+        for (int i = 0; i < StateTreeNames::numBlockSteps; ++i)
+        {
+            const auto at = [&] (int code) -> const juce::Identifier&
+            {
+                return property[(size_t) StateTreeNames::gridStepIndex (b, code, i)];
+            };
+
+            snapshot.setProperty (at (StateTreeNames::stepOnCode), 0, nullptr);
+            snapshot.setProperty (at (StateTreeNames::velocityCode), 100.0, nullptr);
+            snapshot.setProperty (at (StateTreeNames::gateCode), 50.0, nullptr);
+            snapshot.setProperty (at (StateTreeNames::pitchCode), 0.0, nullptr);
+            snapshot.setProperty (at (StateTreeNames::probabilityCode), 100.0, nullptr);
+            snapshot.setProperty (at (StateTreeNames::shiftCode), 0.0, nullptr);
+            snapshot.setProperty (at (StateTreeNames::rollCode), 0.0, nullptr);
+        }
+    }
+}
+
+void setChainerSnapshotDefaults (juce::ValueTree& snapshot, const ChainerProperties& property)
+{
+    snapshot.setProperty (property[0], 0, nullptr);
+    snapshot.setProperty (property[1], 2, nullptr);
+    snapshot.setProperty (property[2], 2, nullptr);
+
+    for (int n = 0; n < StateTreeNames::numChainerSteps; ++n)
+    {
+        snapshot.setProperty (property[(size_t) StateTreeNames::chainerStepBlockIndex (n)], n % 4, nullptr);
+        snapshot.setProperty (property[(size_t) StateTreeNames::chainerStepSnapIndex (n)], 0, nullptr);
+    }
+}
+
+/** Calls the function with each snapshot node the track or chainer node holds;
+    a missing node, or a missing snapshot, is passed over. */
+template <typename Function>
+void forEachSnapshot (const juce::ValueTree& parent, Function&& function)
+{
+    if (! parent.isValid())
+        return;
+
+    for (int s = 0; s < StateTreeNames::numSnapshots; ++s)
+    {
+        auto snapshot = parent.getChildWithName (StateTreeNames::get().snapshotNode[(size_t) s]);
+
+        if (snapshot.isValid())
+            function (snapshot);
+    }
+}
+
+/** The page's own values; its chord children are left to the caller. */
+void setPageDefaults (juce::ValueTree& page, int track, int pageIndex)
+{
+    const auto& names = StateTreeNames::get();
+    const auto base = StateTreeNames::pageDefaults[pageIndex];
+    page.setProperty (names.pageBaseValue, base, nullptr);
+    page.setProperty (names.pageShiftRange, 8.0, nullptr);
+    page.setProperty (names.pageRandomRange, 1.0, nullptr);
+    page.setProperty (names.pageSetAll, base, nullptr);
+
+    for (int c = 0; c < StateTreeNames::numEuclidSteps; ++c)
+    {
+        page.setProperty (names.stepChordMode[(size_t) track][(size_t) c], 0, nullptr);
+        page.setProperty (names.stepShift[(size_t) track][(size_t) c], 0.0, nullptr);
+    }
+
+    for (const auto& value : names.stepValue[(size_t) track][(size_t) pageIndex])
+        page.setProperty (value, base, nullptr);
+}
+
+void setChordDefaults (juce::ValueTree& chord, int track, int step)
+{
+    for (const auto& note : StateTreeNames::get().chordNote[(size_t) track][(size_t) step])
+        chord.setProperty (note, 0, nullptr);
+}
+} // namespace
+
 LvParamBase::LvParamBase (juce::AudioProcessor& processor)
     : valueTreeState (processor, &undoManager, "LVQSX2", createParameterLayout())
 {
@@ -145,31 +236,8 @@ juce::ValueTree LvParamBase::createMainTree()
     // once and copied; a node is complete before it joins its parent.
     for (int t = 0; t < StateTreeNames::numTracks; ++t)
     {
-        const auto& property = names.gridProperty[(size_t) t];
         juce::ValueTree snapshot (names.snapshotNode[0]);
-        snapshot.setProperty (property[0], t, nullptr);
-
-        for (int b = 0; b < StateTreeNames::numBlocks; ++b)
-        {
-            snapshot.setProperty (property[(size_t) StateTreeNames::gridDirIndex (b)], 0, nullptr);
-            snapshot.setProperty (property[(size_t) StateTreeNames::gridSizeIndex (b)], 3, nullptr);
-
-            for (int i = 0; i < StateTreeNames::numBlockSteps; ++i)
-            {
-                const auto at = [&] (int code) -> const juce::Identifier&
-                {
-                    return property[(size_t) StateTreeNames::gridStepIndex (b, code, i)];
-                };
-
-                snapshot.setProperty (at (StateTreeNames::stepOnCode), 0, nullptr);
-                snapshot.setProperty (at (StateTreeNames::velocityCode), 100.0, nullptr);
-                snapshot.setProperty (at (StateTreeNames::gateCode), 50.0, nullptr);
-                snapshot.setProperty (at (StateTreeNames::pitchCode), 0.0, nullptr);
-                snapshot.setProperty (at (StateTreeNames::probabilityCode), 100.0, nullptr);
-                snapshot.setProperty (at (StateTreeNames::shiftCode), 0.0, nullptr);
-                snapshot.setProperty (at (StateTreeNames::rollCode), 0.0, nullptr);
-            }
-        }
+        setGridSnapshotDefaults (snapshot, names.gridProperty[(size_t) t], t);
 
         juce::ValueTree track (names.trackNode[(size_t) t]);
         track.setProperty (names.instrumentName, juce::String(), nullptr);
@@ -181,17 +249,8 @@ juce::ValueTree LvParamBase::createMainTree()
 
     for (int k = 0; k < StateTreeNames::numChainers; ++k)
     {
-        const auto& property = names.chainerProperty[(size_t) k];
         juce::ValueTree snapshot (names.snapshotNode[0]);
-        snapshot.setProperty (property[0], 0, nullptr);
-        snapshot.setProperty (property[1], 2, nullptr);
-        snapshot.setProperty (property[2], 2, nullptr);
-
-        for (int n = 0; n < StateTreeNames::numChainerSteps; ++n)
-        {
-            snapshot.setProperty (property[(size_t) StateTreeNames::chainerStepBlockIndex (n)], n % 4, nullptr);
-            snapshot.setProperty (property[(size_t) StateTreeNames::chainerStepSnapIndex (n)], 0, nullptr);
-        }
+        setChainerSnapshotDefaults (snapshot, names.chainerProperty[(size_t) k]);
 
         juce::ValueTree chainer (names.trackNode[(size_t) k]);
         addSnapshotCopies (chainer, snapshot);
@@ -208,28 +267,15 @@ juce::ValueTree LvParamBase::createMainTree()
 
         for (int q = 0; q < StateTreeNames::numPages; ++q)
         {
-            const auto base = StateTreeNames::pageDefaults[q];
             juce::ValueTree page (names.pageNode[(size_t) q]);
-            page.setProperty (names.pageBaseValue, base, nullptr);
-            page.setProperty (names.pageShiftRange, 8.0, nullptr);
-            page.setProperty (names.pageRandomRange, 1.0, nullptr);
-            page.setProperty (names.pageSetAll, base, nullptr);
+            setPageDefaults (page, l, q);
 
             for (int c = 0; c < StateTreeNames::numEuclidSteps; ++c)
             {
-                page.setProperty (names.stepChordMode[(size_t) l][(size_t) c], 0, nullptr);
-                page.setProperty (names.stepShift[(size_t) l][(size_t) c], 0.0, nullptr);
-
                 juce::ValueTree chord (names.chordNode[(size_t) l][(size_t) c]);
-
-                for (const auto& note : names.chordNote[(size_t) l][(size_t) c])
-                    chord.setProperty (note, 0, nullptr);
-
+                setChordDefaults (chord, l, c);
                 page.addChild (chord, c, nullptr);
             }
-
-            for (const auto& value : names.stepValue[(size_t) l][(size_t) q])
-                page.setProperty (value, base, nullptr);
 
             track.addChild (page, q, nullptr);
         }
@@ -346,77 +392,20 @@ void LvParamBase::resetGridTrees()
 
     for (int t = 0; t < StateTreeNames::numTracks; ++t)
     {
-        const auto track = mainTree.getChildWithName (names.trackNode[(size_t) t]);
-
-        if (! track.isValid())
-            continue;
-
-        const auto& property = names.gridProperty[(size_t) t];
-
-        for (int s = 0; s < StateTreeNames::numSnapshots; ++s)
+        forEachSnapshot (mainTree.getChildWithName (names.trackNode[(size_t) t]), [&] (juce::ValueTree& snapshot)
         {
-            auto snapshot = track.getChildWithName (names.snapshotNode[(size_t) s]);
-
-            if (! snapshot.isValid())
-                continue;
-
-            snapshot.setProperty (property[0], t, nullptr);
-
-            for (int b = 0; b < StateTreeNames::numBlocks; ++b)
-            {
-                snapshot.setProperty (property[(size_t) StateTreeNames::gridDirIndex (b)], 0, nullptr);
-                snapshot.setProperty (property[(size_t) StateTreeNames::gridSizeIndex (b)], 3, nullptr);
-
-                for (int i = 0; i < StateTreeNames::numBlockSteps; ++i)
-                {
-                    const auto at = [&] (int code) -> const juce::Identifier&
-                    {
-                        return property[(size_t) StateTreeNames::gridStepIndex (b, code, i)];
-                    };
-
-                    snapshot.setProperty (at (StateTreeNames::stepOnCode), 0, nullptr);
-                    snapshot.setProperty (at (StateTreeNames::velocityCode), 100.0, nullptr);
-                    snapshot.setProperty (at (StateTreeNames::gateCode), 50.0, nullptr);
-                    snapshot.setProperty (at (StateTreeNames::pitchCode), 0.0, nullptr);
-                    snapshot.setProperty (at (StateTreeNames::probabilityCode), 100.0, nullptr);
-                    snapshot.setProperty (at (StateTreeNames::shiftCode), 0.0, nullptr);
-                    snapshot.setProperty (at (StateTreeNames::rollCode), 0.0, nullptr);
-                }
-            }
-        }
+            setGridSnapshotDefaults (snapshot, names.gridProperty[(size_t) t], t);
+        });
     }
 
     const auto chainers = mainTree.getChildWithName (names.chainerNode);
 
-    if (! chainers.isValid())
-        return;
-
     for (int k = 0; k < StateTreeNames::numChainers; ++k)
     {
-        const auto chainer = chainers.getChildWithName (names.trackNode[(size_t) k]);
-
-        if (! chainer.isValid())
-            continue;
-
-        const auto& property = names.chainerProperty[(size_t) k];
-
-        for (int s = 0; s < StateTreeNames::numSnapshots; ++s)
+        forEachSnapshot (chainers.getChildWithName (names.trackNode[(size_t) k]), [&] (juce::ValueTree& snapshot)
         {
-            auto snapshot = chainer.getChildWithName (names.snapshotNode[(size_t) s]);
-
-            if (! snapshot.isValid())
-                continue;
-
-            snapshot.setProperty (property[0], 0, nullptr);
-            snapshot.setProperty (property[1], 2, nullptr);
-            snapshot.setProperty (property[2], 2, nullptr);
-
-            for (int n = 0; n < StateTreeNames::numChainerSteps; ++n)
-            {
-                snapshot.setProperty (property[(size_t) StateTreeNames::chainerStepBlockIndex (n)], n % 4, nullptr);
-                snapshot.setProperty (property[(size_t) StateTreeNames::chainerStepSnapIndex (n)], 0, nullptr);
-            }
-        }
+            setChainerSnapshotDefaults (snapshot, names.chainerProperty[(size_t) k]);
+        });
     }
 }
 
@@ -442,26 +431,15 @@ void LvParamBase::resetStepModeTree()
             if (! page.isValid())
                 continue;
 
-            const auto base = StateTreeNames::pageDefaults[q];
-            page.setProperty (names.pageBaseValue, base, nullptr);
-            page.setProperty (names.pageShiftRange, 8.0, nullptr);
-            page.setProperty (names.pageRandomRange, 1.0, nullptr);
-            page.setProperty (names.pageSetAll, base, nullptr);
+            setPageDefaults (page, t, q);
 
             for (int l = 0; l < StateTreeNames::numEuclidSteps; ++l)
             {
-                page.setProperty (names.stepChordMode[(size_t) t][(size_t) l], 0, nullptr);
-                page.setProperty (names.stepShift[(size_t) t][(size_t) l], 0.0, nullptr);
-
                 auto chord = page.getChildWithName (names.chordNode[(size_t) t][(size_t) l]);
 
                 if (chord.isValid())
-                    for (const auto& note : names.chordNote[(size_t) t][(size_t) l])
-                        chord.setProperty (note, 0, nullptr);
+                    setChordDefaults (chord, t, l);
             }
-
-            for (const auto& value : names.stepValue[(size_t) t][(size_t) q])
-                page.setProperty (value, base, nullptr);
         }
     }
 }

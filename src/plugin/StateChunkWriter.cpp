@@ -115,6 +115,25 @@ void StateChunkWriter::writeNode (const juce::ValueTree& node, const Overlay* ov
     endElement (tag);
 }
 
+template <typename ChildNames, typename MatchWriter>
+void StateChunkWriter::writeNodeMatching (const juce::ValueTree& node, const ChildNames& childNames, MatchWriter&& writeMatch)
+{
+    writeNode (node, nullptr, [&] (const juce::ValueTree& parent, const juce::ValueTree& child)
+    {
+        const auto index = indexOfName (childNames, child.getType());
+
+        if (index >= 0 && isFirstOfItsName (parent, child))
+            writeMatch (child, index);
+        else
+            writeTree (child);
+    });
+}
+
+void StateChunkWriter::writeOverlaid (const juce::ValueTree& node, const Overlay& overlay)
+{
+    writeNode (node, &overlay, [this] (const juce::ValueTree&, const juce::ValueTree& child) { writeTree (child); });
+}
+
 void StateChunkWriter::writeMainTree (const juce::ValueTree& mainTree,
                                       const Qsx2GridModeData& grid,
                                       const Qsx2GridModeChainerData& chainers,
@@ -124,37 +143,21 @@ void StateChunkWriter::writeMainTree (const juce::ValueTree& mainTree,
 
     const auto writeGridTrack = [&] (const juce::ValueTree& trackNode, int t)
     {
-        writeNode (trackNode, nullptr, [&] (const juce::ValueTree& parent, const juce::ValueTree& child)
+        writeNodeMatching (trackNode, names.snapshotNode, [&] (const juce::ValueTree& child, int s)
         {
-            const auto s = indexOfName (names.snapshotNode, child.getType());
-
-            if (s < 0 || ! isFirstOfItsName (parent, child))
-            {
-                writeTree (child);
-                return;
-            }
-
             // One copy per snapshot, so its values stay together while the
             // engine may change the record.
             const auto snapshot = grid.tracks[(size_t) t].snapshots[(size_t) s];
             const Overlay overlay { names.gridProperty[(size_t) t].data(), StateTreeNames::numGridSnapshotProperties,
                                    [&snapshot] (int index) { return Qsx2GridModeData::getSnapshotPropertyValue (snapshot, index); } };
-            writeNode (child, &overlay, [this] (const juce::ValueTree&, const juce::ValueTree& c) { writeTree (c); });
+            writeOverlaid (child, overlay);
         });
     };
 
     const auto writeChainer = [&] (const juce::ValueTree& chainerNode, int k)
     {
-        writeNode (chainerNode, nullptr, [&] (const juce::ValueTree& parent, const juce::ValueTree& child)
+        writeNodeMatching (chainerNode, names.snapshotNode, [&] (const juce::ValueTree& child, int s)
         {
-            const auto s = indexOfName (names.snapshotNode, child.getType());
-
-            if (s < 0 || ! isFirstOfItsName (parent, child))
-            {
-                writeTree (child);
-                return;
-            }
-
             const auto snapshot = chainers.chainers[(size_t) k].snapshots[(size_t) s];
             const Overlay overlay { names.chainerProperty[(size_t) k].data(), StateTreeNames::numChainerSnapshotProperties,
                                     [&snapshot] (int index)
@@ -162,44 +165,28 @@ void StateChunkWriter::writeMainTree (const juce::ValueTree& mainTree,
                                         return StateTreeValues::StoredValue::ofInteger (
                                             Qsx2GridModeChainerData::getSnapshotPropertyValue (snapshot, index));
                                     } };
-            writeNode (child, &overlay, [this] (const juce::ValueTree&, const juce::ValueTree& c) { writeTree (c); });
+            writeOverlaid (child, overlay);
         });
     };
 
     const auto writePitchPage = [&] (const juce::ValueTree& page, int l)
     {
-        writeNode (page, nullptr, [&] (const juce::ValueTree& parent, const juce::ValueTree& child)
+        writeNodeMatching (page, names.chordNode[(size_t) l], [&] (const juce::ValueTree& child, int c)
         {
-            const auto c = indexOfName (names.chordNode[(size_t) l], child.getType());
-
-            if (c < 0 || ! isFirstOfItsName (parent, child))
-            {
-                writeTree (child);
-                return;
-            }
-
             const auto& record = euclid.tracks[l];
             const Overlay overlay { names.chordNote[(size_t) l][(size_t) c].data(), StateTreeNames::numChordNotes,
                                     [&record, c] (int note)
                                     {
                                         return StateTreeValues::StoredValue::ofInteger (record.stepChord[c][note]);
                                     } };
-            writeNode (child, &overlay, [this] (const juce::ValueTree&, const juce::ValueTree& grandChild) { writeTree (grandChild); });
+            writeOverlaid (child, overlay);
         });
     };
 
     const auto writeStepMode = [&] (const juce::ValueTree& stepMode)
     {
-        writeNode (stepMode, nullptr, [&] (const juce::ValueTree& parent, const juce::ValueTree& trackNode)
+        writeNodeMatching (stepMode, names.euclidTrackNode, [&] (const juce::ValueTree& trackNode, int l)
         {
-            const auto l = indexOfName (names.euclidTrackNode, trackNode.getType());
-
-            if (l < 0 || ! isFirstOfItsName (parent, trackNode))
-            {
-                writeTree (trackNode);
-                return;
-            }
-
             writeNode (trackNode, nullptr, [&] (const juce::ValueTree& track, const juce::ValueTree& page)
             {
                 if (page.getType() == names.pageNode[StateTreeNames::pitchPage] && isFirstOfItsName (track, page))
@@ -226,15 +213,7 @@ void StateChunkWriter::writeMainTree (const juce::ValueTree& mainTree,
         }
         else if (type == names.chainerNode)
         {
-            writeNode (child, nullptr, [&] (const juce::ValueTree& chainerParent, const juce::ValueTree& chainerNode)
-            {
-                const auto k = indexOfName (names.trackNode, chainerNode.getType());
-
-                if (k >= 0 && isFirstOfItsName (chainerParent, chainerNode))
-                    writeChainer (chainerNode, k);
-                else
-                    writeTree (chainerNode);
-            });
+            writeNodeMatching (child, names.trackNode, writeChainer);
         }
         else if (type == names.stepModeNode)
         {

@@ -65,6 +65,14 @@ private:
     template <typename ChildWriter>
     void writeNode (const juce::ValueTree& node, const Overlay* overlay, ChildWriter&& writeChild);
 
+    /** Writes a node whose first child of each of `childNames` goes to
+        `writeMatch` with the name's index; every other child is written as it is. */
+    template <typename ChildNames, typename MatchWriter>
+    void writeNodeMatching (const juce::ValueTree& node, const ChildNames& childNames, MatchWriter&& writeMatch);
+
+    /** A node with `overlay` laid over it; its children are written as they are. */
+    void writeOverlaid (const juce::ValueTree& node, const Overlay& overlay);
+
     void writeProperties (const juce::ValueTree& node, const Overlay* overlay);
     void writeValue (const juce::var& value);
     void writeStoredValue (const StateTreeValues::StoredValue& value);

@@ -5,14 +5,7 @@
 #include "lookandfeel/LvStyleProperties.h"
 #include "lookandfeel/MouseHover.h"
 
-namespace
-{
-    const juce::Colour black (0xff000000);
-    const juce::Colour face (StyledButton::face);
-    const juce::Colour onColour (StyledButton::on);
-    const juce::Colour textOff (StyledButton::textOff);
-    const juce::Colour textOn (StyledButton::textOn);
-}
+using namespace StyledColours;
 
 class FramedButtonLooksTest : public StyledButtonFixture
 {
@@ -180,10 +173,7 @@ TEST_F (FramedButtonLooksTest, RestartButtonFaceFollowsToggleAndEnablement)
     {
         SCOPED_TRACE (c.name);
         StyledButton button (*re, "", 60, 30);
-        button.toggled (c.toggled);
-
-        if (! c.enabled)
-            button.disabled();
+        button.toggled (c.toggled).disabled (! c.enabled);
 
         const auto image = paint (button);
         EXPECT_TRUE (pixelIs (image, 30, 15, c.centre));

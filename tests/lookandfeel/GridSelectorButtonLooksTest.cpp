@@ -7,20 +7,7 @@
 #include "lookandfeel/LvCLAF_UpperTrkSelButton.h"
 #include "lookandfeel/LvStyleProperties.h"
 
-namespace
-{
-    const juce::Colour black (0xff000000);
-    const juce::Colour clear (juce::Colours::transparentBlack);
-    const juce::Colour face (StyledButton::face);
-    const juce::Colour onColour (StyledButton::on);
-    const juce::Colour textOff (StyledButton::textOff);
-    const juce::Colour textOn (StyledButton::textOn);
-
-    juce::Colour alpha (juce::Colour c, int a)
-    {
-        return c.withAlpha ((juce::uint8) a);
-    }
-}
+using namespace StyledColours;
 
 class GridSelectorButtonLooksTest : public StyledButtonFixture
 {
@@ -66,10 +53,7 @@ TEST_F (GridSelectorButtonLooksTest, BlockPageLightsTheDotOfItsPage)
     {
         SCOPED_TRACE (c.name);
         StyledButton button (*blkPage, "", 12, 52);
-        button.toggled (c.toggled);
-
-        if (! c.enabled)
-            button.disabled();
+        button.toggled (c.toggled).disabled (! c.enabled);
 
         const auto image = paint (button);
         EXPECT_TRUE (pixelIs (image, 6, 16, c.upper));
@@ -142,10 +126,7 @@ TEST_F (GridSelectorButtonLooksTest, UpperSelectorWashesAndSideBars)
     {
         SCOPED_TRACE (c.name);
         StyledButton button (*upperTrkSel, "", 50, 20);
-        button.toggled (c.toggled);
-
-        if (c.hover)
-            button.hovered();
+        button.toggled (c.toggled).hovered (c.hover);
 
         const auto image = paint (button);
         EXPECT_TRUE (pixelIs (image, 25, 10, c.inside));
@@ -180,10 +161,7 @@ TEST_F (GridSelectorButtonLooksTest, GridCellStates)
     {
         SCOPED_TRACE (c.name);
         StyledButton button (*grid, "", 20, 20);
-        button.toggled (c.toggled);
-
-        if (! c.enabled)
-            button.disabled();
+        button.toggled (c.toggled).disabled (! c.enabled);
 
         if (c.hover)
             button.setState (juce::Button::buttonOver);

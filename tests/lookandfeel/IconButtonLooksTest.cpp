@@ -10,14 +10,7 @@
 
 #include <set>
 
-namespace
-{
-    const juce::Colour clear (juce::Colours::transparentBlack);
-    const juce::Colour face (StyledButton::face);
-    const juce::Colour onColour (StyledButton::on);
-    const juce::Colour textOff (StyledButton::textOff);
-    const juce::Colour textOn (StyledButton::textOn);
-}
+using namespace StyledColours;
 
 class IconButtonLooksTest : public StyledButtonFixture
 {
@@ -58,11 +51,8 @@ TEST (IconButtonArtwork, ProportionsOfEveryIcon)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
-        const auto icon = LvIconLib::getIcon (c.name);
-        ASSERT_FALSE (icon.isEmpty());
-        EXPECT_TRUE (icon.isUsingNonZeroWinding());
-        const auto bounds = icon.getBounds();
-        EXPECT_NEAR (bounds.getWidth() / bounds.getHeight() / (c.width / c.height), 1.0f, 0.02f);
+        EXPECT_TRUE (hasProportions (c.name, c.width, c.height));
+        EXPECT_TRUE (LvIconLib::getIcon (c.name).isUsingNonZeroWinding());
     }
 }
 

@@ -1,3 +1,4 @@
+#include "lookandfeel/KnobFixture.h"
 #include "lookandfeel/LookFixture.h"
 #include "lookandfeel/MouseHover.h"
 
@@ -7,14 +8,9 @@
 
 namespace
 {
-    constexpr auto pi = juce::MathConstants<float>::pi;
-    constexpr juce::uint32 trackColour = 0xff3080ff;
+    using namespace KnobFixture;
 
-    /** Pixel under the point at that angle (clockwise from 12 o'clock) and radius. */
-    juce::Point<int> onCircle (float cx, float cy, float radius, float angle)
-    {
-        return { (int) std::floor (cx + radius * std::sin (angle)), (int) std::floor (cy - radius * std::cos (angle)) };
-    }
+    constexpr juce::uint32 trackColour = 0xff3080ff;
 
     int countWhite (const juce::Image& image, juce::Rectangle<int> area)
     {
@@ -59,10 +55,7 @@ protected:
     void SetUp() override
     {
         LookFixture::SetUp();
-        knob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-        knob.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
-        knob.setRange (0.0, 1.0);
-        knob.setSize (100, 130);
+        makeRotary (knob, 0.0, 1.0, 100, 130);
         knob.setName ("Rate");
         knob.setColour (juce::Slider::backgroundColourId, juce::Colours::transparentBlack);
         knob.setColour (juce::Slider::trackColourId, juce::Colour (trackColour));
@@ -234,10 +227,7 @@ protected:
     void SetUp() override
     {
         LookFixture::SetUp();
-        slot.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-        slot.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
-        slot.setRange (-1.0, 1.0);
-        slot.setSize (62, 62);
+        makeRotary (slot, -1.0, 1.0, 62, 62);
         slot.setColour (juce::Slider::backgroundColourId, juce::Colour (background));
         slot.setColour (juce::Slider::rotarySliderOutlineColourId, juce::Colours::white);
         slot.setColour (juce::Slider::trackColourId, juce::Colour (trackColour));

@@ -1,3 +1,4 @@
+#include "lookandfeel/KnobFixture.h"
 #include "lookandfeel/LookFixture.h"
 #include "lookandfeel/MouseHover.h"
 
@@ -8,15 +9,11 @@
 
 namespace
 {
-    constexpr auto pi = juce::MathConstants<float>::pi;
+    using namespace KnobFixture;
+
     constexpr juce::uint32 slot1 = 0xffff4000;
     constexpr juce::uint32 slot2 = 0xff00c0ff;
     constexpr juce::uint32 pointerColour = 0xff00ff00;
-
-    juce::Point<int> onCircle (float cx, float cy, float radius, float angle)
-    {
-        return { (int) std::floor (cx + radius * std::sin (angle)), (int) std::floor (cy - radius * std::cos (angle)) };
-    }
 
     int maxAlpha (const juce::Image& image, juce::Rectangle<int> area)
     {
@@ -51,10 +48,7 @@ protected:
     void SetUp() override
     {
         LookFixture::SetUp();
-        knob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-        knob.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
-        knob.setRange (0.0, 1.0);
-        knob.setSize (100, 120);
+        makeRotary (knob, 0.0, 1.0, 100, 120);
         knob.setName ("Shift");
         knob.setColour (juce::Slider::rotarySliderOutlineColourId, juce::Colours::white);
         knob.setColour (juce::Slider::thumbColourId, juce::Colour (pointerColour));

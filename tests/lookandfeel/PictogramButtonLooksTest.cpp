@@ -5,13 +5,7 @@
 #include "lookandfeel/LvCLAF_MainModeButton.h"
 #include "lookandfeel/LvStyleProperties.h"
 
-namespace
-{
-    const juce::Colour face (StyledButton::face);
-    const juce::Colour onColour (StyledButton::on);
-    const juce::Colour textOff (StyledButton::textOff);
-    const juce::Colour textOn (StyledButton::textOn);
-}
+using namespace StyledColours;
 
 class PictogramButtonLooksTest : public StyledButtonFixture
 {
@@ -32,13 +26,7 @@ TEST (PictogramArtwork, ProportionsOfEveryPictogram)
     };
 
     for (const auto& c : cases)
-    {
-        SCOPED_TRACE (c.name);
-        const auto icon = LvIconLib::getIcon (c.name);
-        ASSERT_FALSE (icon.isEmpty());
-        const auto bounds = icon.getBounds();
-        EXPECT_NEAR (bounds.getWidth() / bounds.getHeight() / (c.width / c.height), 1.0f, 0.02f);
-    }
+        EXPECT_TRUE (hasProportions (c.name, c.width, c.height));
 
     // The grid's nine squares are apart; the pencil's point is at the lower left.
     const auto grid = LvIconLib::fitInto (LvIconLib::getIcon ("grid"), { 0.0f, 0.0f, 65.0f, 65.0f });

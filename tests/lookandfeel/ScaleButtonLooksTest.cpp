@@ -7,20 +7,7 @@
 #include "lookandfeel/LvCLAF_ScaleNoteButton.h"
 #include "lookandfeel/LvStyleProperties.h"
 
-namespace
-{
-    const juce::Colour black (0xff000000);
-    const juce::Colour clear (juce::Colours::transparentBlack);
-    const juce::Colour face (StyledButton::face);
-    const juce::Colour onColour (StyledButton::on);
-    const juce::Colour textOff (StyledButton::textOff);
-    const juce::Colour textOn (StyledButton::textOn);
-
-    juce::Colour alpha (juce::Colour c, int a)
-    {
-        return c.withAlpha ((juce::uint8) a);
-    }
-}
+using namespace StyledColours;
 
 class ScaleButtonLooksTest : public StyledButtonFixture
 {
@@ -98,10 +85,7 @@ TEST_F (ScaleButtonLooksTest, NoteButtonIsOnWhilePressedOrToggled)
     {
         SCOPED_TRACE (c.name);
         StyledButton button (*note, "1", 40, 30);
-        button.toggled (c.toggled);
-
-        if (c.pressed)
-            button.pressed();
+        button.toggled (c.toggled).pressed (c.pressed);
 
         const auto image = paint (button);
         EXPECT_TRUE (pixelIs (image, 5, 15, c.filled ? onColour : clear));

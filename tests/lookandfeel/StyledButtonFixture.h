@@ -38,21 +38,29 @@ public:
         return *this;
     }
 
-    StyledButton& hovered()
+    // The state setters below leave the button as it is when `when` is false,
+    // so a table of cases can pass its flags straight through.
+    StyledButton& hovered (bool when = true)
     {
-        setState (buttonOver);
+        if (when)
+            setState (buttonOver);
+
         return *this;
     }
 
-    StyledButton& pressed()
+    StyledButton& pressed (bool when = true)
     {
-        setState (buttonDown);
+        if (when)
+            setState (buttonDown);
+
         return *this;
     }
 
-    StyledButton& disabled()
+    StyledButton& disabled (bool when = true)
     {
-        setEnabled (false);
+        if (when)
+            setEnabled (false);
+
         return *this;
     }
 
@@ -64,6 +72,41 @@ public:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StyledButton)
 };
+
+/** The StyledButton colours and the usual backgrounds, for probing pixels. */
+namespace StyledColours
+{
+    inline const juce::Colour black (0xff000000);
+    inline const juce::Colour clear (juce::Colours::transparentBlack);
+    inline const juce::Colour face (StyledButton::face);
+    inline const juce::Colour onColour (StyledButton::on);
+    inline const juce::Colour textOff (StyledButton::textOff);
+    inline const juce::Colour textOn (StyledButton::textOn);
+
+    inline juce::Colour alpha (juce::Colour c, int a)
+    {
+        return c.withAlpha ((juce::uint8) a);
+    }
+}
+
+/** The named icon's artwork has the width-to-height ratio of its source, within 2 %. */
+inline ::testing::AssertionResult hasProportions (const char* iconName, float width, float height)
+{
+    const auto icon = LvIconLib::getIcon (iconName);
+
+    if (icon.isEmpty())
+        return ::testing::AssertionFailure() << "no icon \"" << iconName << "\"";
+
+    const auto bounds = icon.getBounds();
+    const auto ratio = bounds.getWidth() / bounds.getHeight() / (width / height);
+
+    if (std::abs (ratio - 1.0f) <= 0.02f)
+        return ::testing::AssertionSuccess();
+
+    return ::testing::AssertionFailure() << "\"" << iconName << "\" is " << bounds.getWidth() << " x "
+                                         << bounds.getHeight() << ", expected the proportions of "
+                                         << width << " x " << height;
+}
 
 /** Painting StyledButtons offscreen and probing what came out. */
 class StyledButtonFixture : public LookFixture

@@ -7,14 +7,10 @@
 #include "lookandfeel/LvCLAF_PresetButton.h"
 #include "lookandfeel/LvStyleProperties.h"
 
+using namespace StyledColours;
+
 namespace
 {
-    const juce::Colour black (0xff000000);
-    const juce::Colour clear (juce::Colours::transparentBlack);
-    const juce::Colour face (StyledButton::face);
-    const juce::Colour onColour (StyledButton::on);
-    const juce::Colour textOff (StyledButton::textOff);
-    const juce::Colour textOn (StyledButton::textOn);
     const juce::Colour presetGrey (0xff202020);
     const juce::Colour svgOn (0xff616263);
 }
@@ -54,13 +50,7 @@ TEST (TextButtonArtwork, ProportionsOfEveryIcon)
     };
 
     for (const auto& c : cases)
-    {
-        SCOPED_TRACE (c.name);
-        const auto icon = LvIconLib::getIcon (c.name);
-        ASSERT_FALSE (icon.isEmpty());
-        const auto bounds = icon.getBounds();
-        EXPECT_NEAR (bounds.getWidth() / bounds.getHeight() / (c.width / c.height), 1.0f, 0.02f);
-    }
+        EXPECT_TRUE (hasProportions (c.name, c.width, c.height));
 
     // Undo's arrowhead is on the left, redo's on the right: each is the other's mirror image.
     const auto undo = LvIconLib::fitInto (LvIconLib::getIcon ("undo"), { 0.0f, 0.0f, 80.0f, 60.0f });
@@ -211,10 +201,7 @@ TEST_F (TextButtonLooksTest, PresetButtonTextColours)
         for (const auto* text : { "Save", "Undo" })
         {
             StyledButton button (*preset, text, 60, 30);
-            button.toggled (c.toggled);
-
-            if (c.pressed)
-                button.pressed();
+            button.toggled (c.toggled).pressed (c.pressed);
 
             EXPECT_GT (countNear (paint (button), c.ink, 30), 0) << text;
         }
@@ -290,10 +277,7 @@ TEST_F (TextButtonLooksTest, MidiButtonFrame)
     {
         SCOPED_TRACE (c.name);
         StyledButton button (*midi, "", 60, 24);
-        button.toggled (c.toggled);
-
-        if (c.hovered)
-            button.hovered();
+        button.toggled (c.toggled).hovered (c.hovered);
 
         const auto image = paint (button);
         EXPECT_TRUE (pixelIs (image, 0, 12, c.frame));

@@ -1,3 +1,5 @@
+#include "support/EnvironmentVariables.h"
+#include "support/MessagePump.h"
 #include "support/ProcessorHarness.h"
 
 #include <gtest/gtest.h>
@@ -8,27 +10,6 @@
 
 namespace
 {
-void pumpMessages (int milliseconds)
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
-}
-
-std::optional<std::string> getEnv (const char* name)
-{
-    if (const auto* value = std::getenv (name))
-        return std::string (value);
-
-    return std::nullopt;
-}
-
-void restoreEnv (const char* name, const std::optional<std::string>& value)
-{
-    if (value.has_value())
-        ::setenv (name, value->c_str(), 1);
-    else
-        ::unsetenv (name);
-}
-
 juce::MidiBuffer controller (int number, int value, int channel = 1)
 {
     juce::MidiBuffer buffer;
@@ -45,7 +26,7 @@ class MidiLearnTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        savedConfigHome = getEnv ("XDG_CONFIG_HOME");
+        savedConfigHome = EnvironmentVariables::get ("XDG_CONFIG_HOME");
         root = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("lvqsx2-learn-test", {}, false);
         ASSERT_TRUE (root.createDirectory());
         ::setenv ("XDG_CONFIG_HOME", root.getFullPathName().toRawUTF8(), 1);
@@ -55,7 +36,7 @@ protected:
     void TearDown() override
     {
         harness.reset();
-        restoreEnv ("XDG_CONFIG_HOME", savedConfigHome);
+        EnvironmentVariables::restore ("XDG_CONFIG_HOME", savedConfigHome);
         root.deleteRecursively();
     }
 
@@ -65,14 +46,14 @@ protected:
     {
         processor().startMidiLearn (id);
         harness->runBlock (controller (number, 100, channel));
-        pumpMessages (120);
+        MessagePump::run (120);
     }
 
     /** Sends one controller value and lets the message thread serve it. */
     void send (int number, int value)
     {
         harness->runBlock (controller (number, value));
-        pumpMessages (20);
+        MessagePump::run (20);
     }
 
     float param (const juce::String& id) { return processor().getParamValue (processor().catalogue.indexOf (id)); }
@@ -109,7 +90,7 @@ TEST_F (MidiLearnTest, BindingIsSavedInTheCurrentModesMapAndShownInTheMenu)
     // Another instance reading the file acts on the binding at once.
     ProcessorHarness restarted;
     restarted.runBlock (controller (7, 127));
-    pumpMessages (20);
+    MessagePump::run (20);
     EXPECT_EQ (restarted.processor.getParamValue (restarted.processor.catalogue.indexOf ("swing")), 1.0f);
 }
 
@@ -170,7 +151,7 @@ TEST_F (MidiLearnTest, ArmingAgainBeforeTheBindingIsStoredKeepsTheBoundId)
     processor().startMidiLearn ("swing");
     harness->runBlock (controller (7, 100));
     processor().startMidiLearn ("humanize");
-    pumpMessages (120);
+    MessagePump::run (120);
 
     EXPECT_EQ (processor().gridCcMap[7], juce::String ("swing"));
     EXPECT_EQ (processor().activeCcMap[7], juce::String ("swing"));

@@ -1,4 +1,5 @@
 #include "plugin/PluginSettingState.h"
+#include "support/EnvironmentVariables.h"
 
 #include <gtest/gtest.h>
 
@@ -10,22 +11,6 @@
 namespace
 {
     using KeyTexts = std::vector<std::pair<juce::String, juce::String>>;
-
-    std::optional<std::string> getEnv (const char* name)
-    {
-        if (const auto* value = std::getenv (name))
-            return std::string (value);
-
-        return std::nullopt;
-    }
-
-    void restoreEnv (const char* name, const std::optional<std::string>& value)
-    {
-        if (value.has_value())
-            ::setenv (name, value->c_str(), 1);
-        else
-            ::unsetenv (name);
-    }
 
     void writeSettings (const KeyTexts& entries)
     {
@@ -107,8 +92,8 @@ class PluginSettingStateTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        savedHome = getEnv ("HOME");
-        savedConfigHome = getEnv ("XDG_CONFIG_HOME");
+        savedHome = EnvironmentVariables::get ("HOME");
+        savedConfigHome = EnvironmentVariables::get ("XDG_CONFIG_HOME");
 
         root = juce::File::getSpecialLocation (juce::File::tempDirectory)
                    .getNonexistentChildFile ("lvqsx2-settings-test", {}, false);
@@ -121,8 +106,8 @@ protected:
 
     void TearDown() override
     {
-        restoreEnv ("HOME", savedHome);
-        restoreEnv ("XDG_CONFIG_HOME", savedConfigHome);
+        EnvironmentVariables::restore ("HOME", savedHome);
+        EnvironmentVariables::restore ("XDG_CONFIG_HOME", savedConfigHome);
         root.deleteRecursively();
     }
 
@@ -146,7 +131,7 @@ TEST_F (PluginSettingStateTest, SettingsFileLiesInTheUsersConfigurationFolder)
 
     for (const auto& c : cases)
     {
-        restoreEnv ("XDG_CONFIG_HOME", c.configHome);
+        EnvironmentVariables::restore ("XDG_CONFIG_HOME", c.configHome);
         EXPECT_EQ (PluginSettingState::getSettingsFile(), c.expected) << c.configHome.value_or ("(unset)");
     }
 }

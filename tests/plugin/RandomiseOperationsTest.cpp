@@ -1,4 +1,4 @@
-#include "plugin/PluginProcessor.h"
+#include "plugin/StateTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -6,23 +6,9 @@
 
 namespace
 {
-const StateTreeNames& names()
-{
-    return StateTreeNames::get();
-}
-
-juce::ValueTree gridSnapshot (Lvqsx2AudioProcessor& processor, int track, int snap)
-{
-    return processor.mainTree.getChildWithName (names().trackNode[(size_t) track])
-                             .getChildWithName (names().snapshotNode[(size_t) snap]);
-}
-
-juce::ValueTree chainerSnapshot (Lvqsx2AudioProcessor& processor, int chainer, int snap)
-{
-    return processor.mainTree.getChildWithName (names().chainerNode)
-                             .getChildWithName (names().trackNode[(size_t) chainer])
-                             .getChildWithName (names().snapshotNode[(size_t) snap]);
-}
+using StateTestSupport::chainerSnapshot;
+using StateTestSupport::gridSnapshot;
+using StateTestSupport::names;
 
 const juce::Identifier& stepName (int track, int block, int code, int step)
 {

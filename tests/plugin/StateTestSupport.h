@@ -13,6 +13,26 @@ inline void pumpMessages (int milliseconds)
     juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
 }
 
+inline const StateTreeNames& names()
+{
+    return StateTreeNames::get();
+}
+
+/** A track's snapshot node in "maintree"; invalid where there is none. */
+inline juce::ValueTree gridSnapshot (Lvqsx2AudioProcessor& processor, int track, int snap)
+{
+    return processor.mainTree.getChildWithName (names().trackNode[(size_t) track])
+                             .getChildWithName (names().snapshotNode[(size_t) snap]);
+}
+
+/** A chainer's snapshot node in "maintree"; invalid where there is none. */
+inline juce::ValueTree chainerSnapshot (Lvqsx2AudioProcessor& processor, int chainer, int snap)
+{
+    return processor.mainTree.getChildWithName (names().chainerNode)
+                             .getChildWithName (names().trackNode[(size_t) chainer])
+                             .getChildWithName (names().snapshotNode[(size_t) snap]);
+}
+
 inline juce::MemoryBlock chunkOf (Lvqsx2AudioProcessor& processor)
 {
     juce::MemoryBlock chunk;

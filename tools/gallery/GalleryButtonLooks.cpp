@@ -1,3 +1,4 @@
+#include "GalleryHelpers.h"
 #include "GalleryPages.h"
 
 #include "lookandfeel/LvCLAF_ArrowButton.h"
@@ -31,41 +32,10 @@
 
 namespace
 {
-    template <class LookType>
-    LookType& hold (GallerySheet& sheet)
-    {
-        auto holder = std::make_shared<juce::SharedResourcePointer<LookType>>();
-        sheet.keep (holder);
-        return holder->getObject();
-    }
-
-    struct State
-    {
-        const char* name;
-        bool toggled, over, down, enabled;
-    };
-
-    const State states[] = {
-        { "off",             false, false, false, true },
-        { "on",              true,  false, false, true },
-        { "hover",           false, true,  false, true },
-        { "on, hover",       true,  true,  false, true },
-        { "pressed",         false, true,  true,  true },
-        { "disabled",        false, false, false, false },
-        { "disabled, on",    true,  false, false, false },
-        { "disabled, hover", false, true,  false, false },
-    };
-
-    /** The colours a panel gives a button: a face, an on colour and two text colours. */
-    struct Palette
-    {
-        juce::uint32 face, on, textOff, textOn;
-    };
+    using namespace GalleryHelpers;
 
     const Palette dark    { 0xff2a2d31, 0xfff57f23, 0xffa8adb3, 0xfff2f2f2 };
     const Palette light   { 0xffc8ccd0, 0xff17a9eb, 0xff30343a, 0xffffffff };
-
-    using Style = std::function<void (juce::TextButton&)>;
 
     Style props (std::initializer_list<std::pair<const char*, juce::var>> values)
     {
@@ -75,31 +45,6 @@ namespace
             for (const auto& [name, value] : list)
                 b.getProperties().set (name, value);
         };
-    }
-
-    /** A text button drawn by the look. Its state is set once it is on the
-        sheet: becoming visible resets a button to the real mouse's state.
-    */
-    juce::TextButton& addButton (GallerySheet& sheet, juce::LookAndFeel& look, const juce::String& text,
-                                 juce::Rectangle<int> area, const State& state, const juce::String& caption,
-                                 const Palette& palette, const Style& style = {})
-    {
-        auto button = std::make_unique<juce::TextButton> (text);
-        button->setColour (juce::TextButton::buttonColourId, juce::Colour (palette.face));
-        button->setColour (juce::TextButton::buttonOnColourId, juce::Colour (palette.on));
-        button->setColour (juce::TextButton::textColourOffId, juce::Colour (palette.textOff));
-        button->setColour (juce::TextButton::textColourOnId, juce::Colour (palette.textOn));
-        button->setLookAndFeel (&look);
-
-        if (style)
-            style (*button);
-
-        auto& ref = sheet.add (std::move (button), area, caption);
-        ref.setToggleState (state.toggled, juce::dontSendNotification);
-        ref.setEnabled (state.enabled);
-        ref.setState (state.down ? juce::Button::buttonDown
-                                 : state.over ? juce::Button::buttonOver : juce::Button::buttonNormal);
-        return ref;
     }
 
     /** Rows of samples, each the look in all eight states from left to right. */

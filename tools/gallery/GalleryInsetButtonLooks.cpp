@@ -1,3 +1,4 @@
+#include "GalleryHelpers.h"
 #include "GalleryPages.h"
 
 #include "lookandfeel/LvCLAF_AccButton.h"
@@ -24,63 +25,15 @@
 
 namespace
 {
-    template <class LookType>
-    LookType& hold (GallerySheet& sheet)
-    {
-        auto holder = std::make_shared<juce::SharedResourcePointer<LookType>>();
-        sheet.keep (holder);
-        return holder->getObject();
-    }
+    using namespace GalleryHelpers;
 
-    /** The states a sample shows; each is set on the button itself, so the look
-        reads it the way it does in the editor.
-    */
-    struct State
-    {
-        const char* name;
-        bool toggled, over, down, enabled;
-    };
+    const Palette palette { 0xff2a2d31, 0xff17a9eb, 0xffa8adb3, 0xfff2f2f2 };
 
-    const State states[] = {
-        { "off",              false, false, false, true },
-        { "on",               true,  false, false, true },
-        { "hover",            false, true,  false, true },
-        { "on, hover",        true,  true,  false, true },
-        { "pressed",          false, false, true,  true },
-        { "disabled",         false, false, false, false },
-        { "disabled, on",     true,  false, false, false },
-        { "disabled, hover",  false, true,  false, false },
-    };
-
-    void colourButton (juce::Button& button)
-    {
-        button.setColour (juce::TextButton::buttonColourId, juce::Colour (0xff2a2d31));
-        button.setColour (juce::TextButton::buttonOnColourId, juce::Colour (0xff17a9eb));
-        button.setColour (juce::TextButton::textColourOffId, juce::Colour (0xffa8adb3));
-        button.setColour (juce::TextButton::textColourOnId, juce::Colour (0xfff2f2f2));
-    }
-
-    /** Places a text button drawn by the look, in the given state. The state goes
-        on after the button is on the sheet: becoming visible resets it to the
-        real mouse's.
-    */
     juce::TextButton& addButton (GallerySheet& sheet, juce::LookAndFeel& look, const juce::String& text,
                                  juce::Rectangle<int> area, const State& state, const juce::String& caption,
-                                 std::function<void (juce::TextButton&)> style = {})
+                                 const Style& style = {})
     {
-        auto button = std::make_unique<juce::TextButton> (text);
-        colourButton (*button);
-        button->setLookAndFeel (&look);
-
-        if (style)
-            style (*button);
-
-        auto& ref = sheet.add (std::move (button), area, caption);
-        ref.setToggleState (state.toggled, juce::dontSendNotification);
-        ref.setEnabled (state.enabled);
-        ref.setState (state.down ? juce::Button::buttonDown
-                                 : state.over ? juce::Button::buttonOver : juce::Button::buttonNormal);
-        return ref;
+        return GalleryHelpers::addButton (sheet, look, text, area, state, caption, palette, style);
     }
 
     /** One row per look: the look in every state, left to right. */

@@ -1,3 +1,4 @@
+#include "GalleryHelpers.h"
 #include "GalleryPages.h"
 
 #include "lookandfeel/MouseHover.h"
@@ -22,13 +23,7 @@ namespace
     const juce::Colour warm (0xffe0a020);
     const juce::Colour captionGrey (0xff9a9a9a);
 
-    template <class LookType>
-    LookType& hold (GallerySheet& sheet)
-    {
-        auto holder = std::make_shared<juce::SharedResourcePointer<LookType>>();
-        sheet.keep (holder);
-        return holder->getObject();
-    }
+    using GalleryHelpers::hold;
 
     void setProperties (juce::Component& c, const Properties& properties)
     {
