@@ -1,6 +1,7 @@
 #include "plugin/StateChunkWriter.h"
 
 #include <bitset>
+#include <cstring>
 
 namespace
 {
@@ -346,7 +347,18 @@ void StateChunkWriter::writeNumber (double value)
         return;
     }
 
-    writeEscaped (doubleText (value));
+    juce::uint64 bits;
+    std::memcpy (&bits, &value, sizeof (bits));
+    auto& cached = numberCache[(size_t) ((bits ^ (bits >> 29) ^ (bits >> 47)) & (numberCache.size() - 1))];
+
+    if (! cached.used || cached.bits != bits)
+    {
+        cached.bits = bits;
+        cached.used = true;
+        cached.text = doubleText (value);
+    }
+
+    writeEscaped (cached.text);
 }
 
 void StateChunkWriter::writeName (const juce::String& name)

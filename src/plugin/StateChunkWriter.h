@@ -6,6 +6,8 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
+#include <array>
+
 /** Writes the state element as text in the framework's single-line XML form
     (the form the host chunk holds), straight from the trees and the models.
 
@@ -82,6 +84,18 @@ private:
     void writeEscaped (const juce::String& text);
 
     juce::OutputStream& out;
+
+    // A state repeats few distinct fractions thousands of times (defaults,
+    // a step value dragged across a page), and the framework's double text
+    // costs most of a save: each text is worked out once per save.
+    struct CachedNumber
+    {
+        juce::uint64 bits = 0;
+        bool used = false;
+        juce::String text;
+    };
+
+    std::array<CachedNumber, 256> numberCache;
 
     JUCE_DECLARE_NON_COPYABLE (StateChunkWriter)
 };
