@@ -1,29 +1,10 @@
-#include "BenchCounters.h"
-#include "plugin/PluginProcessor.h"
+#include "BusyModeBench.h"
 
 #include <memory>
 
 namespace
 {
-constexpr double sampleRate = 48000.0;
-constexpr double bpm = 120.0;
-
-juce::AudioPlayHead::PositionInfo positionAt (juce::int64 samples)
-{
-    juce::AudioPlayHead::PositionInfo position;
-    position.setIsPlaying (true);
-    position.setBpm (bpm);
-    position.setTimeInSamples (samples);
-    position.setPpqPosition ((double) samples / sampleRate * bpm / 60.0);
-    return position;
-}
-
-class EuclidPlayHead : public juce::AudioPlayHead
-{
-public:
-    juce::Optional<PositionInfo> getPosition() const override { return positionAt (samples); }
-    juce::int64 samples = 0;
-};
+using BusyModeBench::sampleRate;
 
 void modulateBy (ModTargetRecord& mod, int first) noexcept
 {
@@ -96,55 +77,14 @@ void euclidWorstCaseProcessor (benchmark::State& state)
 {
     const auto blockSize = (int) state.range (0);
     auto processor = busyEuclidProcessor (blockSize);
-    EuclidPlayHead playHead;
-    processor->setPlayHead (&playHead);
-
-    juce::AudioBuffer<float> audio (2, blockSize);
-    juce::MidiBuffer midi;
-    midi.ensureSize (65536);
-    juce::int64 events = 0;
-    const RealtimeFraction cpu;
-
-    for (auto _ : state)
-    {
-        midi.clear();
-        processor->processBlock (audio, midi);
-        playHead.samples += blockSize;
-        events += midi.getNumEvents();
-    }
-
-    cpu.report (state, blockSize / sampleRate);
-    processor->setPlayHead (nullptr);
-    state.counters["midi_events_per_block"] = benchmark::Counter ((double) events, benchmark::Counter::kAvgIterations);
+    BusyModeBench::processorBlocks (state, *processor, blockSize);
 }
 
 void euclidWorstCaseEngine (benchmark::State& state)
 {
     const auto blockSize = (int) state.range (0);
     auto processor = busyEuclidProcessor (blockSize);
-    auto& engine = processor->engine;
-
-    const juce::MidiBuffer input;
-    juce::MidiBuffer out;
-    out.ensureSize (65536);
-    std::vector<IndexValuePair> changes;
-    changes.reserve (64);
-    juce::int64 samples = 0;
-    juce::int64 events = 0;
-    const RealtimeFraction cpu;
-
-    for (auto _ : state)
-    {
-        out.clear();
-        changes.clear();
-        const juce::Optional<juce::AudioPlayHead::PositionInfo> position (positionAt (samples));
-        engine.processMidi (input, out, position, changes, blockSize);
-        samples += blockSize;
-        events += out.getNumEvents();
-    }
-
-    cpu.report (state, blockSize / sampleRate);
-    state.counters["midi_events_per_block"] = benchmark::Counter ((double) events, benchmark::Counter::kAvgIterations);
+    BusyModeBench::engineBlocks (state, *processor, blockSize);
 }
 } // namespace
 

@@ -1,33 +1,10 @@
-#include "BenchCounters.h"
-#include "plugin/PluginProcessor.h"
+#include "BusyModeBench.h"
 
 #include <memory>
 
 namespace
 {
-constexpr double sampleRate = 48000.0;
-constexpr double bpm = 120.0;
-
-/** A host transport at 120 BPM that moves on by one block per call. */
-class GridPlayHead : public juce::AudioPlayHead
-{
-public:
-    juce::Optional<PositionInfo> getPosition() const override { return info (samples); }
-
-    static PositionInfo info (juce::int64 samples)
-    {
-        PositionInfo position;
-        position.setIsPlaying (true);
-        position.setBpm (bpm);
-        position.setTimeInSamples (samples);
-        position.setPpqPosition ((double) samples / sampleRate * bpm / 60.0);
-        return position;
-    }
-
-    void advance (int numSamples) noexcept { samples += numSamples; }
-
-    juce::int64 samples = 0;
-};
+using BusyModeBench::sampleRate;
 
 /** Grid mode at its busiest: 8 tracks, 8 steps in every block and every
     step on, rolls of 8, swing and humanize on every track. */
@@ -67,61 +44,18 @@ std::unique_ptr<Lvqsx2AudioProcessor> busyGridProcessor (int blockSize)
     return processor;
 }
 
-/** The whole processing callback, as a host calls it. */
 void gridWorstCaseProcessor (benchmark::State& state)
 {
     const auto blockSize = (int) state.range (0);
     auto processor = busyGridProcessor (blockSize);
-    GridPlayHead playHead;
-    processor->setPlayHead (&playHead);
-
-    juce::AudioBuffer<float> audio (2, blockSize);
-    juce::MidiBuffer midi;
-    midi.ensureSize (65536);
-    juce::int64 events = 0;
-    const RealtimeFraction cpu;
-
-    for (auto _ : state)
-    {
-        midi.clear();
-        processor->processBlock (audio, midi);
-        playHead.advance (blockSize);
-        events += midi.getNumEvents();
-    }
-
-    cpu.report (state, blockSize / sampleRate);
-    processor->setPlayHead (nullptr);
-    state.counters["midi_events_per_block"] = benchmark::Counter ((double) events, benchmark::Counter::kAvgIterations);
+    BusyModeBench::processorBlocks (state, *processor, blockSize);
 }
 
-/** The main engine alone: the clocks, the track players and the note-off list. */
 void gridWorstCaseEngine (benchmark::State& state)
 {
     const auto blockSize = (int) state.range (0);
     auto processor = busyGridProcessor (blockSize);
-    auto& engine = processor->engine;
-
-    const juce::MidiBuffer input;
-    juce::MidiBuffer out;
-    out.ensureSize (65536);
-    std::vector<IndexValuePair> changes;
-    changes.reserve (64);
-    juce::int64 samples = 0;
-    juce::int64 events = 0;
-    const RealtimeFraction cpu;
-
-    for (auto _ : state)
-    {
-        out.clear();
-        changes.clear();
-        const juce::Optional<juce::AudioPlayHead::PositionInfo> position (GridPlayHead::info (samples));
-        engine.processMidi (input, out, position, changes, blockSize);
-        samples += blockSize;
-        events += out.getNumEvents();
-    }
-
-    cpu.report (state, blockSize / sampleRate);
-    state.counters["midi_events_per_block"] = benchmark::Counter ((double) events, benchmark::Counter::kAvgIterations);
+    BusyModeBench::engineBlocks (state, *processor, blockSize);
 }
 } // namespace
 
