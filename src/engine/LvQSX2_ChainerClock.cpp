@@ -1,12 +1,10 @@
 #include "engine/LvQSX2_ChainerClock.h"
 
-#include "engine/RandomOrder.h"
 
 #include "model/Qsx2GlobalData.h"
 #include "model/Qsx2GridModeChainerData.h"
 
 #include <cmath>
-#include <random>
 
 namespace
 {
@@ -82,14 +80,12 @@ void LvQSX2_ChainerClock::reset() noexcept
     counter = -1;
     firstCounter = -1;
     cycles = 0;
-    orderLength = -1;
     lastStep = -1;
     lastSpeed = -1;
     origin = 0;
     restartPending = true;
     random.setSeedRandomly();
-    orderHead = 0;
-    orderCount = 0;
+    order.reset();
 }
 
 void LvQSX2_ChainerClock::setPhaseView (double* channel, int numSamples) noexcept
@@ -269,16 +265,6 @@ int LvQSX2_ChainerClock::countForFirstStep (double ppq, int target, int foundSam
     return (int) (((absolute % numCounterSteps) + numCounterSteps) % numCounterSteps);
 }
 
-void LvQSX2_ChainerClock::refillOrder (int length) noexcept
-{
-    const auto count = juce::jlimit (1, numCounterSteps, length);
-    fillRandomOrder (order, count, random);
-
-    orderHead = 0;
-    orderCount = count;
-    orderLength = length;
-}
-
 int LvQSX2_ChainerClock::chainerOrder (int relativeCount, int dir, int length, int cyclesDone) noexcept
 {
     const auto L = juce::jlimit (2, numCounterSteps, length);
@@ -310,8 +296,7 @@ int LvQSX2_ChainerClock::chainerOrder (int relativeCount, int dir, int length, i
             break;
     }
 
-    if (L != orderLength || orderCount == 0)
-        refillOrder (L);
+    order.update (L, random);
 
     const auto position = (int) a;
 
@@ -328,15 +313,7 @@ int LvQSX2_ChainerClock::chainerOrder (int relativeCount, int dir, int length, i
         case 4:
             return random.nextInt (L);
         case 5:
-        {
-            if (orderCount == 0)
-                return position;
-
-            const auto step = order[(size_t) orderHead];
-            ++orderHead;
-            --orderCount;
-            return step;
-        }
+            return order.next (position);
         default:
             return juce::jlimit (0, numCounterSteps - 1, position);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/RandomOrder.h"
+
 #include <juce_core/juce_core.h>
 #include <juce_dsp/juce_dsp.h>
 
@@ -96,7 +98,6 @@ public:
 private:
     void renderRamp (double ppq, int speed, int numSamples) noexcept;
     int countForFirstStep (double ppq, int target, int foundSample, int speed) const noexcept;
-    void refillOrder (int length) noexcept;
     double getTempo() const noexcept;
 
     Qsx2GlobalData& globalData;
@@ -109,14 +110,11 @@ private:
     int firstCounter = -1;
     int counter = -1;
     int cycles = 0;
-    int orderLength = -1;
     int lastSpeed = -1;
     double lastPhase = 0.0;
 
     juce::Random random;
-    std::array<int, numCounterSteps> order {};
-    int orderHead = 0;
-    int orderCount = 0;
+    RandomOrder<numCounterSteps> order;
 
     // The ramp.
     double sampleRate = 44100.0;

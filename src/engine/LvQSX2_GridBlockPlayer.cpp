@@ -1,12 +1,10 @@
 #include "engine/LvQSX2_GridBlockPlayer.h"
 
-#include "engine/RandomOrder.h"
 
 #include "model/GridRecords.h"
 #include "model/Qsx2GlobalData.h"
 
 #include <cmath>
-#include <random>
 
 namespace
 {
@@ -62,8 +60,7 @@ void LvQSX2_GridBlockPlayer::prepare (const juce::dsp::ProcessSpec& spec, double
     samplePeriod = 1.0 / sampleRate;
     samplesPerBeat = sampleRate * 60.0 / getTempo();
     random.setSeedRandomly();
-    orderHead = 0;
-    orderCount = 0;
+    order.reset();
     phaseView = phaseBuffer;
     phaseViewLength = phaseBuffer != nullptr ? juce::jmax (0, phaseBufferLength) : 0;
 }
@@ -73,9 +70,7 @@ void LvQSX2_GridBlockPlayer::restart() noexcept
     phase = 0.0;
     currentPosition = -1;
     random.setSeedRandomly();
-    orderHead = 0;
-    orderCount = 0;
-    orderLength = -1;
+    order.reset();
 }
 
 LvQSX2_GridBlockPlayer::Step LvQSX2_GridBlockPlayer::step (const GridStepGroup& block, int track, int speed, int numSamples) noexcept
@@ -160,22 +155,11 @@ LvQSX2_GridBlockPlayer::Step LvQSX2_GridBlockPlayer::step (const GridStepGroup& 
     return result;
 }
 
-void LvQSX2_GridBlockPlayer::refillOrder (int length) noexcept
-{
-    const auto count = juce::jlimit (1, maxSteps, length);
-    fillRandomOrder (order, count, random);
-
-    orderHead = 0;
-    orderCount = count;
-    orderLength = length;
-}
-
 int LvQSX2_GridBlockPlayer::blockOrder (int position, int dir, int length) noexcept
 {
     const auto L = juce::jlimit (1, maxSteps, length);
 
-    if (L != orderLength || orderCount == 0)
-        refillOrder (L);
+    order.update (L, random);
 
     switch (dir)
     {
@@ -184,15 +168,7 @@ int LvQSX2_GridBlockPlayer::blockOrder (int position, int dir, int length) noexc
         case 2:
             return random.nextInt (L);
         case 3:
-        {
-            if (orderCount == 0)
-                return position;
-
-            const auto step = order[(size_t) orderHead];
-            ++orderHead;
-            --orderCount;
-            return step;
-        }
+            return order.next (position);
         default:
             return position;
     }

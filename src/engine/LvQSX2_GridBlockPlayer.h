@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/LvQSX2_CurveTables.h"
+#include "engine/RandomOrder.h"
 #include "engine/SwingWarp.h"
 
 #include <juce_core/juce_core.h>
@@ -84,7 +85,6 @@ public:
     static double getSizeFactor (int size) noexcept;
 
 private:
-    void refillOrder (int length) noexcept;
     double getTempo() const noexcept;
 
     const int index;
@@ -101,13 +101,10 @@ private:
     double samplesPerStep = 0.0;
 
     int currentPosition = -1;
-    int orderLength = -1;
     double* phaseView = nullptr;
     int phaseViewLength = 0;
     juce::Random random;
-    std::array<int, maxSteps> order {};
-    int orderHead = 0;
-    int orderCount = 0;
+    RandomOrder<maxSteps> order;
     SwingWarp swing;
     juce::dsp::LookupTableTransform<float> shiftCurve;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <juce_core/juce_core.h>
+#include <array>
 #include <random>
 #include <utility>
 
@@ -23,3 +24,49 @@ void fillRandomOrder (Container& order, int count, juce::Random& random) noexcep
         std::swap (order[(size_t) i], order[(size_t) pick (twister)]);
     }
 }
+
+/** A step order that visits every step of a length once, in a random order,
+    before dealing a new one; a new length deals a new order at once. Holds
+    at most maxLength steps, so it never allocates. */
+template <int maxLength>
+class RandomOrder
+{
+public:
+    /** Forgets the order; the next use deals a new one. */
+    void reset() noexcept
+    {
+        head = 0;
+        remaining = 0;
+        length = -1;
+    }
+
+    /** Deals a new order of the length (clamped to 1..maxLength) when the
+        length changed or every step of the last order was taken. */
+    void update (int newLength, juce::Random& random) noexcept
+    {
+        if (newLength == length && remaining > 0)
+            return;
+
+        const auto count = juce::jlimit (1, maxLength, newLength);
+        fillRandomOrder (order, count, random);
+        head = 0;
+        remaining = count;
+        length = newLength;
+    }
+
+    /** Takes the next step of the order, or gives fallback when none is left. */
+    int next (int fallback) noexcept
+    {
+        if (remaining == 0)
+            return fallback;
+
+        --remaining;
+        return order[(size_t) head++];
+    }
+
+private:
+    std::array<int, (size_t) maxLength> order {};
+    int head = 0;
+    int remaining = 0;
+    int length = -1;
+};
