@@ -262,7 +262,7 @@ void LvCLAF_ModKnob::drawRotarySlider (juce::Graphics& g, int x, int y, int widt
     }
 
     g.setColour (slider.findColour (juce::Slider::rotarySliderOutlineColourId).withAlpha (enabled ? 1.0f : 0.35f));
-    g.fillPath (LvLookMaths::fitPath (plusIconPath, LvLookMaths::box (face.getX() + 1.0f, face.getY() + 1.0f,
+    g.fillPath (LvIconLib::fitInto (plusIconPath, LvLookMaths::box (face.getX() + 1.0f, face.getY() + 1.0f,
                                                                        face.getWidth() - 2.0f, face.getHeight() - 2.0f),
                                       true));
 }

@@ -150,7 +150,7 @@ void LvCLAF_InfoSvgLabel::drawLabel (juce::Graphics& g, juce::Label& label)
     g.fillAll (backgroundColour (label));
 
     g.setColour (textColour (label).withAlpha ((juce::uint8) 230));
-    g.fillPath (LvLookMaths::fitPath (LvIconLib::getIcon ("info i"), innerArea (label).toFloat(), true));
+    g.fillPath (LvIconLib::fitInto (LvIconLib::getIcon ("info i"), innerArea (label).toFloat(), true));
 }
 
 //==============================================================================
@@ -161,7 +161,7 @@ void LvCLAF_CornerLabel::drawLabel (juce::Graphics& g, juce::Label& label)
     const auto top = juce::jmin (h, 0.21f * h);
     const juce::Rectangle<float> area (0.0f, top, w, h - top);
 
-    auto grip = LvLookMaths::fitPath (LvIconLib::getIcon ("corner grip"), area, true);
+    auto grip = LvIconLib::fitInto (LvIconLib::getIcon ("corner grip"), area, true);
     grip.applyTransform (juce::AffineTransform::rotation (1.5708f, area.getCentreX(), area.getCentreY()));
 
     g.setColour (juce::Colour (0xffc0c0c0));
@@ -187,7 +187,7 @@ void LvCLAF_SpdRngLabel::drawLabel (juce::Graphics& g, juce::Label& label)
     }
 
     // The arrow follows the label's shape rather than its own proportions.
-    g.fillPath (LvLookMaths::fitPath (LvIconLib::getIcon ("range up arrow"), { 0.1f * w, 0.1f * h, 0.8f * w, 0.8f * h },
+    g.fillPath (LvIconLib::fitInto (LvIconLib::getIcon ("range up arrow"), { 0.1f * w, 0.1f * h, 0.8f * w, 0.8f * h },
                                       false));
 }
 

@@ -1,5 +1,6 @@
 #include "lookandfeel/LvCLAF_SeqCtrlKnob.h"
 
+#include "lookandfeel/LvIconLib.h"
 #include "lookandfeel/LvLookMaths.h"
 #include "lookandfeel/LvStyleProperties.h"
 
@@ -96,12 +97,12 @@ void LvCLAF_SeqCtrlKnob::drawRotarySlider (juce::Graphics& g, int, int, int widt
     const auto thickness = juce::jmax (0.043f * (float) width, 1.0f);
 
     g.setColour (slider.findColour (juce::Slider::rotarySliderOutlineColourId).withAlpha (active ? 1.0f : 0.7f));
-    g.fillPath (LvLookMaths::fitPath (trackOutlinePath, { Lx, Ty, D, D }, true));
+    g.fillPath (LvIconLib::fitInto (trackOutlinePath, { Lx, Ty, D, D }, true));
 
     if (bipolar)
     {
         g.setColour (textColour.withAlpha (0.8f));
-        g.fillPath (LvLookMaths::fitPath (bipolarMarkPath, { Lx, 0.0f, D, 0.09f * D }, true));
+        g.fillPath (LvIconLib::fitInto (bipolarMarkPath, { Lx, 0.0f, D, 0.09f * D }, true));
     }
 
     if (active)
@@ -137,7 +138,7 @@ void LvCLAF_SeqCtrlKnob::drawRotarySlider (juce::Graphics& g, int, int, int widt
         if (hover)
         {
             const auto frameArea = LvLookMaths::box (1.0f, 1.0f, (float) W - 2.0f, (float) A - 2.0f);
-            const auto frame = LvLookMaths::fitPath (hoverFramePath, frameArea, false);
+            const auto frame = LvIconLib::fitInto (hoverFramePath, frameArea, false);
 
             g.setColour (textColour.withAlpha (0.6f));
             g.strokePath (frame, juce::PathStrokeType (1.1f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));

@@ -20,15 +20,13 @@ juce::Path LvIconLib::decode (const void* data, size_t numBytes)
     return icon;
 }
 
-juce::Path LvIconLib::fitInto (const juce::Path& icon, juce::Rectangle<float> area)
+juce::Path LvIconLib::fitInto (const juce::Path& icon, juce::Rectangle<float> area, bool keepProportions)
 {
-    // The framework leaves a path unscaled when the target is empty, which
-    // would draw a zero-size button's icon at its stored size.
-    if (icon.isEmpty() || area.isEmpty() || ! area.isFinite())
+    if (area.isEmpty() || ! area.isFinite() || icon.getBounds().isEmpty())
         return {};
 
     auto fitted = icon;
-    fitted.applyTransform (icon.getTransformToScaleToFit (area, true, juce::Justification::centred));
+    fitted.applyTransform (icon.getTransformToScaleToFit (area, keepProportions, juce::Justification::centred));
     return fitted;
 }
 

@@ -14,8 +14,12 @@ namespace LvIconLib
     /** Decodes artwork in JUCE's binary path format; empty data gives an empty path. */
     juce::Path decode (const void* data, size_t numBytes);
 
-    /** The icon scaled by one factor to fit the area and centred in it. */
-    juce::Path fitInto (const juce::Path& icon, juce::Rectangle<float> area);
+    /** A copy of the path fitted into the area and centred, scaled by one
+        factor or, without its proportions, stretched to fill it. An empty or
+        non-finite area, or a path without extent, gives an empty path: the
+        framework would leave the path at its own size or divide by zero.
+    */
+    juce::Path fitInto (const juce::Path& icon, juce::Rectangle<float> area, bool keepProportions = true);
 
     /** Fills the fitted icon with the current colour. */
     void fill (juce::Graphics& g, const juce::Path& icon, juce::Rectangle<float> area);

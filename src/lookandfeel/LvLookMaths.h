@@ -54,18 +54,4 @@ namespace LvLookMaths
     {
         return { x, y, juce::jmax (0, w), juce::jmax (0, h) };
     }
-
-    /** A copy of the path fitted into the area, centred, with or without its
-        proportions. An empty area gives an empty path: the framework would
-        otherwise leave the path at its own size.
-    */
-    inline juce::Path fitPath (const juce::Path& path, juce::Rectangle<float> area, bool keepProportions)
-    {
-        if (area.isEmpty() || path.getBounds().isEmpty())
-            return {};
-
-        auto copy = path;
-        copy.applyTransform (path.getTransformToScaleToFit (area, keepProportions, juce::Justification::centred));
-        return copy;
-    }
 }
