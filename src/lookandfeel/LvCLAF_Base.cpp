@@ -2,6 +2,7 @@
 
 #include "LvQsx2Fonts.h"
 #include "lookandfeel/LookAndFeel_V4_DocumentWindowButton.h"
+#include "lookandfeel/LvPopupMenuParts.h"
 #include "lookandfeel/LvStyleProperties.h"
 
 #include <cmath>
@@ -369,17 +370,7 @@ void LvCLAF_Base::drawPopupMenuItem (juce::Graphics& g, const juce::Rectangle<in
         g.fillPath (arrow);
     }
 
-    r.removeFromRight (3);
-    g.drawFittedText (text, r, juce::Justification::centredLeft, 1);
-
-    if (shortcutKeyText.isNotEmpty())
-    {
-        auto shortcutFont = font;
-        shortcutFont.setHeight (shortcutFont.getHeight() * 0.75f);
-        shortcutFont.setHorizontalScale (0.95f);
-        g.setFont (shortcutFont);
-        g.drawText (shortcutKeyText, r, juce::Justification::centredRight, true);
-    }
+    LvPopupMenuParts::drawItemText (g, r, text, shortcutKeyText, font);
 }
 
 //==============================================================================

@@ -67,15 +67,5 @@ void LvCLAF_MidiLearnPopMenu::drawPopupMenuItem (juce::Graphics& g, const juce::
     if (hasSubMenu)
         LvPopupMenuParts::drawSubMenuArrow (g, r, 0.6f * getPopupMenuFont().getAscent());
 
-    r.removeFromRight (3);
-    g.drawFittedText (text, r, juce::Justification::centredLeft, 1);
-
-    if (shortcutKeyText.isNotEmpty())
-    {
-        auto shortcutFont = font;
-        shortcutFont.setHeight (shortcutFont.getHeight() * 0.75f);
-        shortcutFont.setHorizontalScale (0.95f);
-        g.setFont (shortcutFont);
-        g.drawText (shortcutKeyText, r, juce::Justification::centredRight, true);
-    }
+    LvPopupMenuParts::drawItemText (g, r, text, shortcutKeyText, font);
 }

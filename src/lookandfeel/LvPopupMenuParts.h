@@ -27,4 +27,22 @@ namespace LvPopupMenuParts
         arrow.lineTo (x, centreY + arrowH * 0.5f);
         g.strokePath (arrow, juce::PathStrokeType (2.0f));
     }
+
+    /** The item's text on the left of r, after a 3-pixel right margin, and its
+        shortcut key, smaller, at the right; font is the item's font, already set. */
+    inline void drawItemText (juce::Graphics& g, juce::Rectangle<int> r, const juce::String& text,
+                              const juce::String& shortcutKeyText, const juce::Font& font)
+    {
+        r.removeFromRight (3);
+        g.drawFittedText (text, r, juce::Justification::centredLeft, 1);
+
+        if (shortcutKeyText.isNotEmpty())
+        {
+            auto shortcutFont = font;
+            shortcutFont.setHeight (shortcutFont.getHeight() * 0.75f);
+            shortcutFont.setHorizontalScale (0.95f);
+            g.setFont (shortcutFont);
+            g.drawText (shortcutKeyText, r, juce::Justification::centredRight, true);
+        }
+    }
 }

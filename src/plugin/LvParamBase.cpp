@@ -533,6 +533,14 @@ void LvParamBase::reseedRandom()
         random.setSeedRandomly();
 }
 
+juce::ValueTree LvParamBase::selectedGridSnapshot (int track) const
+{
+    const auto& names = StateTreeNames::get();
+    const auto snap = indexFrom (getParamValue (gridTrackParamStride * track + gridSnapParam), 0, StateTreeNames::numSnapshots - 1);
+    return mainTree.getChildWithName (names.trackNode[(size_t) track])
+                   .getChildWithName (names.snapshotNode[(size_t) snap]);
+}
+
 void LvParamBase::randomizeStepSliders()
 {
     reseedRandom();
@@ -540,11 +548,9 @@ void LvParamBase::randomizeStepSliders()
     const auto& names = StateTreeNames::get();
     const auto track = indexFrom (getParamValue (trackSelectParam), 0, StateTreeNames::numTracks - 1);
     const auto firstParam = gridTrackParamStride * track;
-    const auto snap = indexFrom (getParamValue (firstParam + gridSnapParam), 0, StateTreeNames::numSnapshots - 1);
     const auto& page = stepPages[indexFrom (getParamValue (firstParam + gridStepPageParam), 0, (int) std::size (stepPages) - 1)];
 
-    auto snapshot = mainTree.getChildWithName (names.trackNode[(size_t) track])
-                            .getChildWithName (names.snapshotNode[(size_t) snap]);
+    auto snapshot = selectedGridSnapshot (track);
 
     if (! snapshot.isValid())
         return;
@@ -634,10 +640,7 @@ void LvParamBase::randomizeGridBlock (int track, int block)
 
     reseedRandom();
 
-    const auto& names = StateTreeNames::get();
-    const auto snap = indexFrom (getParamValue (gridTrackParamStride * track + gridSnapParam), 0, StateTreeNames::numSnapshots - 1);
-    auto snapshot = mainTree.getChildWithName (names.trackNode[(size_t) track])
-                            .getChildWithName (names.snapshotNode[(size_t) snap]);
+    auto snapshot = selectedGridSnapshot (track);
 
     if (snapshot.isValid())
         randomizeBlockSteps (snapshot, track, block);
@@ -650,10 +653,7 @@ void LvParamBase::randomizeGridTrack (int track)
 
     reseedRandom();
 
-    const auto& names = StateTreeNames::get();
-    const auto snap = indexFrom (getParamValue (gridTrackParamStride * track + gridSnapParam), 0, StateTreeNames::numSnapshots - 1);
-    auto snapshot = mainTree.getChildWithName (names.trackNode[(size_t) track])
-                            .getChildWithName (names.snapshotNode[(size_t) snap]);
+    auto snapshot = selectedGridSnapshot (track);
 
     if (! snapshot.isValid())
         return;

@@ -135,6 +135,9 @@ private:
     void buildScaleTree();
     static void addSnapshotCopies (juce::ValueTree& parent, const juce::ValueTree& firstSnapshot);
 
+    /** Grid track 0..7's node of the snapshot its parameter selects (invalid when missing). */
+    juce::ValueTree selectedGridSnapshot (int track) const;
+
     std::vector<std::atomic<float>*> rawValues;
 
     struct DeferredBulkOperations : public juce::AsyncUpdater
