@@ -394,14 +394,34 @@ TEST_F (ScaleDataTest, RequestsInABurstLeadToOneRebuild90MsAfterTheLast)
     auto* mm = juce::MessageManager::getInstance();
     setKeys ({ C });
 
-    model.requestRebuild();
-    const auto firstRequest = juce::Time::getMillisecondCounterHiRes();
-    mm->runDispatchLoopUntil (40);
+    // A loaded machine can stall the loop past the first request's delay, and
+    // then the burst proves nothing: let that rebuild land and try again.
+    double lastRequest = 0.0;
 
-    ASSERT_FALSE (model.noteMapChanged) << "the machine stalled past the first request's delay";
-    model.requestRebuild();
-    const auto lastRequest = juce::Time::getMillisecondCounterHiRes();
-    EXPECT_LT (lastRequest - firstRequest, 90.0);
+    for (int attempt = 0; attempt < 10 && lastRequest == 0.0; ++attempt)
+    {
+        model.requestRebuild();
+        const auto firstRequest = juce::Time::getMillisecondCounterHiRes();
+        mm->runDispatchLoopUntil (40);
+
+        const auto stalled = model.noteMapChanged.load();
+        model.requestRebuild();
+        const auto now = juce::Time::getMillisecondCounterHiRes();
+
+        if (! stalled && now - firstRequest < 90.0)
+        {
+            lastRequest = now;
+            break;
+        }
+
+        for (int wait = 0; wait < 100 && ! model.noteMapChanged; ++wait)
+            mm->runDispatchLoopUntil (5);
+
+        mm->runDispatchLoopUntil (200);
+        model.noteMapChanged = false;
+    }
+
+    ASSERT_GT (lastRequest, 0.0) << "every attempt stalled past the first request's delay";
 
     double rebuiltAt = 0.0;
 
