@@ -4,6 +4,20 @@
 
 #include <algorithm>
 
+namespace
+{
+    /** The modal manager deletes what left the modal state on its next
+        asynchronous update; this runs that update now. */
+    struct ModalCleanUp : public juce::ModalComponentManager
+    {
+        static void runNow()
+        {
+            if (auto* manager = juce::ModalComponentManager::getInstanceWithoutCreating())
+                (manager->*(&ModalCleanUp::handleAsyncUpdate)) ();
+        }
+    };
+}
+
 /** A call-out box with its content, as the framework builds one, but owned here. */
 struct LvPopupKeeper::CallOut
 {
@@ -80,20 +94,28 @@ void LvPopupKeeper::forgetClosedMenus()
 
 void LvPopupKeeper::closeAll()
 {
-    // Deleting a modal window is allowed: the modal manager sees it go and
-    // later calls its callback with 0.
+    if (menus.empty() && callOuts.empty())
+        return;
+
+    // A menu window belongs to the modal manager, which deletes it once it
+    // has left the modal state.
     for (auto& menu : menus)
-        menu.deleteAndZero();
+    {
+        if (menu != nullptr)
+        {
+            menu->exitModalState (0);
+            menu->setVisible (false);
+        }
+    }
 
     menus.clear();
 
+    // Deleting a modal box is allowed: the modal manager sees it go.
     auto closing = std::move (callOuts);
     callOuts.clear();
-
-    for (auto& callOut : closing)
-        callOut->box.exitModalState (0);
-
     closing.clear();
+
+    ModalCleanUp::runNow();
 }
 
 int LvPopupKeeper::getNumOpen() const
