@@ -1,16 +1,356 @@
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 
+#include "lookandfeel/LvLookColours.h"
+#include "plugin/HostTypeQuery.h"
 #include "plugin/PluginProcessor.h"
 
-Lvqsx2AudioProcessorEditor::Lvqsx2AudioProcessorEditor (Lvqsx2AudioProcessor& processor)
-    : juce::AudioProcessorEditor (processor)
+namespace
 {
-    setSize (baseWidth, baseHeight);
+    constexpr float minimumScale = 0.4f;
+    constexpr int maximumScale = 8;
+
+    juce::uint32 now() noexcept
+    {
+        return juce::Time::getMillisecondCounter();
+    }
+
+    /** Milliseconds left until the deadline, 0 once it has passed. */
+    int remainingUntil (juce::uint32 deadline) noexcept
+    {
+        const auto left = (juce::int32) (deadline - now());
+        return juce::jmax (0, (int) left);
+    }
 }
 
-Lvqsx2AudioProcessorEditor::~Lvqsx2AudioProcessorEditor() = default;
+//==============================================================================
+Lvqsx2AudioProcessorEditor::DefaultLook::DefaultLook() = default;
 
-void Lvqsx2AudioProcessorEditor::paint (juce::Graphics& g)
+Lvqsx2AudioProcessorEditor::DefaultLook::~DefaultLook()
 {
-    g.fillAll (juce::Colour (0xff202226));
+    // The last editor to go gives the process its framework look back before
+    // the shared base is deleted; an editor still open keeps it.
+    if (look.getReferenceCount() == 1 && &juce::LookAndFeel::getDefaultLookAndFeel() == &look.getObject())
+        juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+}
+
+//==============================================================================
+Lvqsx2AudioProcessorEditor::Lvqsx2AudioProcessorEditor (Lvqsx2AudioProcessor& p)
+    : juce::AudioProcessorEditor (p),
+      processor (&p),
+      context (p),
+      background (palette->getColour (0)),
+      mainPanel (context),
+      trackColourWindow ("Track Color Editor", juce::Colour (0xff000000))
+{
+    lfoRefreshValue = &context.lfoRefreshValue;
+    modHoverValue = &context.modHoverValue;
+
+    addAndMakeVisible (background);
+    background.toBack();
+
+    LvCLAF_Base::installAsDefault (*defaultLook.look);
+    LvLookColours::applyEditorPopupMenuColours (*defaultLook.look);
+
+    trackColourWindow.setComponentID ("midimapwndw");
+    trackColourWindow.setContentNonOwned (&trackColourPanel, false);
+    trackColourWindow.setDropShadowEnabled (true);
+    trackColourWindow.setDraggable (true);
+    trackColourWindow.setUsingNativeTitleBar (false);
+    trackColourWindow.setTitleBarButtonsRequired (juce::DocumentWindow::closeButton, true);
+    trackColourWindow.setWantsKeyboardFocus (false);
+
+    addAndMakeVisible (mainPanel);
+
+    const auto scale = juce::jmax (minimumScale, context.settings.scaleFactor);
+    setSize ((int) ((float) baseWidth * scale), (int) ((float) baseHeight * scale));
+
+    startTimer (windowSetupTimer, 10);
+
+    mainPanel.colourTag = 0;
+    mainPanel.updateTrackColours();
+
+    mainPanel.addKeyListener (this);
+    setOpaque (false);
+}
+
+Lvqsx2AudioProcessorEditor::~Lvqsx2AudioProcessorEditor()
+{
+    // Pop-ups first: they show panels' content and call back into them.
+    popupKeeper.closeAll();
+
+    for (int id = 0; id <= lastTimerId; ++id)
+        stopTimer (id);
+
+    auto& settings = context.settings;
+
+    if (settings.resizeRightCorner)
+    {
+        const auto width = getWidth();
+
+        if (width != settings.windowSize.x)
+            settings.setWindowSize (width, getHeight());
+
+        const auto scale = (float) juce::jmax (width, 1) / (float) baseWidth;
+
+        if (scale != settings.scaleFactor)
+            settings.setScaleFactor (scale);
+
+        settings.saveSettings();
+    }
+
+    mainPanel.removeKeyListener (this);
+    presetChooser.reset();
+}
+
+//==============================================================================
+float Lvqsx2AudioProcessorEditor::getScaleFactor() const noexcept
+{
+    return (float) juce::jmax (getWidth(), 50) / (float) baseWidth;
+}
+
+void Lvqsx2AudioProcessorEditor::resized()
+{
+    const auto scale = getScaleFactor();
+
+    if (scale != context.settings.scaleFactor)
+        context.settings.setScaleFactor (scale);
+
+    const auto transform = juce::AffineTransform::scale (scale);
+
+    background.setBounds (0, 0, baseWidth, baseHeight);
+    background.setTransform (transform);
+
+    mainPanel.setBounds (0, 0, baseWidth, baseHeight);
+    mainPanel.setTransform (transform);
+
+    layOutTrackColourWindow (transform);
+
+    if (messageWindow != nullptr)
+        messageWindow->setBounds (getLocalBounds());
+}
+
+void Lvqsx2AudioProcessorEditor::layOutTrackColourWindow (const juce::AffineTransform& transform)
+{
+    const auto w = (int) ((float) baseWidth * 0.6f);
+    const auto h = (int) ((float) baseHeight * 0.23f);
+    const auto x = baseWidth / 2 - w / 2;
+    const auto y = (int) ((float) baseHeight * 0.15f) - h / 2;
+
+    trackColourWindow.setBounds (x, y, w, h);
+    trackColourWindow.setTitleBarHeight (juce::jlimit (12, 100, (int) ((float) h * 0.15f)));
+    trackColourWindow.resized();
+    trackColourWindow.repaint (0, 0, w, trackColourWindow.getTitleBarHeight());
+    trackColourWindow.setTransform (transform);
+}
+
+//==============================================================================
+void Lvqsx2AudioProcessorEditor::timerCallback (int timerID)
+{
+    stopTimer (timerID);
+
+    switch (timerID)
+    {
+        case initialiseRefreshTimer:
+            mainPanel.refreshAfterInitialise();
+            break;
+
+        case gridResetTimer:
+            processor->resetGridTreesLocked();
+            break;
+
+        case stateLoadRefreshTimer:
+            mainPanel.refreshAfterStateLoad();
+            break;
+
+        case windowSetupTimer:
+            setUpWindowResizing();
+            break;
+
+        case commandTimer:
+            if (const auto left = remainingUntil (commandDeadline); left > 0)
+                startTimer (commandTimer, left);
+            else
+                forwardPendingCommands();
+            break;
+
+        case trackColourTimer:
+            if (const auto left = remainingUntil (trackColourDeadline); left > 0)
+            {
+                startTimer (trackColourTimer, left);
+            }
+            else
+            {
+                mainPanel.colourTag = 0;
+                mainPanel.updateTrackColours();
+            }
+            break;
+
+        default:
+            break;
+    }
+}
+
+void Lvqsx2AudioProcessorEditor::setUpWindowResizing()
+{
+    // Setting limits also lets the host resize; FL Studio must not, so the
+    // resizable flag comes last. The corner resizer works in every host.
+    setResizeLimits ((int) ((float) baseWidthValue * minimumScale), (int) ((float) baseHeightValue * minimumScale),
+                     baseWidthValue * maximumScale, baseHeightValue * maximumScale);
+
+    aspectRatio = (float) baseWidthValue / (float) juce::jmax (baseHeightValue, 100);
+
+    if (auto* limits = getConstrainer())
+        limits->setFixedAspectRatio (aspectRatio);
+
+    setResizable (! HostTypeQuery::getHost().isFruityLoops(), true);
+}
+
+//==============================================================================
+void Lvqsx2AudioProcessorEditor::handleCommandMessage (int commandId)
+{
+    switch (commandId)
+    {
+        case 1000:
+            mainPanel.showStoredTrack (processor->storedTrackSelect.load());
+            break;
+
+        case 5000:
+            mainPanel.selectStoredMidiPort();
+            mainPanel.refreshChannelLock();
+            break;
+
+        case 6000:
+            mainPanel.updateScaleKeyboardDisplay();
+            mainPanel.startCircleDisplayViewTimer (100);
+            mainPanel.refreshAfterStateLoad();
+            break;
+
+        default:
+            // 30 ms after the last command, like a restarted timer would.
+            pendingCommandIds.push_back (commandId);
+            commandDeadline = now() + (juce::uint32) commandDelayMs;
+            startTimer (commandTimer, commandDelayMs);
+            break;
+    }
+}
+
+void Lvqsx2AudioProcessorEditor::forwardPendingCommands()
+{
+    const auto commands = std::move (pendingCommandIds);
+    pendingCommandIds.clear();
+
+    for (const auto id : commands)
+        mainPanel.postCommandMessage (id);
+}
+
+bool Lvqsx2AudioProcessorEditor::keyPressed (const juce::KeyPress& key, juce::Component*)
+{
+    const auto isTab = key.getKeyCode() == juce::KeyPress::tabKey
+                    || juce::CharacterFunctions::toLowerCase (key.getTextCharacter()) == (juce::juce_wchar) '\t';
+
+    if (isTab && ! key.getModifiers().isAnyModifierKeyDown())
+        mainPanel.handleTabKey();
+
+    // Never consumed: the panels still see the key.
+    return false;
+}
+
+//==============================================================================
+void Lvqsx2AudioProcessorEditor::undoOrRedo (bool redo)
+{
+    auto& undoManager = context.undoManager;
+
+    if (redo)
+    {
+        if (undoManager.canRedo())
+            undoManager.redo();
+    }
+    else if (undoManager.canUndo())
+    {
+        undoManager.undo();
+    }
+}
+
+//==============================================================================
+void Lvqsx2AudioProcessorEditor::showMessageWindow (const juce::String& message, const juce::String& detail,
+                                                    float fontFactor)
+{
+    closeMessageWindow();
+
+    messageWindow = std::make_unique<LvMessageWindow> (message, detail, fontFactor,
+                                                       juce::Colour (0xff505050), juce::Colour (0xffdddddd));
+    addAndMakeVisible (*messageWindow);
+    messageWindow->toFront (false);
+    messageWindow->setBounds (getLocalBounds());
+}
+
+void Lvqsx2AudioProcessorEditor::showPresetFolderNotFound()
+{
+    showMessageWindow ("Preset folder not found", {}, 0.21f);
+}
+
+void Lvqsx2AudioProcessorEditor::showFolderPermissionDenied()
+{
+    showMessageWindow ("Folder permission denied.", "Please check the folder permissions.", 0.21f);
+}
+
+void Lvqsx2AudioProcessorEditor::closeMessageWindow()
+{
+    if (messageWindow == nullptr)
+        return;
+
+    removeChildComponent (messageWindow.get());
+    messageWindow->setVisible (false);
+    messageWindow->setEnabled (false);
+    messageWindow->toBack();
+    messageWindow.reset();
+}
+
+//==============================================================================
+void Lvqsx2AudioProcessorEditor::showTrackColourWindow()
+{
+    trackColourWindow.setName ({});
+    trackColourWindow.setAlwaysOnTop (true);
+    trackColourPanel.setColours (context.settings.trackColours);
+    trackColourWindow.setVisible (true);
+    addChildComponent (trackColourWindow);
+}
+
+void Lvqsx2AudioProcessorEditor::closeTrackColourWindow()
+{
+    removeChildComponent (&trackColourWindow);
+}
+
+void Lvqsx2AudioProcessorEditor::setTrackColour (int trackIndex, juce::Colour colour)
+{
+    if (trackIndex < 0 || trackIndex >= PluginSettingState::numTracks)
+        return;
+
+    auto& settings = context.settings;
+    settings.trackColours[trackIndex] = colour.getARGB();
+    settings.saveSettings();
+
+    trackColourDeadline = now() + (juce::uint32) trackColourDelayMs;
+    startTimer (trackColourTimer, trackColourDelayMs);
+}
+
+void Lvqsx2AudioProcessorEditor::closeMidiMapWindow()
+{
+    auto* window = mainPanel.getNoteMapWindow();
+
+    if (window == nullptr || findChildWithID ("midimapwndw") == nullptr)
+        return;
+
+    if (getIndexOfChildComponent (window) >= 0)
+        removeChildComponent (window);
+}
+
+bool Lvqsx2AudioProcessorEditor::isModSourceBipolar (int source) const
+{
+    return processor->isModSourceBipolar (source);
+}
+
+void Lvqsx2AudioProcessorEditor::setModSourceHover (const juce::String& sourceName)
+{
+    *modHoverValue = sourceName.isNotEmpty() ? sourceName : juce::String ("off");
 }

@@ -1,11 +1,39 @@
 #pragma once
 
+#include "editor/LvBgComp.h"
+#include "editor/LvEditorContext.h"
+#include "editor/LvMainMenuHandler.h"
+#include "editor/LvMessageWindow.h"
+#include "editor/LvPopupKeeper.h"
+#include "editor/LvQsx2_ColorPalette.h"
+#include "editor/MyColorWindow.h"
+#include "editor/TrackColorPanel.h"
+#include "editor/mainpanel/LvQSX2_MainPanel.h"
+#include "lookandfeel/LvCLAF_Base.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
+
+#include <memory>
+#include <vector>
 
 class Lvqsx2AudioProcessor;
 
-/** The editor window; for now a plain surface of the base layout's size. */
-class Lvqsx2AudioProcessorEditor : public juce::AudioProcessorEditor
+/** The plug-in's editor.
+
+    It lays the whole interface out in a base space of 1260 × 785 and scales
+    that space uniformly to its own width, keeping the aspect ratio; it makes
+    the shared base look the process's default while it exists; it turns the
+    processor's command messages into main-panel refreshes; and it is how the
+    panels below it reach the processor, the settings and the dialogs.
+
+    Message thread only. The processor reaches it only by posting commands.
+*/
+class Lvqsx2AudioProcessorEditor : public juce::AudioProcessorEditor,
+                                   public LvMainMenuHandler,
+                                   public juce::FileDragAndDropTarget,
+                                   public juce::DragAndDropContainer,
+                                   public juce::MultiTimer,
+                                   public juce::KeyListener
 {
 public:
     static constexpr int baseWidth = 1260;
@@ -14,8 +42,106 @@ public:
     explicit Lvqsx2AudioProcessorEditor (Lvqsx2AudioProcessor& processor);
     ~Lvqsx2AudioProcessorEditor() override;
 
-    void paint (juce::Graphics& g) override;
+    //==============================================================================
+    void resized() override;
+    void handleCommandMessage (int commandId) override;
+    bool isInterestedInFileDrag (const juce::StringArray&) override   { return true; }
+    void filesDropped (const juce::StringArray&, int, int) override {}
+    void timerCallback (int timerID) override;
+
+    using juce::AudioProcessorEditor::keyPressed;
+    bool keyPressed (const juce::KeyPress& key, juce::Component* originatingComponent) override;
+
+    //==============================================================================
+    /** Undoes (redo false) or redoes one transaction of the processor's undo manager, when it can. */
+    void undoOrRedo (bool redo);
+
+    /** Shows a message over the whole editor in the message slot, replacing
+        any message shown; a click on it closes it. */
+    void showMessageWindow (const juce::String& message, const juce::String& detail, float fontFactor);
+    void showPresetFolderNotFound();
+    void showFolderPermissionDenied();
+    void closeMessageWindow();
+    LvMessageWindow* getMessageWindow() const noexcept   { return messageWindow.get(); }
+
+    void showTrackColourWindow();
+    void closeTrackColourWindow();
+
+    /** Stores track 0..7's colour in the settings, saves them and recolours the
+        panels 50 ms after the last of a run of changes. Other indices are refused. */
+    void setTrackColour (int trackIndex, juce::Colour colour);
+
+    void closeMidiMapWindow();
+    bool isModSourceBipolar (int source) const;
+
+    /** The modulation source under the mouse ("mod1".."mod12"), or "off" for none. */
+    void setModSourceHover (const juce::String& sourceName);
+
+    //==============================================================================
+    Lvqsx2AudioProcessor& getProcessor() const noexcept       { return *processor; }
+    const LvEditorContext& getContext() const noexcept        { return context; }
+    LvQSX2_MainPanel& getMainPanel() noexcept                 { return mainPanel; }
+    MyColorWindow& getTrackColourWindow() noexcept            { return trackColourWindow; }
+    TrackColorPanel& getTrackColourPanel() noexcept           { return trackColourPanel; }
+    LvPopupKeeper& getPopupKeeper() noexcept                  { return popupKeeper; }
+
+    /** The scale the base layout is drawn at: the width over 1260. */
+    float getScaleFactor() const noexcept;
+
+    enum TimerIds
+    {
+        initialiseRefreshTimer = 0,
+        gridResetTimer = 1,
+        stateLoadRefreshTimer = 3,
+        windowSetupTimer = 4,
+        commandTimer = 5,
+        trackColourTimer = 7,
+        lastTimerId = 8
+    };
+
+    static constexpr int commandDelayMs = 30;
+    static constexpr int trackColourDelayMs = 50;
 
 private:
+    /** The shared base look, the process's default while an editor holds it. */
+    struct DefaultLook
+    {
+        DefaultLook();
+        ~DefaultLook();
+
+        juce::SharedResourcePointer<LvCLAF_Base> look;
+    };
+
+    void setUpWindowResizing();
+    void forwardPendingCommands();
+    void layOutTrackColourWindow (const juce::AffineTransform& scale);
+
+    Lvqsx2AudioProcessor* processor;
+    LvEditorContext context;
+    juce::SharedResourcePointer<LvQsx2_ColorPalette> palette;
+    DefaultLook defaultLook;
+    LvBgComp background;
+    LvQSX2_MainPanel mainPanel;
+    int baseWidthValue = baseWidth;
+    int baseHeightValue = baseHeight;
+    float aspectRatio = 1.6050955f;
+    juce::Value* lfoRefreshValue = nullptr;
+    juce::Value* modHoverValue = nullptr;
+    juce::String pendingPresetPath;
+
+    // Every command waiting for timer 5, oldest first: one drain can post
+    // several, and each panel they name must hear of it.
+    std::vector<int> pendingCommandIds;
+    juce::uint32 commandDeadline = 0;
+    juce::uint32 trackColourDeadline = 0;
+
+    std::unique_ptr<LvMessageWindow> messageWindow;
+    MyColorWindow trackColourWindow;
+    TrackColorPanel trackColourPanel;
+    std::unique_ptr<juce::FileChooser> presetChooser;
+
+    // Last: the pop-ups go before anything they show or call.
+    LvPopupKeeper popupKeeper;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Lvqsx2AudioProcessorEditor)
 };

@@ -1,0 +1,29 @@
+#include "editor/MyColorWindow.h"
+
+#include "editor/Lvqsx2AudioProcessorEditor.h"
+
+// Built off the desktop: it is only ever shown inside the editor.
+MyColorWindow::MyColorWindow (const juce::String& title, juce::Colour background)
+    : juce::DocumentWindow (title, background, 0, false)
+{
+    addKeyListener (this);
+}
+
+MyColorWindow::~MyColorWindow()
+{
+    removeKeyListener (this);
+}
+
+void MyColorWindow::closeButtonPressed()
+{
+    if (auto* editor = findParentComponentOfClass<Lvqsx2AudioProcessorEditor>())
+        editor->closeTrackColourWindow();
+}
+
+bool MyColorWindow::keyPressed (const juce::KeyPress& key, juce::Component*)
+{
+    if (key.getKeyCode() == juce::KeyPress::backspaceKey)
+        closeButtonPressed();
+
+    return false;
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "editor/Lvqsx2AudioProcessorEditor.h"
+#include "plugin/HostTypeQuery.h"
+#include "plugin/PluginProcessor.h"
+#include "support/MessagePump.h"
+#include "support/ScopedTestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+/** A processor and its real editor, the way a host opens it, for the editor
+    and panel tests.
+
+    The editor comes from createEditorIfNeeded, so the processor's
+    getActiveEditor finds it and its command messages arrive. It is never put
+    on the desktop: handlers are called directly, pixels are probed in
+    snapshots, and MessagePump::until waits only for timer chains.
+
+    HOME and XDG_CONFIG_HOME point into a folder of the test's own for the
+    fixture's life: the processor reads its settings there and the closing
+    editor saves them there. Settings a test wants the processor to start
+    with are stored before openEditor (or makeProcessor) with storeSetting.
+*/
+class EditorFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE (folder.isValid());
+    }
+
+    void TearDown() override
+    {
+        closeEditor();
+        processor.reset();
+        HostTypeQuery::overrideForTesting (std::nullopt);
+    }
+
+    /** Writes a key into the settings file, as a previous session would have. */
+    static void storeSetting (const juce::String& key, const juce::var& value)
+    {
+        juce::PropertiesFile file (PluginSettingState::getFileOptions());
+        file.setValue (key, value);
+        file.saveIfNeeded();
+    }
+
+    /** A key as the settings file holds it now. */
+    static juce::String readSetting (const juce::String& key)
+    {
+        juce::PropertiesFile file (PluginSettingState::getFileOptions());
+        return file.getValue (key);
+    }
+
+    Lvqsx2AudioProcessor& makeProcessor()
+    {
+        if (processor == nullptr)
+            processor = std::make_unique<Lvqsx2AudioProcessor>();
+
+        return *processor;
+    }
+
+    Lvqsx2AudioProcessorEditor& openEditor()
+    {
+        auto& p = makeProcessor();
+
+        if (editor == nullptr)
+            editor.reset (dynamic_cast<Lvqsx2AudioProcessorEditor*> (p.createEditorIfNeeded()));
+
+        return *editor;
+    }
+
+    /** Closes the editor as a host's wrapper does. */
+    void closeEditor()
+    {
+        if (editor != nullptr)
+            processor->editorBeingDeleted (editor.get());
+
+        editor.reset();
+    }
+
+    LvQSX2_MainPanel& mainPanel()   { return editor->getMainPanel(); }
+    const juce::StringArray& mainPanelCalls()  { return editor->getMainPanel().getCallLog(); }
+
+    /** The component and its children painted at the given scale. */
+    static juce::Image render (juce::Component& component, float scale = 1.0f)
+    {
+        return component.createComponentSnapshot (component.getLocalBounds(), true, scale);
+    }
+
+    static juce::uint32 argbAt (const juce::Image& image, int x, int y)
+    {
+        return image.getPixelAt (x, y).getARGB();
+    }
+
+    /** How many pixels of the area differ from the given colour. */
+    static int countInk (const juce::Image& image, juce::Rectangle<int> area, juce::Colour background)
+    {
+        auto count = 0;
+        area = area.getIntersection (image.getBounds());
+
+        for (auto y = area.getY(); y < area.getBottom(); ++y)
+            for (auto x = area.getX(); x < area.getRight(); ++x)
+                if (image.getPixelAt (x, y) != background)
+                    ++count;
+
+        return count;
+    }
+
+    ScopedTestFolder folder { "lvqsx2-editor", ScopedTestFolder::Home::redirect };
+    std::unique_ptr<Lvqsx2AudioProcessor> processor;
+    std::unique_ptr<Lvqsx2AudioProcessorEditor> editor;
+};
