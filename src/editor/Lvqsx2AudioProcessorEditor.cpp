@@ -108,6 +108,13 @@ float Lvqsx2AudioProcessorEditor::getScaleFactor() const noexcept
     return (float) juce::jmax (getWidth(), 50) / (float) baseWidth;
 }
 
+void Lvqsx2AudioProcessorEditor::paint (juce::Graphics& g)
+{
+    // Some wrappers mark the editor opaque; the scaled backdrop may leave its
+    // last fraction of a pixel row to the editor.
+    g.fillAll (palette->getColour (0));
+}
+
 void Lvqsx2AudioProcessorEditor::resized()
 {
     const auto scale = getScaleFactor();

@@ -43,6 +43,7 @@ public:
     ~Lvqsx2AudioProcessorEditor() override;
 
     //==============================================================================
+    void paint (juce::Graphics&) override;
     void resized() override;
     void handleCommandMessage (int commandId) override;
     bool isInterestedInFileDrag (const juce::StringArray&) override   { return true; }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "e2e/HostToolRunner.h"
+#include "plugin/PluginSettingState.h"
+#include "support/ScopedTestFolder.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
@@ -116,21 +118,61 @@ TEST_P (HostToolPlay, GeneratedOutputReplacesTheInputOnceReady)
     EXPECT_TRUE (saved.existsAsFile());
 }
 
-TEST_P (HostToolPlay, EditorOpensAtItsDesignSize)
+/** Opens the editor in the host tool under a server of its own and returns
+    the "width height" it reports. The editor stores its size as it closes,
+    so the run gets a home folder of its own, holding the given settings. */
+static juce::String openEditorSize (const PluginBinary& binary, const juce::StringPairArray& settings)
 {
-    const juce::File xvfbRun ("/usr/bin/xvfb-run");
+    const ScopedTestFolder home ("lvqsx2-e2e-home", ScopedTestFolder::Home::redirect);
+    EXPECT_TRUE (home.isValid());
 
-    if (! xvfbRun.existsAsFile())
-        GTEST_SKIP() << "xvfb-run is not installed";
+    if (settings.size() > 0)
+    {
+        // The settings file's own format, written without a message loop.
+        juce::XmlElement properties ("PROPERTIES");
+
+        for (const auto& key : settings.getAllKeys())
+        {
+            auto* value = properties.createNewChildElement ("VALUE");
+            value->setAttribute ("name", key);
+            value->setAttribute ("val", settings[key]);
+        }
+
+        const auto file = PluginSettingState::getSettingsFile();
+        EXPECT_TRUE (file.getParentDirectory().createDirectory());
+        EXPECT_TRUE (properties.writeTo (file));
+    }
 
     // A server number of our own keeps parallel test processes apart.
-    const auto serverNumber = 200 + (int) (::getpid() % 400) * 2 + (GetParam().isVst3 ? 0 : 1);
-    const auto run = runProgram ({ xvfbRun.getFullPathName(), "-a", "-n", juce::String (serverNumber),
-                                   hostToolPath(), GetParam().path(), "--no-info", "--open-editor" });
-    ASSERT_EQ (run.exitCode, 0) << run.describe();
-    ASSERT_EQ (run.records ("editor").size(), 1u) << run.out;
-    EXPECT_EQ (eventLine (run.records ("editor")[0]), "1260 785");
+    const auto serverNumber = 200 + (int) (::getpid() % 400) * 2 + (binary.isVst3 ? 0 : 1);
+    const auto run = runProgram ({ "/usr/bin/xvfb-run", "-a", "-n", juce::String (serverNumber),
+                                   hostToolPath(), binary.path(), "--no-info", "--open-editor" });
+    EXPECT_EQ (run.exitCode, 0) << run.describe();
     expectCleanStderr (run);
+
+    // What the editor stored stays in its home folder, never the user's.
+    EXPECT_TRUE (PluginSettingState::getSettingsFile().isAChildOf (home.folder()));
+
+    const auto records = run.records ("editor");
+    return records.size() == 1 ? eventLine (records[0]) : run.out;
+}
+
+TEST_P (HostToolPlay, EditorOpensAtItsDesignSize)
+{
+    if (! juce::File ("/usr/bin/xvfb-run").existsAsFile())
+        GTEST_SKIP() << "xvfb-run is not installed";
+
+    EXPECT_EQ (openEditorSize (GetParam(), {}), "1260 785");
+}
+
+TEST_P (HostToolPlay, EditorOpensAtTheStoredScale)
+{
+    if (! juce::File ("/usr/bin/xvfb-run").existsAsFile())
+        GTEST_SKIP() << "xvfb-run is not installed";
+
+    juce::StringPairArray settings;
+    settings.set ("window_scalefactor", "1.5");
+    EXPECT_EQ (openEditorSize (GetParam(), settings), "1890 1177");
 }
 
 TEST (HostToolTransport, PositionAdvancesStopsAndWrapsAtTheLoopEnd)

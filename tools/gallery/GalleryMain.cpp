@@ -1,20 +1,10 @@
 #include "GalleryPages.h"
+#include "common/PngFile.h"
 
 #include "lookandfeel/LvCLAF_Base.h"
 #include "lookandfeel/LvLookColours.h"
 
 #include <iostream>
-
-namespace
-{
-    bool writePng (const juce::Image& image, const juce::File& file)
-    {
-        file.deleteFile();
-        juce::FileOutputStream out (file);
-        juce::PNGImageFormat png;
-        return out.openedOk() && png.writeImageToStream (image, out);
-    }
-}
 
 int main (int argc, char** argv)
 {
@@ -47,7 +37,7 @@ int main (int argc, char** argv)
                 const auto file = folder.getChildFile (page.name + "@" + juce::String (scale) + "x.png");
                 const auto image = sheet->createComponentSnapshot (sheet->getLocalBounds(), true, (float) scale);
 
-                if (writePng (image, file))
+                if (PngFile::write (image, file))
                 {
                     std::cout << file.getFullPathName() << "\n";
                 }

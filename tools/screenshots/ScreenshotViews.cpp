@@ -1,0 +1,57 @@
+#include "ScreenshotViews.h"
+
+#include "editor/Lvqsx2AudioProcessorEditor.h"
+#include "plugin/PluginProcessor.h"
+
+#include <memory>
+
+namespace ScreenshotRender
+{
+juce::Image renderEditor (int scale, const std::function<void (Lvqsx2AudioProcessorEditor&)>& setUp)
+{
+    Lvqsx2AudioProcessor processor;
+    std::unique_ptr<Lvqsx2AudioProcessorEditor> editor (
+        dynamic_cast<Lvqsx2AudioProcessorEditor*> (processor.createEditorIfNeeded()));
+
+    if (editor == nullptr)
+        return {};
+
+    editor->setSize (Lvqsx2AudioProcessorEditor::baseWidth * scale, Lvqsx2AudioProcessorEditor::baseHeight * scale);
+
+    if (setUp)
+        setUp (*editor);
+
+    auto image = editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f);
+
+    processor.editorBeingDeleted (editor.get());
+    editor.reset();
+    return image;
+}
+
+juce::Image renderComponent (juce::Component& component, juce::Point<int> size, int scale)
+{
+    component.setSize (size.x, size.y);
+    return component.createComponentSnapshot (component.getLocalBounds(), true, (float) scale);
+}
+} // namespace ScreenshotRender
+
+namespace
+{
+const juce::Point<int> editorSize { Lvqsx2AudioProcessorEditor::baseWidth, Lvqsx2AudioProcessorEditor::baseHeight };
+
+ScreenshotView editorView (const juce::String& name, std::function<void (Lvqsx2AudioProcessorEditor&)> setUp = {})
+{
+    return { name, editorSize, [setUp] (int scale) { return ScreenshotRender::renderEditor (scale, setUp); } };
+}
+} // namespace
+
+const std::vector<ScreenshotView>& getScreenshotViews()
+{
+    static const std::vector<ScreenshotView> views {
+        editorView ("editor"),
+        editorView ("editor-track-colours", [] (auto& editor) { editor.showTrackColourWindow(); }),
+        editorView ("editor-message", [] (auto& editor) { editor.showFolderPermissionDenied(); }),
+    };
+
+    return views;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+#include <vector>
+
+class Lvqsx2AudioProcessorEditor;
+
+/** One picture the screenshot tool renders: a processor's real editor in some
+    state, or a panel alone at the size it will have in the editor.
+
+    To add a view, add a row to the table in ScreenshotViews.cpp: a name (the
+    file name's stem), the size at scale 1, and a function that renders the
+    view at a scale. renderEditor and renderComponent do the common work.
+*/
+struct ScreenshotView
+{
+    juce::String name;
+    juce::Point<int> baseSize;
+    std::function<juce::Image (int scale)> render;
+};
+
+/** Every view, in the order the tool writes them. */
+const std::vector<ScreenshotView>& getScreenshotViews();
+
+namespace ScreenshotRender
+{
+/** A fresh processor's editor at scale × the base layout (the window size a
+    user would give it), after setUp put it in the state to show. */
+juce::Image renderEditor (int scale, const std::function<void (Lvqsx2AudioProcessorEditor&)>& setUp = {});
+
+/** A component alone at size, drawn at the scale. */
+juce::Image renderComponent (juce::Component& component, juce::Point<int> size, int scale);
+} // namespace ScreenshotRender
