@@ -27,6 +27,11 @@ class MidiRecData;
     "maintree", so a child handle kept across a load is detached and what is
     written into it is lost. Look nodes up from the root each time, or again
     after a load.
+
+    The bulk operations (initialiseAll, resetGridTreesLocked, the grid copies)
+    wait while a host thread holds the state lock: what must follow one goes
+    through paramBase.runUnderStateLock, which runs in order, and holds its
+    panel by safe pointer.
 */
 class LvEditorContext
 {
