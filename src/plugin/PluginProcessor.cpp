@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace
 {
@@ -1509,5 +1510,15 @@ bool Lvqsx2AudioProcessor::isModSourceBipolar (int source) const
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
+    // On Linux the wrappers run our message loop on a thread of their own
+    // until a host run loop takes over, while the host builds us on its UI
+    // thread. Construction starts timers (the parameter state's among them)
+    // long before every member exists: hold the message thread off until
+    // the processor is whole. On the message thread itself this is no lock.
+    std::optional<juce::MessageManagerLock> messageThreadHeldOff;
+
+    if (auto* mm = juce::MessageManager::getInstanceWithoutCreating(); mm != nullptr && ! mm->isThisTheMessageThread())
+        messageThreadHeldOff.emplace();
+
     return new Lvqsx2AudioProcessor();
 }
