@@ -1,3 +1,4 @@
+#include "support/MessagePump.h"
 #include "support/ProcessorHarness.h"
 
 #include <gtest/gtest.h>
@@ -324,8 +325,8 @@ TEST (ProcessBlock, PlayingGridStepsReachThePanelsValues)
     ProcessorHarness harness;
     harness.play();
     harness.runBlocks (40);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
 
     const auto& shown = harness.processor.gridData.tracks[0].blockPlayStep[0];
-    EXPECT_FALSE (shown.getValue().isVoid()) << "the poll timer moved the playing step into the value";
+    EXPECT_TRUE (MessagePump::until ([&] { return ! shown.getValue().isVoid(); }))
+        << "the poll timer moved the playing step into the value";
 }
