@@ -17,7 +17,11 @@
 
     With Home::redirect, HOME and XDG_CONFIG_HOME point into the folder while
     it lives ("home" and "home/.config"), so settings and anything else a test
-    writes through the special locations land inside it too. With
+    writes through the special locations land inside it too. The desktop
+    settings that JUCE asks gsettings about (scale factor, theme) are read
+    from GLib's in-memory store for the same time: the on-disk store writes a
+    file under home, and a gsettings that outlives its 200 ms wait would write
+    it after the folder is gone, leaving a stray folder behind. With
     Temp::redirect, TMPDIR points at "tmp" inside it, so files the code under
     test puts in the temporary folder (recorded takes), and those of child
     processes, land inside it as well; a test main uses both for the whole run,
@@ -45,9 +49,11 @@ public:
         {
             savedHome = EnvironmentVariables::get ("HOME");
             savedConfigHome = EnvironmentVariables::get ("XDG_CONFIG_HOME");
+            savedSettingsBackend = EnvironmentVariables::get ("GSETTINGS_BACKEND");
             configFolder().createDirectory();
             ::setenv ("HOME", homeFolder().getFullPathName().toRawUTF8(), 1);
             ::setenv ("XDG_CONFIG_HOME", configFolder().getFullPathName().toRawUTF8(), 1);
+            ::setenv ("GSETTINGS_BACKEND", "memory", 1);
             homeRedirected = true;
         }
 
@@ -66,6 +72,7 @@ public:
         {
             EnvironmentVariables::restore ("HOME", savedHome);
             EnvironmentVariables::restore ("XDG_CONFIG_HOME", savedConfigHome);
+            EnvironmentVariables::restore ("GSETTINGS_BACKEND", savedSettingsBackend);
         }
 
         if (tempRedirected)
@@ -87,7 +94,7 @@ private:
     juce::File child (const char* path) const { return isValid() ? root.getChildFile (path) : juce::File(); }
 
     juce::File root;
-    std::optional<std::string> savedHome, savedConfigHome, savedTemp;
+    std::optional<std::string> savedHome, savedConfigHome, savedSettingsBackend, savedTemp;
     bool homeRedirected = false, tempRedirected = false;
 
     JUCE_DECLARE_NON_COPYABLE (ScopedTestFolder)
