@@ -1,10 +1,13 @@
+#include "support/ScopedTestFolder.h"
+
 #include <benchmark/benchmark.h>
 #include <juce_events/juce_events.h>
 
-#include <cstdlib>
+#include <iostream>
 
-// The processor needs the JUCE runtime and a message loop. The run gets a home
-// folder of its own so that it neither reads nor writes the user's settings.
+// The processor needs the JUCE runtime and a message loop. The run gets a
+// folder of its own for home, settings and temporary files, so that it
+// neither reads nor writes the user's settings nor another run's files.
 int main (int argc, char** argv)
 {
     benchmark::Initialize (&argc, argv);
@@ -12,10 +15,13 @@ int main (int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments (argc, argv))
         return 1;
 
-    const auto home = juce::File::createTempFile ("lvqsx2-bench-home");
-    home.createDirectory();
-    setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
-    setenv ("XDG_CONFIG_HOME", home.getChildFile (".config").getFullPathName().toRawUTF8(), 1);
+    const ScopedTestFolder run ("lvqsx2-bench-run", ScopedTestFolder::Home::redirect, ScopedTestFolder::Temp::redirect);
+
+    if (! run.isValid())
+    {
+        std::cerr << "could not make a folder for the benchmark run" << std::endl;
+        return 1;
+    }
 
     {
         juce::ScopedJuceInitialiser_GUI juce;
@@ -23,6 +29,5 @@ int main (int argc, char** argv)
     }
 
     benchmark::Shutdown();
-    home.deleteRecursively();
     return 0;
 }

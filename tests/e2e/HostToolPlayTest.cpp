@@ -13,7 +13,7 @@ namespace
 class HostToolPlay : public ::testing::TestWithParam<PluginBinary>
 {
 protected:
-    ScopedTempDirectory directory;
+    ScopedTestFolder directory { "lvqsx2-e2e-play" };
 };
 
 juce::String eventLine (const juce::StringArray& fields)
@@ -48,12 +48,12 @@ void expectCleanStderr (const HostToolResult& run)
 // both directions, the events file and the block/offset positions.
 TEST_P (HostToolPlay, InputPassesThroughBeforeTheStartupGate)
 {
-    const auto events = directory.getChildFile ("events.txt");
+    const auto events = directory.folder().getChildFile ("events.txt");
     ASSERT_TRUE (events.replaceWithText ("# position kind fields\n"
                                          "b1+88 note-on 1 60 100\n"
                                          "1100 note-off 1 60 0\n"
                                          "b3+7 note-on 10 36 127  # drum\n"));
-    const auto midiFile = directory.getChildFile ("out.mid");
+    const auto midiFile = directory.folder().getChildFile ("out.mid");
 
     const auto run = runHostTool ({ GetParam().path(), "--no-info", "--startup-wait", "0", "--blocks", "4",
                                     "--events", events.getFullPathName(),
@@ -101,7 +101,7 @@ TEST_P (HostToolPlay, InputPassesThroughBeforeTheStartupGate)
 
 TEST_P (HostToolPlay, GeneratedOutputReplacesTheInputOnceReady)
 {
-    const auto saved = directory.getChildFile ("after.state");
+    const auto saved = directory.folder().getChildFile ("after.state");
     const auto run = runHostTool ({ GetParam().path(), "--no-info", "--blocks", "8", "--offline",
                                     "--bpm", "93.5", "--time-sig", "7/8", "--ppq", "3", "--loop", "2:6",
                                     "--note-on", "b2:1:60:100", "--cc", "b2+3:1:1:64",
@@ -177,8 +177,8 @@ TEST_P (HostToolPlay, EditorOpensAtTheStoredScale)
 
 TEST (HostToolTransport, PositionAdvancesStopsAndWrapsAtTheLoopEnd)
 {
-    const ScopedTempDirectory directory;
-    const auto events = directory.getChildFile ("transport.txt");
+    const ScopedTestFolder directory { "lvqsx2-e2e-play" };
+    const auto events = directory.folder().getChildFile ("transport.txt");
     ASSERT_TRUE (events.replaceWithText ("b3 stop\nb4+100 play\n"));
 
     // One quarter note per block: 24000 samples at 48 kHz and 120 bpm.

@@ -48,20 +48,6 @@ enum ParamColumn
     colId
 };
 
-/** A fresh temporary directory, removed with everything in it when the
-    object goes, however the test ends. */
-struct ScopedTempDirectory
-{
-    ScopedTempDirectory() { directory.createDirectory(); }
-    ~ScopedTempDirectory() { directory.deleteRecursively(); }
-
-    juce::File getChildFile (const juce::String& name) const { return directory.getChildFile (name); }
-
-    const juce::File directory = juce::File::createTempFile ("lvqsx2-e2e");
-
-    JUCE_DECLARE_NON_COPYABLE (ScopedTempDirectory)
-};
-
 /** Runs the built host tool with the arguments and collects what it prints.
     A run that exceeds the timeout is killed and reported as timed out. */
 HostToolResult runHostTool (const juce::StringArray& args, int timeoutMs = 120000);

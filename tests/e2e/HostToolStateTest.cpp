@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "e2e/HostToolRunner.h"
+#include "support/ScopedTestFolder.h"
 
 namespace
 {
 class HostToolState : public ::testing::TestWithParam<PluginBinary>
 {
 protected:
-    ScopedTempDirectory directory;
+    ScopedTestFolder directory { "lvqsx2-e2e-state" };
 };
 
 std::unique_ptr<juce::XmlElement> stateXml (const HostToolResult& run)
@@ -29,8 +30,8 @@ const juce::StringArray* findParam (const std::vector<juce::StringArray>& params
 TEST_P (HostToolState, ParametersSetThroughTheHostComeBackInAFreshInstance)
 {
     const auto plugin = GetParam().path();
-    const auto saved = directory.getChildFile ("saved.state");
-    const auto resaved = directory.getChildFile ("resaved.state");
+    const auto saved = directory.folder().getChildFile ("saved.state");
+    const auto resaved = directory.folder().getChildFile ("resaved.state");
 
     // Track1 Note to 40 by name, Swing to +0.5 by index, host sync off.
     const auto first = runHostTool ({ plugin, "--no-info",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/HostToolRunner.h"
+#include "support/ScopedTestFolder.h"
 #include "plugin/ParamCatalogue.h"
 
 #include <map>
@@ -269,10 +270,10 @@ TEST (HostTool, JsonModeWritesOneObjectPerLine)
 
 TEST (HostTool, BadInputFailsWithOneLine)
 {
-    const ScopedTempDirectory tempDir;
-    const auto textFile = tempDir.getChildFile ("notaplugin.so");
+    const ScopedTestFolder tempDir { "lvqsx2-e2e-host" };
+    const auto textFile = tempDir.folder().getChildFile ("notaplugin.so");
     ASSERT_TRUE (textFile.replaceWithText ("not a plug-in\n"));
-    const auto emptyBundle = tempDir.getChildFile ("Empty.vst3");
+    const auto emptyBundle = tempDir.folder().getChildFile ("Empty.vst3");
     ASSERT_TRUE (emptyBundle.getChildFile ("Contents").getChildFile ("x86_64-linux").createDirectory());
 
     struct Case

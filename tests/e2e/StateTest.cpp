@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/HostToolRunner.h"
+#include "support/ScopedTestFolder.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -16,7 +17,7 @@ namespace
 class StateThroughTheHost : public ::testing::TestWithParam<PluginBinary>
 {
 protected:
-    ScopedTempDirectory directory;
+    ScopedTestFolder directory { "lvqsx2-e2e-state" };
 };
 
 std::unique_ptr<juce::XmlElement> printedState (const HostToolResult& run)
@@ -171,8 +172,8 @@ bool isWholeState (const juce::XmlElement* state)
 TEST_P (StateThroughTheHost, AStateWithTreeDataComesBackInAnotherInstance)
 {
     const auto plugin = GetParam().path();
-    const auto saved = directory.getChildFile ("saved.state");
-    const auto resaved = directory.getChildFile ("resaved.state");
+    const auto saved = directory.folder().getChildFile ("saved.state");
+    const auto resaved = directory.folder().getChildFile ("resaved.state");
 
     // Track1 Note to 50 and Swing to 0.25, by their normalised values.
     const auto first = runHostTool ({ plugin, "--no-info",

@@ -3,6 +3,7 @@
 #include "model/MidiRecData.h"
 #include "support/NotePairing.h"
 #include "support/ProcessorHarness.h"
+#include "support/ScopedTestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -485,10 +486,14 @@ TEST (MidiRecFileWriter, WritesFormatOneWithOneNamedTrackAt960Ticks)
     recorded.addEvent (on (1, 60), 0.0);
     recorded.addEvent (off (1, 60), 120.0);
 
+    // The take goes to the temporary folder under a fixed name: this test's own.
+    const ScopedTestFolder folder ("lvqsx2-take-test", ScopedTestFolder::Home::keep, ScopedTestFolder::Temp::redirect);
+    ASSERT_TRUE (folder.isValid());
+
     const auto file = MidiRecFileWriter::writeToTemporaryFile (recorded);
     ASSERT_TRUE (file.existsAsFile());
     EXPECT_EQ (file.getFileName(), "file.mid");
-    EXPECT_EQ (file.getParentDirectory(), juce::File::getSpecialLocation (juce::File::tempDirectory));
+    EXPECT_EQ (file.getParentDirectory(), folder.tempFolder());
 
     juce::MemoryBlock bytes;
     ASSERT_TRUE (file.loadFileAsData (bytes));
@@ -512,6 +517,4 @@ TEST (MidiRecFileWriter, WritesFormatOneWithOneNamedTrackAt960Ticks)
     const auto n = notes (track);
     ASSERT_EQ (n.size(), 2u);
     EXPECT_DOUBLE_EQ (n[1]->getTimeStamp() - n[0]->getTimeStamp(), 120.0);
-
-    file.deleteFile();
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace
@@ -85,7 +86,7 @@ struct ScaleFixture
     }
 
     /** Sets the twelve key flags as the scale panels do: 1 on, 0 off. */
-    void setKeys (std::initializer_list<int> classesOn)
+    void setKeys (const std::vector<int>& classesOn)
     {
         for (const auto& id : model.keyIds)
             tree.setProperty (id, 0, nullptr);
@@ -233,7 +234,7 @@ TEST_F (ScaleDataTest, NoteMapMovesEveryClassToTheNearestKeyInTheScale)
     struct Case
     {
         const char* name;
-        std::initializer_list<int> keys;
+        std::vector<int> keys;
         Map expected;
     };
 
@@ -315,8 +316,8 @@ TEST_F (ScaleDataTest, QuantizeNoteFollowsTheScale)
         };
     };
 
-    const auto custom = [] (std::initializer_list<std::pair<int, float>> params) {
-        return [params] (ScaleFixture& t) {
+    const auto custom = [] (std::vector<std::pair<int, float>> params) {
+        return [params = std::move (params)] (ScaleFixture& t) {
             t.model.setParam ("scale_type", 1.0f);
 
             for (const auto& p : params)
@@ -362,7 +363,7 @@ TEST_F (ScaleDataTest, QuantizeNoteStaysInsideTheMidiRange)
 {
     // Every combination that can push a note outside 0..127: maps reaching
     // below C and past B, every root, both frames, both kinds, notes out of range.
-    for (auto keys : { std::initializer_list<int> { B }, std::initializer_list<int> { C }, std::initializer_list<int> { Fs } })
+    for (const auto& keys : std::vector<std::vector<int>> { { B }, { C }, { Fs } })
     {
         setKeys (keys);
         model.rebuildNoteMap();

@@ -1,12 +1,10 @@
-#include "support/EnvironmentVariables.h"
 #include "support/MessagePump.h"
 #include "support/ProcessorHarness.h"
+#include "support/ScopedTestFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
-#include <string>
+#include <memory>
 
 namespace
 {
@@ -26,18 +24,8 @@ class MidiLearnTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        savedConfigHome = EnvironmentVariables::get ("XDG_CONFIG_HOME");
-        root = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("lvqsx2-learn-test", {}, false);
-        ASSERT_TRUE (root.createDirectory());
-        ::setenv ("XDG_CONFIG_HOME", root.getFullPathName().toRawUTF8(), 1);
+        ASSERT_TRUE (folder.isValid());
         harness = std::make_unique<ProcessorHarness>();
-    }
-
-    void TearDown() override
-    {
-        harness.reset();
-        EnvironmentVariables::restore ("XDG_CONFIG_HOME", savedConfigHome);
-        root.deleteRecursively();
     }
 
     Lvqsx2AudioProcessor& processor() { return harness->processor; }
@@ -59,8 +47,9 @@ protected:
     float param (const juce::String& id) { return processor().getParamValue (processor().catalogue.indexOf (id)); }
     void setParam (const juce::String& id, float value) { processor().setParamValue (processor().catalogue.indexOf (id), value); }
 
-    juce::File root;
-    std::optional<std::string> savedConfigHome;
+    // Declared first so that it outlives the processor, which reads and
+    // writes the settings file in it.
+    const ScopedTestFolder folder { "lvqsx2-learn-test", ScopedTestFolder::Home::redirect };
     std::unique_ptr<ProcessorHarness> harness;
 };
 

@@ -1,9 +1,9 @@
 #include "plugin/PluginSettingState.h"
 #include "support/EnvironmentVariables.h"
+#include "support/ScopedTestFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -92,30 +92,12 @@ class PluginSettingStateTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        savedHome = EnvironmentVariables::get ("HOME");
-        savedConfigHome = EnvironmentVariables::get ("XDG_CONFIG_HOME");
-
-        root = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                   .getNonexistentChildFile ("lvqsx2-settings-test", {}, false);
-        ASSERT_TRUE (root.createDirectory());
-        ASSERT_TRUE (home().createDirectory());
-
-        ::setenv ("HOME", home().getFullPathName().toRawUTF8(), 1);
-        ::setenv ("XDG_CONFIG_HOME", configHome().getFullPathName().toRawUTF8(), 1);
+        ASSERT_TRUE (folder.isValid());
     }
 
-    void TearDown() override
-    {
-        EnvironmentVariables::restore ("HOME", savedHome);
-        EnvironmentVariables::restore ("XDG_CONFIG_HOME", savedConfigHome);
-        root.deleteRecursively();
-    }
+    juce::File home() const        { return folder.homeFolder(); }
 
-    juce::File home() const        { return root.getChildFile ("home"); }
-    juce::File configHome() const  { return root.getChildFile ("config"); }
-
-    juce::File root;
-    std::optional<std::string> savedHome, savedConfigHome;
+    const ScopedTestFolder folder { "lvqsx2-settings-test", ScopedTestFolder::Home::redirect };
 };
 
 #if JUCE_LINUX || JUCE_BSD
@@ -123,8 +105,11 @@ TEST_F (PluginSettingStateTest, SettingsFileLiesInTheUsersConfigurationFolder)
 {
     struct Case { std::optional<std::string> configHome; juce::File expected; };
 
+    // Apart from the fallback under home, so the two cases cannot pass for each other.
+    const auto xdgConfig = folder.folder().getChildFile ("xdg-config");
+
     const Case cases[] {
-        { configHome().getFullPathName().toStdString(), configHome().getChildFile ("Lumivane/LV-QSX2.ini") },
+        { xdgConfig.getFullPathName().toStdString(),    xdgConfig.getChildFile ("Lumivane/LV-QSX2.ini") },
         { std::nullopt,                                 home().getChildFile (".config/Lumivane/LV-QSX2.ini") },
         { std::string ("relative/config"),              home().getChildFile (".config/Lumivane/LV-QSX2.ini") },
     };

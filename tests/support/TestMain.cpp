@@ -1,27 +1,27 @@
+#include "support/ScopedTestFolder.h"
+
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
 
-#include <cstdlib>
+#include <iostream>
 
 // One JUCE runtime for the whole test run: value listeners, timers and the
 // message manager need it, and it must outlive every test's objects. The
-// run gets a home folder of its own so no test reads or writes the user's
-// settings.
+// run gets a folder of its own for home, settings and temporary files, so no
+// test reads or writes the user's settings, and a run never meets another
+// run's files when ctest starts tests side by side.
 int main (int argc, char** argv)
 {
     ::testing::InitGoogleTest (&argc, argv);
 
-    const auto home = juce::File::createTempFile ("lvqsx2-test-home");
-    home.createDirectory();
-    setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
-    setenv ("XDG_CONFIG_HOME", home.getChildFile (".config").getFullPathName().toRawUTF8(), 1);
+    const ScopedTestFolder run ("lvqsx2-test-run", ScopedTestFolder::Home::redirect, ScopedTestFolder::Temp::redirect);
 
-    int result = 0;
+    if (! run.isValid())
     {
-        juce::ScopedJuceInitialiser_GUI juce;
-        result = RUN_ALL_TESTS();
+        std::cerr << "could not make a folder for the test run" << std::endl;
+        return 1;
     }
 
-    home.deleteRecursively();
-    return result;
+    juce::ScopedJuceInitialiser_GUI juce;
+    return RUN_ALL_TESTS();
 }
