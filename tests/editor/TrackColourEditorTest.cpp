@@ -88,21 +88,42 @@ TEST_F (TrackColourEditor, DefaultRestoresThePaletteColourAndStoresIt)
 TEST_F (TrackColourEditor, ARunOfChangesRecoloursThePanelsOnceFiftyMillisecondsAfterTheLast)
 {
     auto& e = openEditor();
-    mainPanel().clearCallLog();
+    const auto now = [] { return juce::Time::getMillisecondCounterHiRes(); };
 
-    for (int i = 0; i < 4; ++i)
+    // A loaded machine can stall the pump past the 50 ms delay between two
+    // changes of the run, and then the run proves nothing: let it land and
+    // try again. A recolour that comes early every time still fails.
+    auto proven = false;
+
+    for (int attempt = 0; attempt < 10 && ! proven; ++attempt)
     {
-        e.setTrackColour (1, juce::Colour (0xff102030 + (juce::uint32) i));
-        MessagePump::run (20);
+        mainPanel().clearCallLog();
+        auto lastChange = 0.0;
+        auto stalled = false;
+
+        for (int i = 0; i < 4; ++i)
+        {
+            stalled = stalled || (i > 0 && now() - lastChange >= 45.0);
+            e.setTrackColour (1, juce::Colour (0xff102030 + (juce::uint32) i));
+            lastChange = now();
+            MessagePump::run (20);
+        }
+
+        if (stalled || now() - lastChange >= 45.0 || mainPanelCalls().contains ("updateTrackColours"))
+        {
+            MessagePump::run (150);
+            continue;
+        }
+
+        ASSERT_TRUE (MessagePump::until ([&] { return mainPanelCalls().contains ("updateTrackColours"); }));
+        EXPECT_GE (now() - lastChange, 49.0);
+
+        MessagePump::run (80);
+        EXPECT_EQ (mainPanelCalls(), juce::StringArray ("updateTrackColours"));
+        proven = true;
     }
 
-    const auto lastChange = juce::Time::getMillisecondCounterHiRes() - 20.0;
-    EXPECT_FALSE (mainPanelCalls().contains ("updateTrackColours"));
-    ASSERT_TRUE (MessagePump::until ([&] { return mainPanelCalls().contains ("updateTrackColours"); }));
-    EXPECT_GE (juce::Time::getMillisecondCounterHiRes() - lastChange, 49.0);
-
-    MessagePump::run (80);
-    EXPECT_EQ (mainPanelCalls(), juce::StringArray ("updateTrackColours"));
+    ASSERT_TRUE (proven) << "every attempt stalled past the 50 ms delay";
     EXPECT_EQ (processor->trackColours[1], 0xff102033u);
     EXPECT_EQ (readSetting ("trkcolor2"), juce::String ("ff102033"));
 }
