@@ -73,6 +73,36 @@ std::unique_ptr<Lvqsx2AudioProcessor> busyEuclidProcessor (int blockSize)
     return processor;
 }
 
+/** The Euclidean mode with every track off: the master clock, the modulators
+    and the track units' bookkeeping, with nothing to play. */
+std::unique_ptr<Lvqsx2AudioProcessor> idleEuclidProcessor (int blockSize)
+{
+    auto processor = std::make_unique<Lvqsx2AudioProcessor>();
+    processor->setNonRealtime (true);
+    processor->setRateAndBufferSizeDetails (sampleRate, blockSize);
+    processor->prepareToPlay (sampleRate, blockSize);
+    processor->setParamValue (processor->catalogue.indexOf ("mainmode"), 1.0f);
+
+    for (int t = 0; t < 8; ++t)
+        processor->euclidData.tracks[t].on = false;
+
+    return processor;
+}
+
+void euclidIdleProcessor (benchmark::State& state)
+{
+    const auto blockSize = (int) state.range (0);
+    auto processor = idleEuclidProcessor (blockSize);
+    BusyModeBench::processorBlocks (state, *processor, blockSize);
+}
+
+void euclidIdleEngine (benchmark::State& state)
+{
+    const auto blockSize = (int) state.range (0);
+    auto processor = idleEuclidProcessor (blockSize);
+    BusyModeBench::engineBlocks (state, *processor, blockSize);
+}
+
 void euclidWorstCaseProcessor (benchmark::State& state)
 {
     const auto blockSize = (int) state.range (0);
@@ -88,5 +118,7 @@ void euclidWorstCaseEngine (benchmark::State& state)
 }
 } // namespace
 
+BENCHMARK (euclidIdleProcessor)->Arg (64)->Arg (512)->ArgName ("block")->MinTime (2.0);
+BENCHMARK (euclidIdleEngine)->Arg (64)->Arg (512)->ArgName ("block")->MinTime (2.0);
 BENCHMARK (euclidWorstCaseProcessor)->Arg (64)->Arg (512)->ArgName ("block")->MinTime (2.0);
 BENCHMARK (euclidWorstCaseEngine)->Arg (64)->Arg (512)->ArgName ("block")->MinTime (2.0);

@@ -44,6 +44,38 @@ std::unique_ptr<Lvqsx2AudioProcessor> busyGridProcessor (int blockSize)
     return processor;
 }
 
+/** Grid mode with nothing to play: every step of every block off, so that
+    what is left is the cost of the clocks and block players alone. */
+std::unique_ptr<Lvqsx2AudioProcessor> idleGridProcessor (int blockSize)
+{
+    auto processor = std::make_unique<Lvqsx2AudioProcessor>();
+    processor->setNonRealtime (true);
+    processor->setRateAndBufferSizeDetails (sampleRate, blockSize);
+    processor->prepareToPlay (sampleRate, blockSize);
+
+    for (auto& track : processor->gridData.tracks)
+        for (auto& snapshot : track.snapshots)
+            for (auto& block : snapshot.blocks)
+                for (auto& on : block.stepOn)
+                    on = false;
+
+    return processor;
+}
+
+void gridIdleProcessor (benchmark::State& state)
+{
+    const auto blockSize = (int) state.range (0);
+    auto processor = idleGridProcessor (blockSize);
+    BusyModeBench::processorBlocks (state, *processor, blockSize);
+}
+
+void gridIdleEngine (benchmark::State& state)
+{
+    const auto blockSize = (int) state.range (0);
+    auto processor = idleGridProcessor (blockSize);
+    BusyModeBench::engineBlocks (state, *processor, blockSize);
+}
+
 void gridWorstCaseProcessor (benchmark::State& state)
 {
     const auto blockSize = (int) state.range (0);
@@ -59,5 +91,7 @@ void gridWorstCaseEngine (benchmark::State& state)
 }
 } // namespace
 
+BENCHMARK (gridIdleProcessor)->Arg (64)->Arg (512)->ArgName ("block")->MinTime (2.0);
+BENCHMARK (gridIdleEngine)->Arg (64)->Arg (512)->ArgName ("block")->MinTime (2.0);
 BENCHMARK (gridWorstCaseProcessor)->Arg (64)->Arg (512)->ArgName ("block")->MinTime (2.0);
 BENCHMARK (gridWorstCaseEngine)->Arg (64)->Arg (512)->ArgName ("block")->MinTime (2.0);

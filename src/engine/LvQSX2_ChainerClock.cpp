@@ -1,4 +1,5 @@
 #include "engine/LvQSX2_ChainerClock.h"
+#include "engine/EngineSeeds.h"
 
 
 #include "model/Qsx2GlobalData.h"
@@ -84,7 +85,7 @@ void LvQSX2_ChainerClock::reset() noexcept
     lastSpeed = -1;
     origin = 0;
     restartPending = true;
-    random.setSeedRandomly();
+    EngineSeeds::seed (random);
     order.reset();
 }
 

@@ -1,4 +1,5 @@
 #include "engine/LvQSX2_EuclidTrackUnit.h"
+#include "engine/EngineSeeds.h"
 
 #include "engine/PendingNoteOffList.h"
 #include "model/Qsx2EuclidModeData.h"
@@ -77,8 +78,7 @@ void LvQSX2_EuclidTrackUnit::prepare (const juce::dsp::ProcessSpec& spec)
     ramp.setSize (2, (int) juce::jmax ((juce::uint32) 1, spec.maximumBlockSize));
     ramp.clear();
 
-    juce::Random seeder;
-    shuffleEngine.seed ((std::mt19937::result_type) seeder.nextInt());
+    shuffleEngine.seed ((std::mt19937::result_type) EngineSeeds::next());
 
     reset();
 }
@@ -86,7 +86,7 @@ void LvQSX2_EuclidTrackUnit::prepare (const juce::dsp::ProcessSpec& spec)
 void LvQSX2_EuclidTrackUnit::reset() noexcept
 {
     stepCount = 0;
-    random.setSeedRandomly();
+    EngineSeeds::seed (random);
     clearShownNotes();
     freeClock.reset();
     currentStep = -1;

@@ -1,4 +1,5 @@
 #include "engine/LvQSX2_GridBlockPlayer.h"
+#include "engine/EngineSeeds.h"
 
 
 #include "model/GridRecords.h"
@@ -59,7 +60,7 @@ void LvQSX2_GridBlockPlayer::prepare (const juce::dsp::ProcessSpec& spec, double
     sampleRate = spec.sampleRate >= minSampleRate ? spec.sampleRate : minSampleRate;
     samplePeriod = 1.0 / sampleRate;
     samplesPerBeat = sampleRate * 60.0 / getTempo();
-    random.setSeedRandomly();
+    EngineSeeds::seed (random);
     order.reset();
     phaseView = phaseBuffer;
     phaseViewLength = phaseBuffer != nullptr ? juce::jmax (0, phaseBufferLength) : 0;
@@ -69,7 +70,7 @@ void LvQSX2_GridBlockPlayer::restart() noexcept
 {
     phase = 0.0;
     currentPosition = -1;
-    random.setSeedRandomly();
+    EngineSeeds::seed (random);
     order.reset();
 }
 
