@@ -4,8 +4,6 @@
 
 namespace
 {
-using BusyModeBench::sampleRate;
-
 void modulateBy (ModTargetRecord& mod, int first) noexcept
 {
     mod.source1 = 1 + first % 4;
@@ -20,10 +18,7 @@ void modulateBy (ModTargetRecord& mod, int first) noexcept
     scale on. */
 std::unique_ptr<Lvqsx2AudioProcessor> busyEuclidProcessor (int blockSize)
 {
-    auto processor = std::make_unique<Lvqsx2AudioProcessor>();
-    processor->setNonRealtime (true);
-    processor->setRateAndBufferSizeDetails (sampleRate, blockSize);
-    processor->prepareToPlay (sampleRate, blockSize);
+    auto processor = BusyModeBench::preparedProcessor (blockSize);
     processor->setParamValue (processor->catalogue.indexOf ("mainmode"), 1.0f);
     processor->setParamValue (processor->catalogue.indexOf ("scale_onoff"), 1.0f);
     processor->scaleData.on = true;
@@ -77,10 +72,7 @@ std::unique_ptr<Lvqsx2AudioProcessor> busyEuclidProcessor (int blockSize)
     and the track units' bookkeeping, with nothing to play. */
 std::unique_ptr<Lvqsx2AudioProcessor> idleEuclidProcessor (int blockSize)
 {
-    auto processor = std::make_unique<Lvqsx2AudioProcessor>();
-    processor->setNonRealtime (true);
-    processor->setRateAndBufferSizeDetails (sampleRate, blockSize);
-    processor->prepareToPlay (sampleRate, blockSize);
+    auto processor = BusyModeBench::preparedProcessor (blockSize);
     processor->setParamValue (processor->catalogue.indexOf ("mainmode"), 1.0f);
 
     for (int t = 0; t < 8; ++t)
@@ -88,37 +80,7 @@ std::unique_ptr<Lvqsx2AudioProcessor> idleEuclidProcessor (int blockSize)
 
     return processor;
 }
-
-void euclidIdleProcessor (benchmark::State& state)
-{
-    const auto blockSize = (int) state.range (0);
-    auto processor = idleEuclidProcessor (blockSize);
-    BusyModeBench::processorBlocks (state, *processor, blockSize);
-}
-
-void euclidIdleEngine (benchmark::State& state)
-{
-    const auto blockSize = (int) state.range (0);
-    auto processor = idleEuclidProcessor (blockSize);
-    BusyModeBench::engineBlocks (state, *processor, blockSize);
-}
-
-void euclidWorstCaseProcessor (benchmark::State& state)
-{
-    const auto blockSize = (int) state.range (0);
-    auto processor = busyEuclidProcessor (blockSize);
-    BusyModeBench::processorBlocks (state, *processor, blockSize);
-}
-
-void euclidWorstCaseEngine (benchmark::State& state)
-{
-    const auto blockSize = (int) state.range (0);
-    auto processor = busyEuclidProcessor (blockSize);
-    BusyModeBench::engineBlocks (state, *processor, blockSize);
-}
 } // namespace
 
-BENCHMARK (euclidIdleProcessor)->Arg (64)->Arg (512)->ArgName ("block")->MinTime (2.0);
-BENCHMARK (euclidIdleEngine)->Arg (64)->Arg (512)->ArgName ("block")->MinTime (2.0);
-BENCHMARK (euclidWorstCaseProcessor)->Arg (64)->Arg (512)->ArgName ("block")->MinTime (2.0);
-BENCHMARK (euclidWorstCaseEngine)->Arg (64)->Arg (512)->ArgName ("block")->MinTime (2.0);
+LVQSX2_MODE_BENCHMARKS (idleEuclidProcessor, "euclidIdle");
+LVQSX2_MODE_BENCHMARKS (busyEuclidProcessor, "euclidWorstCase");

@@ -4,18 +4,11 @@
 
 namespace
 {
-using BusyModeBench::sampleRate;
-
 /** Grid mode at its busiest: 8 tracks, 8 steps in every block and every
     step on, rolls of 8, swing and humanize on every track. */
 std::unique_ptr<Lvqsx2AudioProcessor> busyGridProcessor (int blockSize)
 {
-    auto processor = std::make_unique<Lvqsx2AudioProcessor>();
-
-    // Offline, the processor plays at once instead of after its start-up wait.
-    processor->setNonRealtime (true);
-    processor->setRateAndBufferSizeDetails (sampleRate, blockSize);
-    processor->prepareToPlay (sampleRate, blockSize);
+    auto processor = BusyModeBench::preparedProcessor (blockSize);
 
     auto& global = processor->globalData;
     global.swing = 0.5;
@@ -48,10 +41,7 @@ std::unique_ptr<Lvqsx2AudioProcessor> busyGridProcessor (int blockSize)
     what is left is the cost of the clocks and block players alone. */
 std::unique_ptr<Lvqsx2AudioProcessor> idleGridProcessor (int blockSize)
 {
-    auto processor = std::make_unique<Lvqsx2AudioProcessor>();
-    processor->setNonRealtime (true);
-    processor->setRateAndBufferSizeDetails (sampleRate, blockSize);
-    processor->prepareToPlay (sampleRate, blockSize);
+    auto processor = BusyModeBench::preparedProcessor (blockSize);
 
     for (auto& track : processor->gridData.tracks)
         for (auto& snapshot : track.snapshots)
@@ -61,37 +51,7 @@ std::unique_ptr<Lvqsx2AudioProcessor> idleGridProcessor (int blockSize)
 
     return processor;
 }
-
-void gridIdleProcessor (benchmark::State& state)
-{
-    const auto blockSize = (int) state.range (0);
-    auto processor = idleGridProcessor (blockSize);
-    BusyModeBench::processorBlocks (state, *processor, blockSize);
-}
-
-void gridIdleEngine (benchmark::State& state)
-{
-    const auto blockSize = (int) state.range (0);
-    auto processor = idleGridProcessor (blockSize);
-    BusyModeBench::engineBlocks (state, *processor, blockSize);
-}
-
-void gridWorstCaseProcessor (benchmark::State& state)
-{
-    const auto blockSize = (int) state.range (0);
-    auto processor = busyGridProcessor (blockSize);
-    BusyModeBench::processorBlocks (state, *processor, blockSize);
-}
-
-void gridWorstCaseEngine (benchmark::State& state)
-{
-    const auto blockSize = (int) state.range (0);
-    auto processor = busyGridProcessor (blockSize);
-    BusyModeBench::engineBlocks (state, *processor, blockSize);
-}
 } // namespace
 
-BENCHMARK (gridIdleProcessor)->Arg (64)->Arg (512)->ArgName ("block")->MinTime (2.0);
-BENCHMARK (gridIdleEngine)->Arg (64)->Arg (512)->ArgName ("block")->MinTime (2.0);
-BENCHMARK (gridWorstCaseProcessor)->Arg (64)->Arg (512)->ArgName ("block")->MinTime (2.0);
-BENCHMARK (gridWorstCaseEngine)->Arg (64)->Arg (512)->ArgName ("block")->MinTime (2.0);
+LVQSX2_MODE_BENCHMARKS (idleGridProcessor, "gridIdle");
+LVQSX2_MODE_BENCHMARKS (busyGridProcessor, "gridWorstCase");
