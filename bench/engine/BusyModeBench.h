@@ -3,6 +3,7 @@
 #include "BenchCounters.h"
 #include "plugin/PluginProcessor.h"
 
+#include <memory>
 #include <vector>
 
 /** The timed loops the mode benchmarks share: a prepared, busy processor is
@@ -21,6 +22,17 @@ inline juce::AudioPlayHead::PositionInfo positionAt (juce::int64 samples)
     position.setTimeInSamples (samples);
     position.setPpqPosition ((double) samples / sampleRate * bpm / 60.0);
     return position;
+}
+
+/** A processor prepared at the benchmarks' rate for blockSize; offline, it
+    plays at once instead of after its start-up wait. */
+inline std::unique_ptr<Lvqsx2AudioProcessor> preparedProcessor (int blockSize)
+{
+    auto processor = std::make_unique<Lvqsx2AudioProcessor>();
+    processor->setNonRealtime (true);
+    processor->setRateAndBufferSizeDetails (sampleRate, blockSize);
+    processor->prepareToPlay (sampleRate, blockSize);
+    return processor;
 }
 
 /** A host transport that moves on by one block per block played. */
@@ -87,4 +99,28 @@ inline void engineBlocks (benchmark::State& state, Lvqsx2AudioProcessor& process
     cpu.report (state, blockSize / sampleRate);
     reportEvents (state, events);
 }
+using ProcessorFactory = std::unique_ptr<Lvqsx2AudioProcessor> (*) (int blockSize);
+
+/** The whole callback on a processor that `make` set up, at the benchmark's block size. */
+template <ProcessorFactory make>
+void processorCase (benchmark::State& state)
+{
+    const auto blockSize = (int) state.range (0);
+    auto processor = make (blockSize);
+    processorBlocks (state, *processor, blockSize);
+}
+
+/** The main engine alone on a processor that `make` set up. */
+template <ProcessorFactory make>
+void engineCase (benchmark::State& state)
+{
+    const auto blockSize = (int) state.range (0);
+    auto processor = make (blockSize);
+    engineBlocks (state, *processor, blockSize);
+}
 } // namespace BusyModeBench
+
+/** Registers the processor and engine runs of a mode case at 64 and 512 samples. */
+#define LVQSX2_MODE_BENCHMARKS(factory, name)                                                                    \
+    BENCHMARK (BusyModeBench::processorCase<factory>)->Name (name "Processor")->Arg (64)->Arg (512)->ArgName ("block")->MinTime (2.0); \
+    BENCHMARK (BusyModeBench::engineCase<factory>)->Name (name "Engine")->Arg (64)->Arg (512)->ArgName ("block")->MinTime (2.0)

@@ -4,8 +4,6 @@
 
 namespace
 {
-using BusyModeBench::sampleRate;
-
 void modulateBy (ModTargetRecord& mod, int first) noexcept
 {
     mod.source1 = 1 + first % 4;
@@ -20,10 +18,7 @@ void modulateBy (ModTargetRecord& mod, int first) noexcept
     scale on. */
 std::unique_ptr<Lvqsx2AudioProcessor> busyEuclidProcessor (int blockSize)
 {
-    auto processor = std::make_unique<Lvqsx2AudioProcessor>();
-    processor->setNonRealtime (true);
-    processor->setRateAndBufferSizeDetails (sampleRate, blockSize);
-    processor->prepareToPlay (sampleRate, blockSize);
+    auto processor = BusyModeBench::preparedProcessor (blockSize);
     processor->setParamValue (processor->catalogue.indexOf ("mainmode"), 1.0f);
     processor->setParamValue (processor->catalogue.indexOf ("scale_onoff"), 1.0f);
     processor->scaleData.on = true;
@@ -73,20 +68,19 @@ std::unique_ptr<Lvqsx2AudioProcessor> busyEuclidProcessor (int blockSize)
     return processor;
 }
 
-void euclidWorstCaseProcessor (benchmark::State& state)
+/** The Euclidean mode with every track off: the master clock, the modulators
+    and the track units' bookkeeping, with nothing to play. */
+std::unique_ptr<Lvqsx2AudioProcessor> idleEuclidProcessor (int blockSize)
 {
-    const auto blockSize = (int) state.range (0);
-    auto processor = busyEuclidProcessor (blockSize);
-    BusyModeBench::processorBlocks (state, *processor, blockSize);
-}
+    auto processor = BusyModeBench::preparedProcessor (blockSize);
+    processor->setParamValue (processor->catalogue.indexOf ("mainmode"), 1.0f);
 
-void euclidWorstCaseEngine (benchmark::State& state)
-{
-    const auto blockSize = (int) state.range (0);
-    auto processor = busyEuclidProcessor (blockSize);
-    BusyModeBench::engineBlocks (state, *processor, blockSize);
+    for (int t = 0; t < 8; ++t)
+        processor->euclidData.tracks[t].on = false;
+
+    return processor;
 }
 } // namespace
 
-BENCHMARK (euclidWorstCaseProcessor)->Arg (64)->Arg (512)->ArgName ("block")->MinTime (2.0);
-BENCHMARK (euclidWorstCaseEngine)->Arg (64)->Arg (512)->ArgName ("block")->MinTime (2.0);
+LVQSX2_MODE_BENCHMARKS (idleEuclidProcessor, "euclidIdle");
+LVQSX2_MODE_BENCHMARKS (busyEuclidProcessor, "euclidWorstCase");

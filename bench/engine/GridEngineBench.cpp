@@ -4,18 +4,11 @@
 
 namespace
 {
-using BusyModeBench::sampleRate;
-
 /** Grid mode at its busiest: 8 tracks, 8 steps in every block and every
     step on, rolls of 8, swing and humanize on every track. */
 std::unique_ptr<Lvqsx2AudioProcessor> busyGridProcessor (int blockSize)
 {
-    auto processor = std::make_unique<Lvqsx2AudioProcessor>();
-
-    // Offline, the processor plays at once instead of after its start-up wait.
-    processor->setNonRealtime (true);
-    processor->setRateAndBufferSizeDetails (sampleRate, blockSize);
-    processor->prepareToPlay (sampleRate, blockSize);
+    auto processor = BusyModeBench::preparedProcessor (blockSize);
 
     auto& global = processor->globalData;
     global.swing = 0.5;
@@ -44,20 +37,21 @@ std::unique_ptr<Lvqsx2AudioProcessor> busyGridProcessor (int blockSize)
     return processor;
 }
 
-void gridWorstCaseProcessor (benchmark::State& state)
+/** Grid mode with nothing to play: every step of every block off, so that
+    what is left is the cost of the clocks and block players alone. */
+std::unique_ptr<Lvqsx2AudioProcessor> idleGridProcessor (int blockSize)
 {
-    const auto blockSize = (int) state.range (0);
-    auto processor = busyGridProcessor (blockSize);
-    BusyModeBench::processorBlocks (state, *processor, blockSize);
-}
+    auto processor = BusyModeBench::preparedProcessor (blockSize);
 
-void gridWorstCaseEngine (benchmark::State& state)
-{
-    const auto blockSize = (int) state.range (0);
-    auto processor = busyGridProcessor (blockSize);
-    BusyModeBench::engineBlocks (state, *processor, blockSize);
+    for (auto& track : processor->gridData.tracks)
+        for (auto& snapshot : track.snapshots)
+            for (auto& block : snapshot.blocks)
+                for (auto& on : block.stepOn)
+                    on = false;
+
+    return processor;
 }
 } // namespace
 
-BENCHMARK (gridWorstCaseProcessor)->Arg (64)->Arg (512)->ArgName ("block")->MinTime (2.0);
-BENCHMARK (gridWorstCaseEngine)->Arg (64)->Arg (512)->ArgName ("block")->MinTime (2.0);
+LVQSX2_MODE_BENCHMARKS (idleGridProcessor, "gridIdle");
+LVQSX2_MODE_BENCHMARKS (busyGridProcessor, "gridWorstCase");

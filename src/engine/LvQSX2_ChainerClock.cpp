@@ -1,6 +1,7 @@
 #include "engine/LvQSX2_ChainerClock.h"
 
-
+#include "engine/AccumulatedRamp.h"
+#include "engine/EngineSeeds.h"
 #include "model/Qsx2GlobalData.h"
 #include "model/Qsx2GridModeChainerData.h"
 
@@ -84,7 +85,7 @@ void LvQSX2_ChainerClock::reset() noexcept
     lastSpeed = -1;
     origin = 0;
     restartPending = true;
-    random.setSeedRandomly();
+    EngineSeeds::seed (random);
     order.reset();
 }
 
@@ -107,19 +108,41 @@ void LvQSX2_ChainerClock::renderRamp (double ppq, int speed, int numSamples) noe
     if (ppq >= 0.0)
         phase = wrapPhase (ppq / beatsPerCycle);
 
-    auto p = phase;
+    rampStart = phase;
+    phase = wrapPhase (rampValue (numSamples - 1));
+}
 
-    for (int i = 0; i < numSamples; ++i)
+double LvQSX2_ChainerClock::rampValue (int sample) const noexcept
+{
+    return AccumulatedRamp::advance (rampStart, increment, sample + 1, AccumulatedRamp::End::wrap);
+}
+
+int LvQSX2_ChainerClock::findStepStart (int target, int numSamples) const noexcept
+{
+    // The first sample before the end margin whose clock step is the target.
+    // Between wraps the clock step only rises, apart from the very first
+    // value after a wrap (which may still count as step 15), so each stretch
+    // is checked at its first value and then searched by halving.
+    const std::int64_t limit = numSamples - endMargin; // additions 1..limit are samples 0..limit - 1
+
+    for (std::int64_t first = 1; first <= limit;)
     {
-        p += increment;
+        const auto startValue = AccumulatedRamp::advance (rampStart, increment, first, AccumulatedRamp::End::wrap);
+        const auto last = juce::jmin (limit, first + AccumulatedRamp::additionsUntilWrap (startValue, increment, limit - first) - 1);
 
-        if (p >= 1.0)
-            p -= 1.0;
+        if (clockStepOf (startValue) == target)
+            return (int) first - 1;
 
-        phaseView[i] = p;
+        const auto reached = AccumulatedRamp::firstReaching (rampStart, increment, first + 1, last, AccumulatedRamp::End::wrap,
+                                                             [target] (double value) { return clockStepOf (value) >= target; });
+
+        if (reached <= last && clockStepOf (rampValue ((int) reached - 1)) == target)
+            return (int) reached - 1;
+
+        first = last + 1;
     }
 
-    phase = wrapPhase (p);
+    return -1;
 }
 
 void LvQSX2_ChainerClock::process (Result& result, double ppq, bool loopWrapArmed, int numSamples) noexcept
@@ -142,7 +165,7 @@ void LvQSX2_ChainerClock::process (Result& result, double ppq, bool loopWrapArme
 
     renderRamp (ppq, speed, numSamples);
 
-    const auto last = phaseView[numSamples - 1];
+    const auto last = rampValue (numSamples - 1);
     const auto scaled = clockPosition (last);
     const auto m = clockStepOf (last);
 
@@ -164,16 +187,7 @@ void LvQSX2_ChainerClock::process (Result& result, double ppq, bool loopWrapArme
 
     if (run && target > lastStep)
     {
-        int found = -1;
-
-        for (int i = 0; i + endMargin < numSamples; ++i)
-        {
-            if (clockStepOf (phaseView[i]) == target)
-            {
-                found = i;
-                break;
-            }
-        }
+        const auto found = findStepStart (target, numSamples);
 
         if (found >= 0)
         {
@@ -184,7 +198,7 @@ void LvQSX2_ChainerClock::process (Result& result, double ppq, bool loopWrapArme
                 // The step may have begun before this block. Its blocks start
                 // where they would stand by now, counted in whole samples as
                 // a block that started on time would have counted them.
-                const auto p0 = clockPosition (phaseView[0]);
+                const auto p0 = clockPosition (rampValue (0));
                 const auto elapsed = p0 - std::floor (p0);
 
                 if (elapsed < maxCatchUpFraction)

@@ -63,8 +63,10 @@ public:
         keeps its phase. Reseeds the generator, which neither allocates nor blocks. */
     void reset() noexcept;
 
-    /** Where the ramp is written: numSamples values at channel. Set before
-        the first process; a block longer than this takes no step. */
+    /** The block the clock may run over: numSamples samples. Set before the
+        first process; a block longer than this takes no step. The ramp is
+        worked out where a step needs it rather than written out sample by
+        sample, so the channel itself is left alone. */
     void setPhaseView (double* channel, int numSamples) noexcept;
 
     /** The host tempo changed; the next run recomputes its samples per beat. */
@@ -97,6 +99,14 @@ public:
 
 private:
     void renderRamp (double ppq, int speed, int numSamples) noexcept;
+
+    /** The ramp at a sample of the block, as a per-sample loop from the
+        block's start phase would have left it. */
+    double rampValue (int sample) const noexcept;
+
+    /** The sample at which the clock step target first shows, -1 for none
+        before the end margin. */
+    int findStepStart (int target, int numSamples) const noexcept;
     int countForFirstStep (double ppq, int target, int foundSample, int speed) const noexcept;
     double getTempo() const noexcept;
 
@@ -120,6 +130,7 @@ private:
     double sampleRate = 44100.0;
     double samplePeriod = 1.0 / 44100.0;
     double phase = 0.0;
+    double rampStart = 0.0;
     double samplesPerBeat = 0.0;
     double increment = 0.0;
     bool tempoChanged = false;

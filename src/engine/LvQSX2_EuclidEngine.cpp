@@ -164,10 +164,11 @@ void LvQSX2_EuclidEngine::process (ModeEngineBlock& block)
     if (globalData.humanizeMod.modulated)
         humanize = juce::jlimit (0.0f, 1.0f, humanize + modulation (globalData.humanizeMod, n, 0));
 
+    // The ramp itself is only written out for a block in which a step starts.
     auto* ramp = clockRamp.getWritePointer (0);
-    const auto clock = masterClock.renderSynced (ramp, n, block.ppq, euclidData.clock, euclidData.clockType);
+    const auto clock = masterClock.advanceSynced (n, block.ppq, euclidData.clock, euclidData.clockType);
 
-    const auto step = rampStep (ramp[n - 1]);
+    const auto step = rampStep (masterClock.getPhase());
     bool stepChanged = false;
 
     if (! block.loopWrapArmed && step != lastGlobalStep)
@@ -198,6 +199,8 @@ void LvQSX2_EuclidEngine::process (ModeEngineBlock& block)
 
     if (stepChanged)
     {
+        masterClock.renderLastBlock (ramp, n);
+
         for (int i = 0; i < n; ++i)
         {
             if (rampStep (ramp[i]) == step)
@@ -233,6 +236,7 @@ void LvQSX2_EuclidEngine::process (ModeEngineBlock& block)
     in.recorderBuffer = &block.recorderBuffer;
     in.noteOffs = &block.noteOffs;
     in.clockRamp = ramp;
+    in.masterClock = &masterClock;
     in.modSources = juce::dsp::AudioBlock<const float> (modSources.getArrayOfReadPointers(),
                                                         (size_t) numModSources, (size_t) n);
     in.noteMapCopy = &noteMapCopy;

@@ -1,4 +1,5 @@
 #include "engine/LvQSX2_EuclidTrackUnit.h"
+#include "engine/EngineSeeds.h"
 
 #include "engine/PendingNoteOffList.h"
 #include "model/Qsx2EuclidModeData.h"
@@ -77,8 +78,7 @@ void LvQSX2_EuclidTrackUnit::prepare (const juce::dsp::ProcessSpec& spec)
     ramp.setSize (2, (int) juce::jmax ((juce::uint32) 1, spec.maximumBlockSize));
     ramp.clear();
 
-    juce::Random seeder;
-    shuffleEngine.seed ((std::mt19937::result_type) seeder.nextInt());
+    shuffleEngine.seed ((std::mt19937::result_type) EngineSeeds::next());
 
     reset();
 }
@@ -86,7 +86,7 @@ void LvQSX2_EuclidTrackUnit::prepare (const juce::dsp::ProcessSpec& spec)
 void LvQSX2_EuclidTrackUnit::reset() noexcept
 {
     stepCount = 0;
-    random.setSeedRandomly();
+    EngineSeeds::seed (random);
     clearShownNotes();
     freeClock.reset();
     currentStep = -1;
@@ -179,9 +179,14 @@ void LvQSX2_EuclidTrackUnit::process (const BlockInputs& in, EuclidStepList& pos
 
     auto samplesPerStep = in.samplesPerStep;
 
+    // The clocks run on without writing their ramps: most blocks only need
+    // the last value, and a block in which a step starts writes the ramp then.
+    const TempoPhasor* clockUsed = in.masterClock;
+
     if (ownClock && syncOn)
     {
-        samplesPerStep = syncClock.renderSynced (r, n, in.ppq, T.syncSpeedValue, T.syncClockType).samplesPerStep;
+        samplesPerStep = syncClock.advanceSynced (n, in.ppq, T.syncSpeedValue, T.syncClockType).samplesPerStep;
+        clockUsed = &syncClock;
     }
     else if (ownClock)
     {
@@ -193,37 +198,46 @@ void LvQSX2_EuclidTrackUnit::process (const BlockInputs& in, EuclidStepList& pos
             speed = juce::jlimit (0, 127, (int) std::round ((float) speed + m * 127.0f));
         }
 
-        samplesPerStep = freeClock.renderFree (r, n, in.increment, speedTables[(size_t) speedRange][(size_t) speed], in.samplesPerStep);
+        samplesPerStep = freeClock.advanceFree (n, in.increment, speedTables[(size_t) speedRange][(size_t) speed], in.samplesPerStep);
+        clockUsed = &freeClock;
     }
-    else
-    {
-        // A later switch to the synced clock starts where the master clock stands.
-        syncClock.setPhase (in.clockRamp[n - 1]);
-        std::copy (in.clockRamp, in.clockRamp + n, r);
-    }
+
+    const auto lastValue = clockUsed != nullptr ? clockUsed->getPhase() : in.clockRamp[n - 1];
+
+    // A later switch to the synced clock starts where the master clock stands.
+    if (! ownClock)
+        syncClock.setPhase (lastValue);
 
     if (ownClock)
         ownClockUsed = true;
-
-    const auto lastValue = r[n - 1];
 
     if (lastRampValue > lastValue)
         wrapped = true;
 
     lastRampValue = lastValue;
 
-    if (globalData.swingOn[(size_t) index] && in.swingAmount != 0.0f)
-    {
+    const bool swung = globalData.swingOn[(size_t) index] && in.swingAmount != 0.0f;
+
+    if (swung)
         swingWarp.setSwing (in.swingAmount);
-        swingWarp.apply (r, n);
-    }
+
+    const auto renderRamp = [&]
+    {
+        if (clockUsed != nullptr)
+            clockUsed->renderLastBlock (r, n);
+        else
+            std::copy (in.clockRamp, in.clockRamp + n, r);
+
+        if (swung)
+            swingWarp.apply (r, n);
+    };
 
     const bool jittered = humanizing && currentStep > 0;
 
     if (! jittered)
         jitter = 0.0;
 
-    auto s = rampStep (r[n - 1], jitter);
+    auto s = rampStep (swung ? swingWarp.warp (lastValue) : lastValue, jitter);
 
     if (jittered && ! wrapped && s < currentStep)
         s = currentStep;
@@ -287,6 +301,7 @@ void LvQSX2_EuclidTrackUnit::process (const BlockInputs& in, EuclidStepList& pos
             }
 
             int stepOffset = 0;
+            renderRamp();
 
             for (int i = 0; i < n; ++i)
             {

@@ -63,8 +63,13 @@ public:
         juce::MidiBuffer* recorderBuffer = nullptr;
         PendingNoteOffList* noteOffs = nullptr;
 
-        /** The master clock ramp, numSamples values. */
+        /** The master clock ramp, numSamples values; only read when
+            masterClock is not given. */
         const double* clockRamp = nullptr;
+
+        /** The master clock after its advance over this block: a unit that
+            follows it asks it for the block's ramp only when a step starts. */
+        const TempoPhasor* masterClock = nullptr;
 
         /** The twelve modulation sources; source s is channel s - 1. */
         juce::dsp::AudioBlock<const float> modSources;

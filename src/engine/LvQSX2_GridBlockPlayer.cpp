@@ -1,6 +1,7 @@
 #include "engine/LvQSX2_GridBlockPlayer.h"
 
-
+#include "engine/AccumulatedRamp.h"
+#include "engine/EngineSeeds.h"
 #include "model/GridRecords.h"
 #include "model/Qsx2GlobalData.h"
 
@@ -59,7 +60,7 @@ void LvQSX2_GridBlockPlayer::prepare (const juce::dsp::ProcessSpec& spec, double
     sampleRate = spec.sampleRate >= minSampleRate ? spec.sampleRate : minSampleRate;
     samplePeriod = 1.0 / sampleRate;
     samplesPerBeat = sampleRate * 60.0 / getTempo();
-    random.setSeedRandomly();
+    EngineSeeds::seed (random);
     order.reset();
     phaseView = phaseBuffer;
     phaseViewLength = phaseBuffer != nullptr ? juce::jmax (0, phaseBufferLength) : 0;
@@ -69,7 +70,7 @@ void LvQSX2_GridBlockPlayer::restart() noexcept
 {
     phase = 0.0;
     currentPosition = -1;
-    random.setSeedRandomly();
+    EngineSeeds::seed (random);
     order.reset();
 }
 
@@ -93,27 +94,21 @@ LvQSX2_GridBlockPlayer::Step LvQSX2_GridBlockPlayer::step (const GridStepGroup& 
     increment = tempo / 60.0 / 4.0 * samplePeriod * sizeFactor[(size_t) size] * speedFactor[rate];
     samplesPerStep = samplesPerBeat * stepDivisor[(size_t) size] * speedDivisor[rate];
 
-    auto* ramp = phaseView;
-    auto p = phase;
-
-    for (int i = 0; i < numSamples; ++i)
-    {
-        p = juce::jmin (p + increment, 1.0);
-        ramp[i] = p;
-    }
-
-    phase = p;
+    // The ramp is never written out: the block needs its last value, and
+    // only when a new position shows in it, the first sample that shows it.
+    const auto start = phase;
+    phase = AccumulatedRamp::advance (start, increment, numSamples, AccumulatedRamp::End::hold);
 
     const auto numPositions = size + 1;
     const auto next = (size_t) ((currentPosition + 1) % numPositions);
 
     const auto swingAmount = globalData.swing.load();
+    const auto swung = globalData.swingOn[t].load() && swingAmount != 0.0;
 
-    if (globalData.swingOn[t].load() && swingAmount != 0.0)
-    {
+    if (swung)
         swing.setSwing (swingAmount);
-        swing.apply (ramp, numSamples);
-    }
+
+    const auto shaped = [this, swung] (double value) { return swung ? swing.warp (value) : value; };
 
     // The generator moves on in every block, whether humanize is on or not.
     const auto amount = curves->lookup (humanizeCurve, (float) globalData.humanize.load());
@@ -132,24 +127,32 @@ LvQSX2_GridBlockPlayer::Step LvQSX2_GridBlockPlayer::step (const GridStepGroup& 
 
     const auto positionOf = [size] (double x) { return juce::jmin ((int) std::floor (x * positionScale), size); };
 
-    const auto reached = positionOf (juce::jmax (ramp[numSamples - 1] + offset, 0.0));
+    const auto reached = positionOf (juce::jmax (shaped (phase) + offset, 0.0));
 
     if (reached <= currentPosition)
         return result;
 
-    for (int i = 0; i < numSamples; ++i)
-    {
-        const auto x = ramp[i] + offset;
+    // The first sample at or past 0 whose position differs from the current
+    // one. The ramp, its swing and the position only rise, so that is the
+    // first sample at or past 0 if its position differs, else the first
+    // whose position is past the current one.
+    const auto cur = currentPosition;
+    const auto atOrPastZero = [&] (double value) { return shaped (value) + offset >= 0.0; };
+    const auto pastCurrent = [&] (double value) { return positionOf (shaped (value) + offset) > cur; };
+    const auto valueAt = [&] (std::int64_t additions) { return AccumulatedRamp::advance (start, increment, additions, AccumulatedRamp::End::hold); };
 
-        if (x >= 0.0 && positionOf (x) != currentPosition)
-        {
-            result.changed = true;
-            result.sample = i;
-            result.samplesPerStep = std::floor (samplesPerStep);
-            currentPosition = reached;
-            result.step = blockOrder (reached, block.dir, numPositions);
-            break;
-        }
+    auto k = AccumulatedRamp::firstReaching (start, increment, 1, numSamples, AccumulatedRamp::End::hold, atOrPastZero);
+
+    if (k <= numSamples && positionOf (shaped (valueAt (k)) + offset) == cur)
+        k = AccumulatedRamp::firstReaching (start, increment, k + 1, numSamples, AccumulatedRamp::End::hold, pastCurrent);
+
+    if (k <= numSamples)
+    {
+        result.changed = true;
+        result.sample = (int) k - 1;
+        result.samplesPerStep = std::floor (samplesPerStep);
+        currentPosition = reached;
+        result.step = blockOrder (reached, block.dir, numPositions);
     }
 
     return result;

@@ -1,4 +1,5 @@
 #include "engine/LvQSX2_GridTrackPlayer.h"
+#include "engine/EngineSeeds.h"
 
 #include "engine/PendingNoteOffList.h"
 #include "model/Qsx2GlobalData.h"
@@ -47,7 +48,7 @@ void LvQSX2_GridTrackPlayer::prepare (const juce::dsp::ProcessSpec& spec)
         player->prepare (spec, phaseBuffer.data(), length);
 
     currentBlock = -1;
-    random.setSeedRandomly();
+    EngineSeeds::seed (random);
     clearRolls();
 }
 

@@ -1,4 +1,5 @@
 #include "engine/LvQSX2_LfoSahEngine.h"
+#include "engine/EngineSeeds.h"
 
 #include "model/Qsx2GlobalData.h"
 #include "model/Qsx2LfoSahData.h"
@@ -132,7 +133,7 @@ void LvQSX2_LfoSahEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
 
     glide.reset ((int) std::floor (newSpec.sampleRate * 0.001));
 
-    random.setSeedRandomly();
+    EngineSeeds::seed (random);
 
     reset();
 }

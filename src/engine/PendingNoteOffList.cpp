@@ -37,7 +37,102 @@ PendingNoteOffList::PendingNoteOffList (const Qsx2GlobalData* globalDataToUse, i
 void PendingNoteOffList::prepare (int maxEntries)
 {
     capacity = juce::jmax (1, maxEntries, capacity, size());
-    entries.reserve ((size_t) capacity);
+
+    if (keyLists.empty())
+        keyLists.resize ((size_t) numKeyLists + 1);
+
+    // Nodes are found by index, so growing keeps every sounding note where it is.
+    const auto oldSize = (int) nodes.size();
+
+    if (capacity > oldSize)
+    {
+        nodes.resize ((size_t) capacity);
+
+        for (int i = capacity; --i >= oldSize;)
+        {
+            nodes[(size_t) i].all.next = freeNodes;
+            freeNodes = i;
+        }
+    }
+}
+
+int PendingNoteOffList::keyListOf (int note, int channel) noexcept
+{
+    if (juce::isPositiveAndBelow (note, 128) && channel >= 1 && channel <= 16)
+        return note * 16 + channel - 1;
+
+    return numKeyLists;
+}
+
+void PendingNoteOffList::link (std::vector<Node>& nodes, List& list, Links Node::*links, int index) noexcept
+{
+    auto& node = nodes[(size_t) index].*links;
+    node.previous = list.last;
+    node.next = -1;
+
+    if (list.last >= 0)
+        (nodes[(size_t) list.last].*links).next = index;
+    else
+        list.first = index;
+
+    list.last = index;
+}
+
+void PendingNoteOffList::unlink (std::vector<Node>& nodes, List& list, Links Node::*links, int index) noexcept
+{
+    const auto node = nodes[(size_t) index].*links;
+
+    if (node.previous >= 0)
+        (nodes[(size_t) node.previous].*links).next = node.next;
+    else
+        list.first = node.next;
+
+    if (node.next >= 0)
+        (nodes[(size_t) node.next].*links).previous = node.previous;
+    else
+        list.last = node.previous;
+}
+
+int PendingNoteOffList::append (const PendingNoteOff& entry) noexcept
+{
+    jassert (freeNodes >= 0); // addNote makes room first
+    const auto index = freeNodes;
+    auto& node = nodes[(size_t) index];
+    freeNodes = node.all.next;
+
+    node.entry = entry;
+    node.order = nextOrder++;
+    node.trackList = trackListOf (entry.track);
+    node.keyList = keyListOf (entry.note, entry.channel);
+
+    link (nodes, allEntries, &Node::all, index);
+    link (nodes, trackLists[(size_t) node.trackList], &Node::track, index);
+    link (nodes, keyLists[(size_t) node.keyList], &Node::key, index);
+    ++count;
+    return index;
+}
+
+void PendingNoteOffList::remove (int index) noexcept
+{
+    auto& node = nodes[(size_t) index];
+    unlink (nodes, allEntries, &Node::all, index);
+    unlink (nodes, trackLists[(size_t) node.trackList], &Node::track, index);
+    unlink (nodes, keyLists[(size_t) node.keyList], &Node::key, index);
+
+    node.all.next = freeNodes;
+    freeNodes = index;
+    --count;
+}
+
+const PendingNoteOff& PendingNoteOffList::operator[] (int index) const noexcept
+{
+    auto i = allEntries.first;
+
+    for (int k = 0; k < index && i >= 0; ++k)
+        i = nodes[(size_t) i].all.next;
+
+    jassert (i >= 0);
+    return nodes[(size_t) juce::jmax (0, i)].entry;
 }
 
 int PendingNoteOffList::velocityToByte (float velocity) noexcept
@@ -88,28 +183,28 @@ void PendingNoteOffList::writeNoteOff (juce::MidiBuffer& buffer, int note, int c
 
 void PendingNoteOffList::endEntry (juce::MidiBuffer& out, juce::MidiBuffer& rec, int index, int sample)
 {
-    const auto& entry = entries[(size_t) index];
+    const auto& entry = nodes[(size_t) index].entry;
     writeNoteOff (out, entry.note, entry.channel, sample);
     writeNoteOff (rec, entry.note, entry.track + 1, sample);
-    entries.erase (entries.begin() + index);
+    remove (index);
 }
 
 void PendingNoteOffList::makeRoom (juce::MidiBuffer& out, juce::MidiBuffer& rec, int newNoteOn, int blockSize)
 {
     // Never grow here: the oldest note that is not held gives way (the oldest
     // of all when every note is held), ending no later than the new note-on.
-    auto victim = 0;
+    auto victim = allEntries.first;
 
-    for (int i = 0; i < size(); ++i)
+    for (auto i = allEntries.first; i >= 0; i = nodes[(size_t) i].all.next)
     {
-        if (! entries[(size_t) i].held)
+        if (! nodes[(size_t) i].entry.held)
         {
             victim = i;
             break;
         }
     }
 
-    const auto& entry = entries[(size_t) victim];
+    const auto& entry = nodes[(size_t) victim].entry;
     const auto due = juce::jmin (juce::jlimit (0, blockSize - 1, entry.samplesLeft), newNoteOn);
     endEntry (out, rec, victim, juce::jmin (earliestNoteOff (entry, due), blockSize - 1));
 }
@@ -134,9 +229,25 @@ void PendingNoteOffList::addNote (juce::MidiBuffer& out, juce::MidiBuffer& rec,
     // wrote later in this block than the new note.
     auto laterStrike = noLaterStrike;
 
-    for (int i = 0; i < size();)
+    // Only the track's own entries and those of the same note and channel
+    // matter here; both lists are walked together in the order the notes
+    // were played, as a walk over every entry would meet them.
+    auto inTrack = trackLists[(size_t) trackListOf (track)].first;
+    auto inKey = keyLists[(size_t) keyListOf (note, channel)].first;
+
+    while (inTrack >= 0 || inKey >= 0)
     {
-        auto& entry = entries[(size_t) i];
+        const auto takeTrack = inKey < 0 || (inTrack >= 0 && nodes[(size_t) inTrack].order <= nodes[(size_t) inKey].order);
+        const auto i = takeTrack ? inTrack : inKey;
+
+        // Moved on before the entry is looked at, since it may end here.
+        if (i == inTrack)
+            inTrack = nodes[(size_t) inTrack].track.next;
+
+        if (i == inKey)
+            inKey = nodes[(size_t) inKey].key.next;
+
+        auto& entry = nodes[(size_t) i].entry;
         const auto sameKey = entry.note == note && entry.channel == channel;
 
         if (entry.track == track)
@@ -153,7 +264,6 @@ void PendingNoteOffList::addNote (juce::MidiBuffer& out, juce::MidiBuffer& rec,
                     play = false;
                 }
 
-                ++i;
                 continue;
             }
 
@@ -194,20 +304,17 @@ void PendingNoteOffList::addNote (juce::MidiBuffer& out, juce::MidiBuffer& rec,
                 play = true;
             }
 
-            ++i;
             continue;
         }
 
         if (! sameKey)
         {
-            ++i;
             continue;
         }
 
         if (triggerCancelActive() && entry.samplesLeft > trigCancelMinSamplesLeft)
         {
             play = false;
-            ++i;
             continue;
         }
 
@@ -217,7 +324,6 @@ void PendingNoteOffList::addNote (juce::MidiBuffer& out, juce::MidiBuffer& rec,
             // strike is the retrigger: it keeps sounding and the new note ends
             // before it (settled once the new note's own sample is known).
             laterStrike = juce::jmin (laterStrike, entry.onSample);
-            ++i;
             continue;
         }
 
@@ -281,7 +387,7 @@ void PendingNoteOffList::addNote (juce::MidiBuffer& out, juce::MidiBuffer& rec,
     entry.track = track;
     entry.held = held;
     entry.onSample = onAt;
-    entries.push_back (entry);
+    append (entry);
 }
 
 void PendingNoteOffList::advance (juce::MidiBuffer& out, juce::MidiBuffer& rec, int blockSize)
@@ -289,9 +395,10 @@ void PendingNoteOffList::advance (juce::MidiBuffer& out, juce::MidiBuffer& rec, 
     if (blockSize <= 0)
         return;
 
-    for (int i = 0; i < size();)
+    for (auto i = allEntries.first; i >= 0;)
     {
-        auto& entry = entries[(size_t) i];
+        auto& entry = nodes[(size_t) i].entry;
+        const auto next = nodes[(size_t) i].all.next;
         const auto old = entry.samplesLeft;
         entry.samplesLeft = subtractSaturating (old, blockSize);
 
@@ -302,6 +409,7 @@ void PendingNoteOffList::advance (juce::MidiBuffer& out, juce::MidiBuffer& rec, 
             if (at < blockSize)
             {
                 endEntry (out, rec, i, at);
+                i = next;
                 continue;
             }
 
@@ -310,7 +418,7 @@ void PendingNoteOffList::advance (juce::MidiBuffer& out, juce::MidiBuffer& rec, 
         }
 
         entry.onSample = -1;
-        ++i;
+        i = next;
     }
 }
 
@@ -321,8 +429,10 @@ void PendingNoteOffList::releaseAll (juce::MidiBuffer& out, int blockSize)
 
     const auto at = juce::jmax (blockSize - 1, 0);
 
-    for (const auto& entry : entries)
-        writeNoteOff (out, entry.note, entry.channel, at);
-
-    entries.clear();
+    while (allEntries.first >= 0)
+    {
+        const auto i = allEntries.first;
+        writeNoteOff (out, nodes[(size_t) i].entry.note, nodes[(size_t) i].entry.channel, at);
+        remove (i);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <array>
 #include <vector>
 
 class Qsx2GlobalData;
@@ -46,7 +47,13 @@ struct PendingNoteOff
     Audio thread only, apart from construction and prepare. The entries live in
     storage reserved up front; the list never allocates while it plays. When it
     is full, the oldest entry that is not held (or, failing that, the oldest
-    entry) is ended to make room, so no note is ever left without its note-off. */
+    entry) is ended to make room, so no note is ever left without its note-off.
+
+    The entries are linked in the order they were played, and also per track
+    and per note and channel, so that a new note visits only the entries it
+    can affect (in the same order as a walk over all of them would) and an
+    entry ends without moving the others: a block costs in proportion to the
+    notes it plays and ends, not to their square. */
 class PendingNoteOffList
 {
 public:
@@ -82,8 +89,10 @@ public:
     template <class NotePredicate>
     void releaseHeldOutsideChord (int track, int length, NotePredicate&& isInChord) noexcept
     {
-        for (auto& entry : entries)
+        for (auto i = trackLists[(size_t) trackListOf (track)].first; i >= 0; i = nodes[(size_t) i].track.next)
         {
+            auto& entry = nodes[(size_t) i].entry;
+
             if (entry.track == track && entry.held && ! isInChord (entry.note))
             {
                 entry.samplesLeft = (int) ((float) length * 0.15f);
@@ -100,16 +109,51 @@ public:
         the output only. Does nothing when blockSize is 0 or less. */
     void releaseAll (juce::MidiBuffer& out, int blockSize);
 
-    int size() const noexcept { return (int) entries.size(); }
-    bool isEmpty() const noexcept { return entries.empty(); }
+    int size() const noexcept { return count; }
+    bool isEmpty() const noexcept { return count == 0; }
     int getCapacity() const noexcept { return capacity; }
-    const PendingNoteOff& operator[] (int index) const noexcept { return entries[(size_t) index]; }
+
+    /** The entry index places from the oldest; walks the list, so for tests and displays. */
+    const PendingNoteOff& operator[] (int index) const noexcept;
 
     /** velocity × 127 in 32-bit float, rounded to nearest with ties to even,
         clamped to 0..127; NaN gives 0. */
     static int velocityToByte (float velocity) noexcept;
 
 private:
+    static constexpr int numTrackLists = 128;       // tracks 0..127 each have a list; others share one
+    static constexpr int numKeyLists = 128 * 16;     // notes 0..127 on channels 1..16; others share one
+
+    struct Links
+    {
+        int previous = -1;
+        int next = -1;
+    };
+
+    struct Node
+    {
+        PendingNoteOff entry;
+        Links all, track, key;
+        int trackList = 0;
+        int keyList = 0;
+        juce::int64 order = 0;
+    };
+
+    struct List
+    {
+        int first = -1;
+        int last = -1;
+    };
+
+    static int trackListOf (int track) noexcept { return juce::isPositiveAndBelow (track, numTrackLists) ? track : numTrackLists; }
+    static int keyListOf (int note, int channel) noexcept;
+
+    static void link (std::vector<Node>& nodes, List& list, Links Node::*links, int index) noexcept;
+    static void unlink (std::vector<Node>& nodes, List& list, Links Node::*links, int index) noexcept;
+
+    int append (const PendingNoteOff& entry) noexcept;
+    void remove (int index) noexcept;
+
     bool triggerCancelActive() const noexcept;
     void writeNoteOn (juce::MidiBuffer& out, juce::MidiBuffer& rec, int note, int velocityByte, int channel, int track, int sample);
     static void writeNoteOff (juce::MidiBuffer& buffer, int note, int channel, int sample);
@@ -117,8 +161,14 @@ private:
     void makeRoom (juce::MidiBuffer& out, juce::MidiBuffer& rec, int newNoteOn, int blockSize);
 
     const Qsx2GlobalData* globalData = nullptr;
-    std::vector<PendingNoteOff> entries;
+    std::vector<Node> nodes;
+    List allEntries;
+    std::array<List, numTrackLists + 1> trackLists {};
+    std::vector<List> keyLists;
+    int freeNodes = -1;
+    int count = 0;
     int capacity = 0;
+    juce::int64 nextOrder = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PendingNoteOffList)
 };

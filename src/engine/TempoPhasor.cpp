@@ -1,5 +1,6 @@
 #include "engine/TempoPhasor.h"
 
+#include "engine/AccumulatedRamp.h"
 #include "model/Qsx2GlobalData.h"
 
 #include <cmath>
@@ -87,11 +88,26 @@ double TempoPhasor::renderFree (double* out, int numSamples, double baseIncremen
 
 void TempoPhasor::fillRamp (double* out, int numSamples) noexcept
 {
+    blockStartPhase = phase;
+
+    if (out == nullptr)
+    {
+        const auto step = static_cast<double> (static_cast<float> (increment));
+        phase = wrapPhase (AccumulatedRamp::advance (phase, step, numSamples, AccumulatedRamp::End::wrap));
+        return;
+    }
+
+    renderLastBlock (out, numSamples);
+    phase = wrapPhase (numSamples > 0 ? out[numSamples - 1] : phase);
+}
+
+void TempoPhasor::renderLastBlock (double* out, int numSamples) const noexcept
+{
     // The ramp steps by the increment rounded to single precision, as the
     // clocks always have; the song-position lock above keeps any drift from
     // outlasting a block.
     const auto step = static_cast<double> (static_cast<float> (increment));
-    auto p = phase;
+    auto p = blockStartPhase;
 
     for (int i = 0; i < numSamples; ++i)
     {
@@ -102,8 +118,6 @@ void TempoPhasor::fillRamp (double* out, int numSamples) noexcept
 
         out[i] = p;
     }
-
-    phase = wrapPhase (p);
 }
 
 void TempoPhasor::setPhase (double newPhase) noexcept

@@ -74,6 +74,24 @@ public:
         return renderFree (out.getChannelPointer (0), (int) out.getNumSamples(), baseIncrement, speed, baseSamplesPerStep);
     }
 
+    /** The same as renderSynced and renderFree, without writing the ramp
+        out: the phase, increment and step length end up exactly where the
+        render would leave them. renderLastBlock writes the ramp afterwards
+        for a block that turns out to need it. */
+    Render advanceSynced (int numSamples, double ppq, int clockIndex, int clockType) noexcept
+    {
+        return renderSynced (nullptr, numSamples, ppq, clockIndex, clockType);
+    }
+
+    double advanceFree (int numSamples, double baseIncrement, double speed, double baseSamplesPerStep) noexcept
+    {
+        return renderFree (nullptr, numSamples, baseIncrement, speed, baseSamplesPerStep);
+    }
+
+    /** Writes the ramp of the last render or advance into out[0..numSamples),
+        value for value as the render itself would have. */
+    void renderLastBlock (double* out, int numSamples) const noexcept;
+
     /** Set by the main engine when the host tempo changes; the next render
         clears it. Every synced render reads the tempo afresh, so a change
         that nobody marked still keeps the ramp on the song position. */
@@ -108,6 +126,7 @@ public:
 
 private:
     double getTempo() const noexcept;
+    /** Runs the ramp on over numSamples samples, writing them to out unless it is nullptr. */
     void fillRamp (double* out, int numSamples) noexcept;
 
     // The clamped sample rate is used throughout, so the ramp, the samples per
@@ -116,6 +135,7 @@ private:
     double samplePeriod = 1.0 / 44100.0;
 
     double phase = 0.0;
+    double blockStartPhase = 0.0;
     double samplesPerBeat = 0.0;
     double samplesPerStep = 0.0;
     double increment = 0.0;

@@ -162,9 +162,9 @@ TEST_F (ClockFixture, TempoIsTakenAsAtLeastFiveBpm)
     global.bpm = 0.0;
     ppq = 3.3;
     run (4096);
-    const auto rendered = buffer[4095];
+    const auto rendered = clock.getPhase();
     run (1);
-    EXPECT_NEAR (buffer[0], rendered + clock.getIncrement(), 1.0e-12);
+    EXPECT_NEAR (clock.getPhase(), rendered + clock.getIncrement(), 1.0e-12);
 }
 
 TEST_F (ClockFixture, StepsTakeEffectPerSpeed)
