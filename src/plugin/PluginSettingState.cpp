@@ -424,5 +424,24 @@ void PluginSettingState::setCurrentPresetFolder (const juce::String& path)
 
 void PluginSettingState::setPresetName (const juce::String& name)
 {
-    presetNameValue = name;
+    presetNameValue = withoutControlCharacters (name);
+}
+
+juce::String PluginSettingState::withoutControlCharacters (const juce::String& name)
+{
+    for (auto p = name.getCharPointer(); ! p.isEmpty(); ++p)
+    {
+        if (*p < 0x20)
+        {
+            juce::String kept;
+
+            for (auto c = name.getCharPointer(); ! c.isEmpty(); ++c)
+                if (*c >= 0x20)
+                    kept += *c;
+
+            return kept;
+        }
+    }
+
+    return name;
 }
