@@ -1,6 +1,7 @@
 #include "plugin/PluginProcessor.h"
 
 #include "editor/Lvqsx2AudioProcessorEditor.h"
+#include "model/StateTreeNames.h"
 #include "plugin/HostTypeQuery.h"
 #include "plugin/StateChunkWriter.h"
 
@@ -575,7 +576,7 @@ void Lvqsx2AudioProcessor::routeTreeProperty (const juce::String& name, float va
 
     if (name == "lcsamp")
     {
-        latencySamples = rawValue.toString().getIntValue();
+        latencySamples = StateTreeValues::readInteger (rawValue);
         latencyChanged = true;
     }
 }
