@@ -6,6 +6,7 @@
 # shared preset. We compile a copy of the wrapper in which a block that does
 # not fit inside the chunk counts as no block at all, so the whole chunk goes
 # to the plug-in, which checks its own framing.
+# Uses lvqsx2_replace_checked from Vst2Interface.cmake.
 function(lvqsx2_patch_vst3_wrapper destination)
     set(client "${JUCE_MODULES_DIR}/juce_audio_plugin_client")
     file(READ "${client}/VST3/juce_VST3_Wrapper.cpp" wrapper)
@@ -37,11 +38,8 @@ function(lvqsx2_patch_vst3_wrapper destination)
                 }
 ]=])
 
-    string(FIND "${wrapper}" "${unchecked}" at)
-    if(at EQUAL -1)
-        message(FATAL_ERROR "juce_VST3_Wrapper.cpp no longer reads the private state block as expected; check the VST3 wrapper fix")
-    endif()
-    string(REPLACE "${unchecked}" "${checked}" wrapper "${wrapper}")
+    lvqsx2_replace_checked(wrapper "${unchecked}" "${checked}"
+        "juce_VST3_Wrapper.cpp no longer reads the private state block as expected; check the VST3 wrapper fix")
 
     # The copy lives outside the module, so its includes relative to the
     # module folder name the module instead.

@@ -1,5 +1,7 @@
 #include "plugin/XmlDepthCheck.h"
 
+#include <cstring>
+
 namespace
 {
 using CharPointer = juce::String::CharPointerType;
@@ -106,38 +108,31 @@ private:
             if (*input != '<')
                 return;
 
-            if (input[1] == '!' && input[2] == '-' && input[3] == '-')
-            {
-                input += 4;
-                const auto close = input.indexOf (juce::CharPointer_ASCII ("-->"));
+            const auto isComment = input[1] == '!' && input[2] == '-' && input[3] == '-';
 
-                if (close < 0)
-                {
-                    outOfData = true;
-                    return;
-                }
+            if (! isComment && input[1] != '?')
+                return;
 
-                input += close + 3;
-                continue;
-            }
-
-            if (input[1] == '?')
-            {
-                input += 2;
-                const auto close = input.indexOf (juce::CharPointer_ASCII ("?>"));
-
-                if (close < 0)
-                {
-                    outOfData = true;
-                    return;
-                }
-
-                input += close + 2;
-                continue;
-            }
-
-            return;
+            if (! skipPast (isComment ? 4 : 2, isComment ? "-->" : "?>"))
+                return;
         }
+    }
+
+    /** Steps over `opening` characters and then past the next `closing`;
+        with no `closing` left, the text has run out. */
+    bool skipPast (int opening, const char* closing)
+    {
+        input += opening;
+        const auto close = input.indexOf (juce::CharPointer_ASCII (closing));
+
+        if (close < 0)
+        {
+            outOfData = true;
+            return false;
+        }
+
+        input += close + (int) std::strlen (closing);
+        return true;
     }
 
     /** Moves past an entity as the parser does and gives the name of an
@@ -392,22 +387,13 @@ private:
 
             if (c == '<')
             {
-                if (input[1] == '!' && input[2] == '-' && input[3] == '-')
-                {
-                    input += 4;
-                    const auto close = input.indexOf (juce::CharPointer_ASCII ("-->"));
+                if (! (input[1] == '!' && input[2] == '-' && input[3] == '-'))
+                    return true;
 
-                    if (close < 0)
-                    {
-                        outOfData = true;
-                        return false;
-                    }
+                if (! skipPast (4, "-->"))
+                    return false;
 
-                    input += close + 3;
-                    continue;
-                }
-
-                return true;
+                continue;
             }
 
             if (c == 0)
