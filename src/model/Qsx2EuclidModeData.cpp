@@ -254,7 +254,7 @@ Qsx2EuclidModeData::Target Qsx2EuclidModeData::parseIdentifier (const juce::Stri
                     continue;
 
                 const auto stepText = id.getLastCharacters (digits);
-                const auto step = isDigits (stepText) ? stepText.getIntValue() - 1 : -1;
+                const auto step = isDigits (stepText) ? StateTreeValues::readInteger (stepText) - 1 : -1;
 
                 if (juce::isPositiveAndBelow (step, numSteps))
                 {
@@ -273,8 +273,8 @@ Qsx2EuclidModeData::Target Qsx2EuclidModeData::parseIdentifier (const juce::Stri
             {
                 const auto stepText = rest.substring (2).upToFirstOccurrenceOf ("_cn", false, false);
                 const auto noteText = rest.fromFirstOccurrenceOf ("_cn", false, false);
-                const auto step = isDigits (stepText) ? stepText.getIntValue() - 1 : -1;
-                const auto note = isDigits (noteText) ? noteText.getIntValue() - 1 : -1;
+                const auto step = isDigits (stepText) ? StateTreeValues::readInteger (stepText) - 1 : -1;
+                const auto note = isDigits (noteText) ? StateTreeValues::readInteger (noteText) - 1 : -1;
 
                 if (juce::isPositiveAndBelow (step, numSteps) && juce::isPositiveAndBelow (note, numChordNotes))
                 {

@@ -1,5 +1,7 @@
 #include "model/Qsx2GridModeChainerData.h"
 
+#include "model/StateTreeNames.h"
+
 namespace
 {
 enum SuffixCase
@@ -92,7 +94,7 @@ int Qsx2GridModeChainerData::parseIdentifier (const juce::String& id) const
 
     // "c<k>_sbk<i>" or "c<k>_ssp<i>"
     const auto chainer = digitAt (id, 1);
-    const auto step = id.substring (6).getIntValue();
+    const auto step = StateTreeValues::readInteger (id.substring (6));
 
     if (chainer < 1 || chainer > numChainers || step < 1 || step > numSteps)
         return 0;

@@ -1,8 +1,8 @@
 #include "model/Qsx2KeyMapData.h"
 
 #include "model/LvDataModelBase.h"
+#include "model/StateTreeNames.h"
 
-#include <limits>
 
 namespace
 {
@@ -10,10 +10,7 @@ namespace
     digits with an optional sign, 0 when there are none. */
 int readCode (const juce::var& property)
 {
-    const auto wide = property.toString().getLargeIntValue();
-    return (int) juce::jlimit ((juce::int64) std::numeric_limits<int>::min(),
-                               (juce::int64) std::numeric_limits<int>::max(),
-                               wide);
+    return StateTreeValues::readInteger (property);
 }
 } // namespace
 

@@ -148,7 +148,11 @@ int readInteger (const juce::var& value)
     if (value.isBool())
         return (bool) value ? 1 : 0;
 
-    const auto text = value.toString();
+    return readInteger (value.toString());
+}
+
+int readInteger (const juce::String& text)
+{
     auto p = text.getCharPointer();
 
     while (juce::CharacterFunctions::isWhitespace (*p))

@@ -166,6 +166,11 @@ namespace StateTreeValues
         0. Values beyond the int range saturate instead of wrapping. */
     int readInteger (const juce::var& value);
 
+    /** readInteger for text: every integer the plug-in takes from stored or
+        outside text goes through here, never through the framework's own
+        conversion, which overflows on long digit runs. */
+    int readInteger (const juce::String& text);
+
     /** The leading decimal number of a value's text as a double; text that is
         no number reads as 0. May be NaN or infinite. */
     double readNumber (const juce::var& value);

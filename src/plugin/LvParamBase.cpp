@@ -1,6 +1,7 @@
 #include "plugin/LvParamBase.h"
 
 #include "model/StateTreeNames.h"
+#include "plugin/LvParameter.h"
 
 #include <cmath>
 #include <iterator>
@@ -135,7 +136,7 @@ juce::AudioProcessorValueTreeState::ParameterLayout LvParamBase::createParameter
                               .withDiscrete (catalogue.isDiscrete (i))
                               .withAutomatable (catalogue.isAutomatable (i));
 
-        group->addChild (std::make_unique<juce::AudioProcessorValueTreeState::Parameter> (
+        group->addChild (std::make_unique<LvParameter> (
             juce::ParameterID { catalogue.getID (i), catalogue.getVersionHint (i) },
             catalogue.getName (i),
             catalogue.getRange (i),

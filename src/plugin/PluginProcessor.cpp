@@ -1,6 +1,7 @@
 #include "plugin/PluginProcessor.h"
 
 #include "editor/Lvqsx2AudioProcessorEditor.h"
+#include "model/StateTreeNames.h"
 #include "plugin/HostTypeQuery.h"
 #include "plugin/StateChunkWriter.h"
 
@@ -575,7 +576,7 @@ void Lvqsx2AudioProcessor::routeTreeProperty (const juce::String& name, float va
 
     if (name == "lcsamp")
     {
-        latencySamples = rawValue.toString().getIntValue();
+        latencySamples = StateTreeValues::readInteger (rawValue);
         latencyChanged = true;
     }
 }
@@ -988,54 +989,69 @@ namespace
 {
 constexpr int binaryXmlMagic = 0x21324356; // "VC2!"
 
-// A stored state nests six elements deep; the framework's XML parser recurses
-// once per level, so a text that nests far deeper is refused before parsing.
-constexpr int maxStateNesting = 64;
-
-bool nestsWithin (const char* text, size_t length, int maxDepth)
+/** Whether a stored value reads as a number that is not finite: "nan",
+    "inf", or digits past the range of a double. Only a text with one of the
+    letters of those or a great many digits can. */
+bool readsAsNonFinite (const juce::var& value)
 {
-    // Only start tags deepen; a '>' inside a quoted value may end a tag early
-    // here, which can only make the count too high, never too low.
-    int depth = 0;
-    const auto* end = text + length;
+    if (! value.isString())
+        return value.isDouble() && ! std::isfinite ((double) value);
 
-    for (auto* p = text; p < end;)
+    const auto text = value.toString();
+
+    if (text.length() <= 300 && ! text.containsAnyOf ("nNiIeE"))
+        return false;
+
+    return ! std::isfinite (StateTreeValues::readNumber (value));
+}
+
+/** Gives every property of a loaded tree that reads as a non-finite number
+    the value of its counterpart in `defaults`; one without a counterpart is
+    removed. Nodes are paired as the state reader pairs them: same place and
+    type, else the first of the type. The models never see such a value and
+    the next save no longer holds it. */
+void replaceNonFiniteNumbers (juce::ValueTree loaded, const juce::ValueTree& defaults)
+{
+    std::vector<juce::Identifier> damaged;
+
     {
-        p = static_cast<const char*> (std::memchr (p, '<', (size_t) (end - p)));
+        const StateTreeValues::PropertyView properties (loaded);
 
-        if (p == nullptr || p + 1 >= end)
-            break;
-
-        const auto next = p[1];
-
-        if (next == '/')
-        {
-            --depth;
-            p += 2;
-            continue;
-        }
-
-        if (next == '?' || next == '!')
-        {
-            p += 2;
-            continue;
-        }
-
-        if (++depth > maxDepth)
-            return false;
-
-        const auto* close = static_cast<const char*> (std::memchr (p + 1, '>', (size_t) (end - p - 1)));
-
-        if (close == nullptr)
-            break;
-
-        if (close[-1] == '/')
-            --depth;
-
-        p = close + 1;
+        for (int i = 0; i < properties.size(); ++i)
+            if (readsAsNonFinite (properties.valueAt (i)))
+                damaged.push_back (properties.nameAt (i));
     }
 
-    return true;
+    for (const auto& name : damaged)
+    {
+        if (const auto* fallback = defaults.getPropertyPointer (name))
+            loaded.setProperty (name, *fallback, nullptr);
+        else
+            loaded.removeProperty (name, nullptr);
+    }
+
+    for (int i = 0; i < loaded.getNumChildren(); ++i)
+    {
+        auto child = loaded.getChild (i);
+        auto counterpart = defaults.getChild (i);
+
+        if (! counterpart.hasType (child.getType()))
+            counterpart = defaults.getChildWithName (child.getType());
+
+        replaceNonFiniteNumbers (child, counterpart);
+    }
+}
+
+const juce::ValueTree& defaultMainTree()
+{
+    static const auto tree = LvParamBase::createMainTree();
+    return tree;
+}
+
+const juce::ValueTree& defaultScaleTree()
+{
+    static const auto tree = LvParamBase::createScaleTree();
+    return tree;
 }
 
 /** The version text read as a number, as the state's first attribute holds it. */
@@ -1216,12 +1232,8 @@ void Lvqsx2AudioProcessor::setStateInformation (const void* data, int sizeInByte
         return;
 
     const auto* text = static_cast<const char*> (data) + 8;
-    const auto length = (size_t) declaredLength;
 
-    if (! nestsWithin (text, length, maxStateNesting))
-        return;
-
-    if (auto state = getStateReader().read (juce::String::fromUTF8 (text, (int) length)); state.isValid())
+    if (auto state = getStateReader().read (juce::String::fromUTF8 (text, declaredLength)); state.isValid())
         restoreStateFromTree (state);
 }
 
@@ -1260,7 +1272,7 @@ void Lvqsx2AudioProcessor::restoreStateFromTree (juce::ValueTree state)
             return StateTreeValues::integerOr (state, name, fallback);
         };
 
-        load->info.presetName = text ("presetName", "--------");
+        load->info.presetName = withoutControlCharacters (text ("presetName", "--------"));
         load->info.presetAuthor = text ("preset_author", {});
         load->info.presetCategory = integer ("preset_cate", 100000);
         load->info.presetRating = integer ("preset_rating", 400003);
@@ -1313,6 +1325,7 @@ void Lvqsx2AudioProcessor::restoreStateFromTree (juce::ValueTree state)
 
         if (const auto storedMain = state.getChildWithName (names.mainTree); storedMain.isValid())
         {
+            replaceNonFiniteNumbers (storedMain, defaultMainTree());
             gridData.readFromTree (storedMain);
             chainerData.readFromTree (storedMain);
             euclidData.readStepModeTree (storedMain);
@@ -1320,6 +1333,9 @@ void Lvqsx2AudioProcessor::restoreStateFromTree (juce::ValueTree state)
         }
 
         load->scaleTree = state.getChildWithName (names.scaleTree);
+
+        if (load->scaleTree.isValid())
+            replaceNonFiniteNumbers (load->scaleTree, defaultScaleTree());
 
         // The trees leave the state element here, so that it can go on this
         // thread while the message thread works on them.

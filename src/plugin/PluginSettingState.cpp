@@ -1,5 +1,7 @@
 #include "plugin/PluginSettingState.h"
 
+#include "model/StateTreeNames.h"
+
 #include <cmath>
 
 namespace
@@ -45,7 +47,7 @@ namespace
         if (! file.containsKey (key) || holdsNonFiniteNumber (file, key))
             return fallback;
 
-        return file.getIntValue (key, fallback);
+        return StateTreeValues::readInteger (file.getValue (key));
     }
 
     bool readFlag (const juce::PropertiesFile& file, const juce::String& key, bool fallback)
@@ -195,8 +197,8 @@ juce::StringArray PluginSettingState::getSettingTexts() const
 
     for (int n = 0; n < 128; ++n)
     {
-        texts.add (juce::String (keyMapTree.getProperty ("key" + juce::String (n)).toString().getIntValue()));
-        texts.add (juce::String (keyMapTree.getProperty ("ekey" + juce::String (n)).toString().getIntValue()));
+        texts.add (juce::String (StateTreeValues::readInteger (keyMapTree.getProperty ("key" + juce::String (n)))));
+        texts.add (juce::String (StateTreeValues::readInteger (keyMapTree.getProperty ("ekey" + juce::String (n)))));
     }
 
     texts.add (keyMapLocation);
@@ -424,5 +426,24 @@ void PluginSettingState::setCurrentPresetFolder (const juce::String& path)
 
 void PluginSettingState::setPresetName (const juce::String& name)
 {
-    presetNameValue = name;
+    presetNameValue = withoutControlCharacters (name);
+}
+
+juce::String PluginSettingState::withoutControlCharacters (const juce::String& name)
+{
+    for (auto p = name.getCharPointer(); ! p.isEmpty(); ++p)
+    {
+        if (*p < 0x20)
+        {
+            juce::String kept;
+
+            for (auto c = name.getCharPointer(); ! c.isEmpty(); ++c)
+                if (*c >= 0x20)
+                    kept += *c;
+
+            return kept;
+        }
+    }
+
+    return name;
 }

@@ -39,7 +39,14 @@ public:
 
     void setCurrentPresetFile (const juce::String& path);
     void setCurrentPresetFolder (const juce::String& path);
+    /** Sets the name without its control characters (see withoutControlCharacters). */
     void setPresetName (const juce::String& name);
+
+    /** A preset name without control characters: XML 1.0 cannot hold them
+        (the framework writes them as character references, which other
+        readers of a preset file refuse), and a one-line name has no use for
+        them. */
+    static juce::String withoutControlCharacters (const juce::String& name);
 
     /** Where the settings file lives: the per-user configuration folder. */
     static juce::PropertiesFile::Options getFileOptions();

@@ -1,6 +1,7 @@
 #include "plugin/StateXmlReader.h"
 
 #include "model/StateTreeNames.h"
+#include "plugin/XmlDepthCheck.h"
 
 #include <algorithm>
 #include <optional>
@@ -86,7 +87,7 @@ public:
             skipSpace();
         }
 
-        return *p == '<' && parseElement (result, shape, 0);
+        return *p == '<' && parseElement (result, shape, 0, 1);
     }
 
 private:
@@ -98,9 +99,13 @@ private:
 
     /** `parentShape` is the counterpart of the element's parent, whose
         children hold this element's counterpart, at `index` if it is in its
-        place. */
-    bool parseElement (juce::ValueTree& result, const ShapeNode* parentShape, size_t index)
+        place. The root is at `depth` 1; an element deeper than the limit
+        ends the parse, which recurses once per level. */
+    bool parseElement (juce::ValueTree& result, const ShapeNode* parentShape, size_t index, int depth)
     {
+        if (depth > XmlDepthCheck::maxDepth)
+            return false;
+
         ++p;
         const auto* tagStart = p;
 
@@ -205,7 +210,7 @@ private:
 
                 juce::ValueTree child;
 
-                if (! parseElement (child, counterpart, childIndex))
+                if (! parseElement (child, counterpart, childIndex, depth + 1))
                     return false;
 
                 node.appendChild (child, nullptr);
@@ -500,7 +505,7 @@ juce::ValueTree StateXmlReader::read (const juce::String& text) const
     if (readPlain (text, tree))
         return tree;
 
-    if (const auto xml = juce::parseXML (text))
+    if (const auto xml = XmlDepthCheck::parse (text))
     {
         tree = juce::ValueTree::fromXml (*xml);
         removeDuplicateProperties (tree);

@@ -21,7 +21,10 @@
     from a table and shares equal short values. Anything else (comments,
     CDATA, a DTD, text, an unquoted attribute, names outside ASCII, encoded
     binary attributes, a document that ends early) is left to the framework's
-    parser, so every text reads exactly as the framework reads it. */
+    parser, so every text reads exactly as the framework reads it.
+
+    A text whose elements nest deeper than XmlDepthCheck::maxDepth reads as
+    nothing, on either path. */
 class StateXmlReader
 {
 public:

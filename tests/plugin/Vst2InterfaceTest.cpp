@@ -20,3 +20,12 @@ TEST (Vst2Interface, SpeakerStructsKeepTheStandardLayout)
     EXPECT_EQ (sizeof (VstSpeakerProperties), 112u);
     EXPECT_EQ (sizeof (VstSpeakerArrangement), 904u);
 }
+
+// JUCE's wrapper copies a short label of up to eight characters and its
+// terminator into the pin properties; the standard layout's reserve after the
+// label takes the ninth byte, inside the struct the host passes in.
+TEST (Vst2Interface, PinPropertiesKeepTheirReserve)
+{
+    EXPECT_EQ (offsetof (VstPinProperties, shortLabel), 72u);
+    EXPECT_EQ (sizeof (VstPinProperties), 128u);
+}

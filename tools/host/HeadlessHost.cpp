@@ -1,5 +1,9 @@
 #include "HeadlessHost.h"
 
+#include "plugin/XmlDepthCheck.h"
+
+#include <cstring>
+
 namespace
 {
 /** JUCE's VST3 scanner asserts on bundles without a loadable factory; a
@@ -212,9 +216,64 @@ juce::MemoryBlock HeadlessHost::getState() const
     return state;
 }
 
-void HeadlessHost::setState (const juce::MemoryBlock& state)
+juce::Result HeadlessHost::setState (const juce::MemoryBlock& state)
 {
+    if (auto result = checkStateForHost (state); result.failed())
+        return result;
+
     instance->setStateInformation (state.getData(), (int) state.getSize());
+    return juce::Result::ok();
+}
+
+juce::Result HeadlessHost::checkStateForHost (const juce::MemoryBlock& state)
+{
+    const auto* bytes = static_cast<const char*> (state.getData());
+    const auto size = state.getSize();
+
+    // The framework's binary XML: "VC2!", the text's length, the text.
+    if (size < 8 || std::memcmp (bytes, "VC2!", 4) != 0)
+        return juce::Result::ok();
+
+    const auto length = (size_t) juce::ByteOrder::littleEndianInt (bytes + 4);
+
+    if (length == 0 || length > size - 8)
+        return juce::Result::ok();
+
+    const auto text = juce::String::fromUTF8 (bytes + 8, (int) length);
+
+    if (! XmlDepthCheck::nestsWithin (text))
+        return juce::Result::fail ("state XML nests deeper than " + juce::String (XmlDepthCheck::maxDepth) + " levels");
+
+    const auto xml = juce::parseXML (text);
+
+    if (xml == nullptr || ! xml->hasTagName ("VST3PluginState"))
+        return juce::Result::ok();
+
+    for (const auto* name : { "IComponent", "IEditController" })
+    {
+        const auto* block = xml->getChildByName (name);
+
+        if (block == nullptr)
+            continue;
+
+        const auto encoded = block->getAllSubText();
+        const auto dot = encoded.indexOfChar ('.');
+
+        if (dot < 0)
+            continue;
+
+        // Six bits per character after the dot, as the framework decodes.
+        const auto prefix = encoded.substring (0, dot);
+        const auto capacity = (juce::int64) (encoded.length() - dot - 1) * 6 / 8 + 1;
+
+        if (prefix.isEmpty() || prefix.length() > 18 || ! prefix.containsOnly ("0123456789")
+            || prefix.getLargeIntValue() > capacity)
+            return juce::Result::fail ("bad base64 size prefix '" + prefix.substring (0, 24) + "' in the state's " + name
+                                       + ": it must be a byte count its " + juce::String (encoded.length() - dot - 1)
+                                       + " characters can hold");
+    }
+
+    return juce::Result::ok();
 }
 
 std::unique_ptr<juce::XmlElement> HeadlessHost::extractPluginStateXml (const juce::MemoryBlock& chunk)

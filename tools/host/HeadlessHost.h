@@ -55,7 +55,18 @@ public:
     void setParameter (int index, float normalisedValue);
 
     juce::MemoryBlock getState() const;
-    void setState (const juce::MemoryBlock& state);
+
+    /** Hands a state to the plug-in through the framework's host, after
+        checkStateForHost; fails, changing nothing, where that check does. */
+    juce::Result setState (const juce::MemoryBlock& state);
+
+    /** What the framework's hosts read of a state before the plug-in sees
+        it, checked where they trust it: the XML of a binary XML state nests
+        no deeper than XmlDepthCheck allows (the framework's parser recurses
+        per level), and each base64 block of a VST3 host state has a size
+        prefix that its text can fill (the framework allocates the prefix's
+        size before decoding, and a negative one wraps to 2^64 - 1). */
+    static juce::Result checkStateForHost (const juce::MemoryBlock& state);
 
     /** The plug-in's own state as XML, dug out of the format's chunk: the
         VST3 host wraps the component state in its own XML, the VST2 host in

@@ -197,7 +197,11 @@ int runSession (HeadlessHost& host, const HostOptions& options, const RecordWrit
             return exitHostingFailed;
         }
 
-        host.setState (state);
+        if (auto result = host.setState (state); result.failed())
+        {
+            printError ("cannot load state file " + file.getFileName() + ": " + result.getErrorMessage());
+            return exitHostingFailed;
+        }
     }
 
     for (const auto& assignment : options.assignments)

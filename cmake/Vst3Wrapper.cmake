@@ -1,0 +1,68 @@
+# JUCE 7.0.5's VST3 wrapper finds its own private block at the end of a state
+# chunk by a 64-bit size stored just before the block's marker, and subtracts
+# that size from the chunk's size without checking it. A crafted chunk whose
+# size field exceeds the chunk makes the wrapper read before the host's buffer
+# and hand the plug-in a wrapped-around size: a host crash from a project or a
+# shared preset. We compile a copy of the wrapper in which a block that does
+# not fit inside the chunk counts as no block at all, so the whole chunk goes
+# to the plug-in, which checks its own framing.
+# Uses lvqsx2_replace_checked from Vst2Interface.cmake.
+function(lvqsx2_patch_vst3_wrapper destination)
+    set(client "${JUCE_MODULES_DIR}/juce_audio_plugin_client")
+    file(READ "${client}/VST3/juce_VST3_Wrapper.cpp" wrapper)
+
+    set(unchecked [=[
+                privateDataSize = ByteOrder::swapIfBigEndian (privateDataSize);
+                size -= privateDataSize + jucePrivDataIdentifierSize + sizeof (uint64);
+
+                if (privateDataSize > 0)
+                    setJucePrivateStateInformation (buffer + size, static_cast<int> (privateDataSize));
+
+                size -= sizeof (uint64);
+]=])
+    set(checked [=[
+                privateDataSize = ByteOrder::swapIfBigEndian (privateDataSize);
+
+                // LV-QSX2: the block, its two size fields and the marker must
+                // fit inside the chunk; a size that does not is no block.
+                const auto framing = (uint64) jucePrivDataIdentifierSize + 2 * sizeof (uint64);
+
+                if (size >= framing && privateDataSize <= size - framing)
+                {
+                    size -= privateDataSize + jucePrivDataIdentifierSize + sizeof (uint64);
+
+                    if (privateDataSize > 0)
+                        setJucePrivateStateInformation (buffer + size, static_cast<int> (privateDataSize));
+
+                    size -= sizeof (uint64);
+                }
+]=])
+
+    lvqsx2_replace_checked(wrapper "${unchecked}" "${checked}"
+        "juce_VST3_Wrapper.cpp no longer reads the private state block as expected; check the VST3 wrapper fix")
+
+    # The copy lives outside the module, so its includes relative to the
+    # module folder name the module instead.
+    string(REPLACE "#include \"../utility/" "#include <juce_audio_plugin_client/utility/" wrapper "${wrapper}")
+    string(REGEX REPLACE "(#include <juce_audio_plugin_client/utility/[A-Za-z_]+\\.h)\"" "\\1>" wrapper "${wrapper}")
+
+    set(out "${destination}/VST3")
+    file(MAKE_DIRECTORY "${out}")
+    file(WRITE "${out}/juce_VST3_Wrapper.cpp.new" "${wrapper}")
+    file(COPY_FILE "${out}/juce_VST3_Wrapper.cpp.new" "${out}/juce_VST3_Wrapper.cpp" ONLY_IF_DIFFERENT)
+    file(REMOVE "${out}/juce_VST3_Wrapper.cpp.new")
+
+    file(WRITE "${destination}/juce_audio_plugin_client_VST3.cpp.new" "#include \"VST3/juce_VST3_Wrapper.cpp\"\n")
+    file(COPY_FILE "${destination}/juce_audio_plugin_client_VST3.cpp.new" "${destination}/juce_audio_plugin_client_VST3.cpp" ONLY_IF_DIFFERENT)
+    file(REMOVE "${destination}/juce_audio_plugin_client_VST3.cpp.new")
+
+    # The VST3 target takes the wrapper from the format's interface library.
+    get_target_property(sources juce_audio_plugin_client_VST3 INTERFACE_SOURCES)
+    list(FIND sources "${client}/juce_audio_plugin_client_VST3.cpp" original)
+    if(original EQUAL -1)
+        message(FATAL_ERROR "the VST3 wrapper library no longer lists juce_audio_plugin_client_VST3.cpp; check the VST3 wrapper fix")
+    endif()
+    list(REMOVE_AT sources ${original})
+    list(INSERT sources ${original} "${destination}/juce_audio_plugin_client_VST3.cpp")
+    set_target_properties(juce_audio_plugin_client_VST3 PROPERTIES INTERFACE_SOURCES "${sources}")
+endfunction()

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "e2e/HostToolRunner.h"
+#include "support/Fixtures.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+// Crafted states through the built plug-ins and the headless host, as a host
+// loads them from a project. Each once crashed the host.
+
+namespace
+{
+/** A plug-in chunk as the framework's VST3 host stores it: the component
+    state in base64 inside its own binary XML. */
+juce::MemoryBlock vst3HostState (const juce::MemoryBlock& componentState)
+{
+    juce::XmlElement root ("VST3PluginState");
+    root.createNewChildElement ("IComponent")->addTextElement (componentState.toBase64Encoding());
+    juce::MemoryBlock state;
+    juce::AudioProcessor::copyXmlToBinary (root, state);
+    return state;
+}
+
+/** A plug-in chunk as the framework's VST2 host stores it: a chunk bank. */
+juce::MemoryBlock vst2HostState (const juce::MemoryBlock& chunk)
+{
+    juce::MemoryBlock state;
+    juce::MemoryOutputStream out (state, false);
+    out.write ("CcnK", 4);
+    out.writeIntBigEndian ((int) chunk.getSize() + 152);
+    out.write ("FBCh", 4);
+    out.writeIntBigEndian (1);
+    out.writeIntBigEndian (0);
+    out.writeIntBigEndian (1);
+    out.writeIntBigEndian (1);
+    out.writeRepeatedByte (0, 128);
+    out.writeIntBigEndian ((int) chunk.getSize());
+    out << chunk;
+    return state;
+}
+
+std::unique_ptr<juce::XmlElement> printedState (const HostToolResult& run)
+{
+    const auto states = run.records ("state");
+    return states.size() == 1 ? juce::parseXML (states[0][1]) : nullptr;
+}
+
+/** Loads a host state into the plug-in, plays a few blocks and prints the
+    plug-in's state; a crash shows as a failed run. */
+HostToolResult loadThroughHost (const juce::String& plugin, const juce::File& stateFile)
+{
+    return runHostTool ({ plugin, "--no-info", "--blocks", "20", "--load-state", stateFile.getFullPathName(), "--print-state" });
+}
+
+class CraftedHostState : public ::testing::TestWithParam<PluginBinary>
+{
+protected:
+    juce::File write (const juce::String& name, const juce::MemoryBlock& pluginChunk)
+    {
+        const auto file = directory.getChildFile (name);
+        const auto state = GetParam().isVst3 ? vst3HostState (pluginChunk) : vst2HostState (pluginChunk);
+        file.replaceWithData (state.getData(), state.getSize());
+        return file;
+    }
+
+    ScopedTempDirectory directory;
+};
+} // namespace
+
+TEST_P (CraftedHostState, HiddenDeepNestingLoadsNothing)
+{
+    const auto plain = runHostTool ({ GetParam().path(), "--no-info", "--print-state" });
+    ASSERT_EQ (plain.exitCode, 0) << plain.describe();
+    const auto defaults = printedState (plain);
+    ASSERT_NE (defaults, nullptr);
+
+    for (const auto* name : { "nesting-quoted-end-tags", "nesting-commented-end-tags", "nesting-quoted-empty-tags" })
+    {
+        const auto run = loadThroughHost (GetParam().path(), write (name, Fixtures::load ("crafted-states/" + juce::String (name) + ".chunk.gz")));
+        ASSERT_EQ (run.exitCode, 0) << name << ": " << run.describe();
+        const auto state = printedState (run);
+        ASSERT_NE (state, nullptr) << name;
+        EXPECT_TRUE (state->isEquivalentTo (defaults.get(), false)) << name;
+    }
+}
+
+TEST_P (CraftedHostState, ControlCharactersInTheNameAreDropped)
+{
+    const auto run = loadThroughHost (GetParam().path(), write ("name", Fixtures::load ("crafted-states/control-characters-in-name.chunk")));
+    ASSERT_EQ (run.exitCode, 0) << run.describe();
+    const auto state = printedState (run);
+    ASSERT_NE (state, nullptr);
+    EXPECT_EQ (state->getStringAttribute ("presetName"), "Bass line");
+    EXPECT_DOUBLE_EQ (state->getDoubleAttribute ("swing"), 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P (HostTool, CraftedHostState, ::testing::Values (vst3Binary, vst2Binary), PluginBinaryName());
+
+// The VST3 wrapper's private block at the end of a component state gives its
+// own size; one that does not fit inside the state is no block, and the
+// plug-in reads its own chunk from the rest.
+TEST (CraftedVst3State, TrailerSizeOutsideTheChunkIsNoTrailer)
+{
+    ScopedTempDirectory directory;
+
+    for (const auto* name : { "vst3-trailer-huge", "vst3-trailer-chunk-length", "vst3-trailer-minus-five" })
+    {
+        const auto file = directory.getChildFile (name);
+        const auto state = vst3HostState (Fixtures::load ("crafted-states/" + juce::String (name) + ".component"));
+        ASSERT_TRUE (file.replaceWithData (state.getData(), state.getSize()));
+
+        const auto run = loadThroughHost (vst3Path(), file);
+        ASSERT_EQ (run.exitCode, 0) << name << ": " << run.describe();
+        const auto printed = printedState (run);
+        ASSERT_NE (printed, nullptr) << name;
+        EXPECT_DOUBLE_EQ (printed->getDoubleAttribute ("swing"), 0.5) << name;
+    }
+}
+
+// The framework's VST3 host allocates a base64 block's size prefix before
+// decoding it: the tool refuses a prefix its text cannot fill.
+TEST (CraftedVst3State, HostStateWithAnImpossibleBase64SizeIsRefused)
+{
+    for (const auto* name : { "negative", "int-max", "huge" })
+    {
+        const auto file = Fixtures::file ("crafted-states/host-state-base64-prefix-" + juce::String (name) + ".vst3state");
+        const auto run = runHostTool ({ vst3Path(), "--no-info", "--load-state", file.getFullPathName() }, 30000);
+
+        EXPECT_FALSE (run.timedOut) << name;
+        EXPECT_EQ (run.exitCode, 1) << name << ": " << run.describe();
+        ASSERT_EQ (run.errorLines().size(), 1) << name << ": " << run.describe();
+        EXPECT_TRUE (run.errorLines()[0].contains ("base64 size prefix")) << run.errorLines()[0];
+    }
+}
