@@ -2,6 +2,7 @@
 
 #include "editor/LvPopupKeeper.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
+#include "editor/widgets/LvMidiLearnTarget.h"
 
 namespace
 {
@@ -58,7 +59,7 @@ int LvComboBox::getMinimumPopupColumns() const
 
 juce::PopupMenu::Options LvComboBox::createPopupOptions (const Lvqsx2AudioProcessorEditor& editor)
 {
-    const auto width = (float) editor.getWidth();
+    const auto width = LvMidiLearnTarget::getEditorWidthForMenu (editor, *this);
     const auto mouse = juce::Desktop::getMousePosition();
 
     return juce::PopupMenu::Options()

@@ -5,7 +5,7 @@
 class Lvqsx2AudioProcessorEditor;
 
 /** The editor's combo box. Its popup opens at the mouse, sized from the
-    editor's width, in as many columns as its item count asks for (1 up to 8
+    editor's width (LvMidiLearnTarget::getEditorWidthForMenu), in as many columns as its item count asks for (1 up to 8
     items, 2 up to 16, else 4), with the selected item ticked, drawn with the
     box's own look. Without an editor above it, no popup opens.
 */

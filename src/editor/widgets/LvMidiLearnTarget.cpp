@@ -16,6 +16,13 @@ Lvqsx2AudioProcessorEditor* LvMidiLearnTarget::findEditor() const
     return widget.findParentComponentOfClass<Lvqsx2AudioProcessorEditor>();
 }
 
+float LvMidiLearnTarget::getEditorWidthForMenu (const Lvqsx2AudioProcessorEditor& editor, const juce::Component& target)
+{
+    const auto scale = juce::Component::getApproximateScaleFactorForComponent (&target);
+    const auto editorScale = juce::Component::getApproximateScaleFactorForComponent (&editor);
+    return (float) editor.getWidth() * editorScale / (scale > 0.0f ? scale : 1.0f);
+}
+
 juce::String LvMidiLearnTarget::getAssignedCcDigits (const Lvqsx2AudioProcessor& processor, const juce::String& id)
 {
     const auto controller = processor.getAssignedController (id);
@@ -51,7 +58,7 @@ std::optional<juce::PopupMenu> LvMidiLearnTarget::createMidiLearnMenu() const
 
 juce::PopupMenu::Options LvMidiLearnTarget::createMidiLearnMenuOptions (const Lvqsx2AudioProcessorEditor& editor) const
 {
-    const auto width = (float) editor.getWidth();
+    const auto width = getEditorWidthForMenu (editor, widget);
 
     // The target component sets the target area too: the mouse position comes after it.
     return juce::PopupMenu::Options()

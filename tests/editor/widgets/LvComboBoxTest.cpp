@@ -60,9 +60,17 @@ TEST_F (LvComboBoxTest, PopupSizesFollowTheEditorWidth)
     EXPECT_EQ (options.getItemThatMustBeVisible(), 2);
     EXPECT_TRUE (options.getTargetScreenArea().isEmpty()) << "the popup opens at the mouse";
 
-    // A small editor keeps the popup usable.
-    editor->setSize (300, 187);
+    // Shown at the box's scale, the popup keeps its share of the editor.
+    editor->setSize (630, 392);
     options = box.createPopupOptions (*editor);
+    EXPECT_EQ (options.getMinimumWidth(), 69);
+    EXPECT_EQ (options.getStandardItemHeight(), 28);
+
+    // Outside any zoom, a narrow editor still gets a usable popup.
+    LvComboBox direct;
+    editor->addAndMakeVisible (direct);
+    editor->setSize (300, 187);
+    options = direct.createPopupOptions (*editor);
     EXPECT_EQ (options.getMinimumWidth(), 20);
     EXPECT_EQ (options.getStandardItemHeight(), 12);
 }

@@ -219,7 +219,7 @@ TEST_F (MidiLearnMenu, ARightClickNeverClicksAButtonOrMovesASlider)
     }
 }
 
-TEST_F (MidiLearnMenu, SizesFollowTheEditorWidth)
+TEST_F (MidiLearnMenu, SizesFollowTheEditorWidthOnce)
 {
     MappableButton button;
     inEditor (button);
@@ -230,10 +230,14 @@ TEST_F (MidiLearnMenu, SizesFollowTheEditorWidth)
     EXPECT_EQ (options.getTargetComponent(), &button);
     EXPECT_TRUE (options.getTargetScreenArea().isEmpty()) << "the menu opens at the mouse";
 
+    // The framework draws the menu at the button's scale, the editor's zoom:
+    // at half the width the menu shows at half the size, not a quarter.
     editor->setSize (630, 392);
     options = button.createMidiLearnMenuOptions (*editor);
-    EXPECT_EQ (options.getMinimumWidth(), 47);
-    EXPECT_EQ (options.getStandardItemHeight(), 16);
+    const auto shownAt = juce::Component::getApproximateScaleFactorForComponent (&button);
+    EXPECT_FLOAT_EQ (shownAt, 0.5f);
+    EXPECT_EQ ((int) ((float) options.getMinimumWidth() * shownAt), 47);
+    EXPECT_EQ ((int) ((float) options.getStandardItemHeight() * shownAt), 16);
 }
 
 TEST_F (MidiLearnMenu, LearningThroughTheMenuBindsTheNextController)
