@@ -33,40 +33,9 @@ namespace
 }
 
 ClockTypeButton::ClockTypeButton (bool isVertical)
-    : vertical (isVertical),
-      row (*this, makeSetup (*palette, isVertical))
+    : LvSelectorPanel (makeSetup (juce::SharedResourcePointer<LvQsx2_ColorPalette>().getObject(), isVertical),
+                       isVertical, 0.33f)
 {
 }
 
 ClockTypeButton::~ClockTypeButton() = default;
-
-void ClockTypeButton::attachParameter (juce::AudioProcessorValueTreeState& state, const juce::String& parameterID)
-{
-    row.attach (state, parameterID);
-}
-
-void ClockTypeButton::setTrackIndex (int track)
-{
-    trackIndex = juce::jlimit (0, 7, track);
-    row.setButtonColour (juce::TextButton::buttonOnColourId, palette->getTrackColour (trackIndex));
-}
-
-void ClockTypeButton::updateTrackColours()
-{
-    row.setButtonColour (juce::TextButton::buttonOnColourId, getTrackColour (trackIndex));
-}
-
-void ClockTypeButton::paint (juce::Graphics& g)
-{
-    g.fillAll (palette->getColour (LvQsx2_ColorPalette::panelBackground));
-}
-
-void ClockTypeButton::resized()
-{
-    layoutChildren();
-}
-
-void ClockTypeButton::layoutChildren()
-{
-    row.layOutInLine (getLocalBounds(), vertical, 0.33f);
-}

@@ -28,47 +28,21 @@ namespace
 }
 
 EuclidTrkDirButton::EuclidTrkDirButton()
-    : row (*this, makeSetup (*palette))
+    : LvSelectorPanel (makeSetup (juce::SharedResourcePointer<LvQsx2_ColorPalette>().getObject()), true, 0.246f)
 {
 }
 
 EuclidTrkDirButton::~EuclidTrkDirButton() = default;
 
-void EuclidTrkDirButton::attachParameter (juce::AudioProcessorValueTreeState& state, const juce::String& parameterID)
-{
-    row.attach (state, parameterID);
-}
-
-void EuclidTrkDirButton::setTrackIndex (int track)
-{
-    trackIndex = juce::jlimit (0, 7, track);
-    applyTrackColour (palette->getTrackColour (trackIndex));
-}
-
-void EuclidTrkDirButton::updateTrackColours()
-{
-    applyTrackColour (getTrackColour (trackIndex));
-}
-
 void EuclidTrkDirButton::applyTrackColour (juce::Colour colour)
 {
-    row.setButtonColour (juce::TextButton::buttonOnColourId, colour);
-    row.setButtonProperty (LvStyleProp::bglayercolor, LvStyle::colourToText (colour.withAlpha ((juce::uint8) 0x05)));
+    LvSelectorPanel::applyTrackColour (colour);
+    getRow().setButtonProperty (LvStyleProp::bglayercolor, LvStyle::colourToText (colour.withAlpha ((juce::uint8) 0x05)));
     repaint();
 }
 
 void EuclidTrkDirButton::paint (juce::Graphics& g)
 {
-    g.fillAll (palette->getColour (LvQsx2_ColorPalette::panelBackground));
-    g.fillAll (LvStyle::readColour (row.getButton (0), LvStyleProp::bglayercolor, "0x00202020"));
-}
-
-void EuclidTrkDirButton::resized()
-{
-    layoutChildren();
-}
-
-void EuclidTrkDirButton::layoutChildren()
-{
-    row.layOutInLine (getLocalBounds(), vertical, 0.246f);
+    LvSelectorPanel::paint (g);
+    g.fillAll (LvStyle::readColour (getRow().getButton (0), LvStyleProp::bglayercolor, "0x00202020"));
 }
