@@ -414,7 +414,7 @@ std::vector<GalleryPage> getGalleryPages()
         { "icons",       iconPage },
     };
 
-    for (auto family : { getLabelLookPages, getButtonLookPages, getInsetButtonLookPages, getWidgetPages })
+    for (auto family : { getLabelLookPages, getButtonLookPages, getInsetButtonLookPages })
         for (auto& page : family())
             pages.push_back (std::move (page));
 

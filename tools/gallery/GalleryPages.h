@@ -17,4 +17,3 @@ std::vector<GalleryPage> getGalleryPages();
 std::vector<GalleryPage> getLabelLookPages();        // GalleryLabelLooks.cpp
 std::vector<GalleryPage> getButtonLookPages();       // GalleryButtonLooks.cpp
 std::vector<GalleryPage> getInsetButtonLookPages();  // GalleryInsetButtonLooks.cpp
-std::vector<GalleryPage> getWidgetPages();           // GalleryWidgets.cpp

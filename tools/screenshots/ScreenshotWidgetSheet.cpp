@@ -1,5 +1,5 @@
-#include "GalleryHelpers.h"
-#include "GalleryPages.h"
+#include "ScreenshotViews.h"
+#include "gallery/GalleryHelpers.h"
 
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "editor/widgets/ClockTypeButton.h"
@@ -12,35 +12,10 @@
 #include "lookandfeel/LvCLAF_DirButton.h"
 #include "lookandfeel/LvStyleProperties.h"
 #include "plugin/PluginProcessor.h"
-#include "support/ScopedTestFolder.h"
 
 namespace
 {
-    using namespace GalleryHelpers;
-
-    /** A processor and its editor, the widgets' way to the controller maps and
-        the track colours, with their settings in a folder of their own. */
-    struct EditorHost
-    {
-        EditorHost()
-        {
-            processor = std::make_unique<Lvqsx2AudioProcessor>();
-            editor.reset (dynamic_cast<Lvqsx2AudioProcessorEditor*> (processor->createEditorIfNeeded()));
-            editor->setSize (Lvqsx2AudioProcessorEditor::baseWidth, Lvqsx2AudioProcessorEditor::baseHeight);
-        }
-
-        ~EditorHost()
-        {
-            juce::PopupMenu::dismissAllActiveMenus();
-            processor->editorBeingDeleted (editor.get());
-            editor.reset();
-            processor.reset();
-        }
-
-        ScopedTestFolder folder { "lvqsx2-gallery", ScopedTestFolder::Home::redirect };
-        std::unique_ptr<Lvqsx2AudioProcessor> processor;
-        std::unique_ptr<Lvqsx2AudioProcessorEditor> editor;
-    };
+    using GalleryHelpers::hold;
 
     struct ButtonState
     {
@@ -67,18 +42,13 @@ namespace
         b.setColour (juce::TextButton::textColourOnId, juce::Colour (0xff121212));
     }
 
-    std::unique_ptr<GallerySheet> widgetPage()
+    /** Fills the sheet, which sits in the editor: the widgets find the
+        controller maps and the track colours through it. */
+    void buildWidgetSheet (GallerySheet& sheetRef, Lvqsx2AudioProcessorEditor& editor)
     {
-        auto host = std::make_shared<EditorHost>();
-        auto& processor = *host->processor;
-        auto& editor = *host->editor;
+        auto* sheet = &sheetRef;
+        auto& processor = editor.getProcessor();
         auto& state = processor.valueTreeState;
-        auto sheet = std::make_unique<GallerySheet> (
-            "Parameter-bound widgets: states, selector rows in track colours, a learn menu", 980, 760);
-        sheet->keep (host);
-
-        // Inside the editor while it is built: the widgets find the maps and colours there.
-        editor.addAndMakeVisible (*sheet);
         processor.trackColours[2] = 0xffe0e0e0;   // a colour of the user's own for track 3
 
         auto& look = hold<LvCLAF_DirButton> (*sheet);
@@ -186,12 +156,15 @@ namespace
         {
             // Opened at the button's corner, where the mouse pressed it.
             const auto at = sheet->localAreaToGlobal (juce::Rectangle<int> (momentary.getX() + 4, momentary.getY() + 4, 0, 0));
-            menu->showMenuAsync (momentary.createMidiLearnMenuOptions (editor)
-                                     .withParentComponent (sheet.get())
-                                     .withTargetScreenArea (at));
-        }
 
-        editor.removeChildComponent (sheet.get());
+            // Drawn on the sheet rather than the desktop; the editor's keeper
+            // removes it as the editor closes.
+            editor.getPopupKeeper().showMenuAsync (*menu,
+                                                   momentary.createMidiLearnMenuOptions (editor)
+                                                       .withParentComponent (sheet)
+                                                       .withTargetScreenArea (at),
+                                                   [] (int) {});
+        }
 
         // States last: a button that changes parents takes the real mouse's state.
         for (auto& [button, s] : states)
@@ -202,12 +175,34 @@ namespace
             if (s->down)
                 button->setState (juce::Button::buttonDown);
         }
-
-        return sheet;
     }
 }
 
-std::vector<GalleryPage> getWidgetPages()
+namespace ScreenshotRender
 {
-    return { { "widgets", widgetPage } };
+juce::Image renderWidgetSheet (int scale)
+{
+    Lvqsx2AudioProcessor processor;
+    std::unique_ptr<Lvqsx2AudioProcessorEditor> editor (
+        dynamic_cast<Lvqsx2AudioProcessorEditor*> (processor.createEditorIfNeeded()));
+
+    if (editor == nullptr)
+        return {};
+
+    editor->setSize (Lvqsx2AudioProcessorEditor::baseWidth, Lvqsx2AudioProcessorEditor::baseHeight);
+    juce::Image image;
+
+    {
+        GallerySheet sheet ("Parameter-bound widgets: states, selector rows in track colours, a learn menu",
+                            widgetSheetSize.x, widgetSheetSize.y);
+        editor->addAndMakeVisible (sheet);
+        buildWidgetSheet (sheet, *editor);
+        image = sheet.createComponentSnapshot (sheet.getLocalBounds(), true, (float) scale);
+        editor->getPopupKeeper().closeAll();
+    }
+
+    processor.editorBeingDeleted (editor.get());
+    editor.reset();
+    return image;
 }
+} // namespace ScreenshotRender
