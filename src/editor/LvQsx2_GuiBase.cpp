@@ -1,6 +1,7 @@
 #include "editor/LvQsx2_GuiBase.h"
 
 #include "editor/Lvqsx2AudioProcessorEditor.h"
+#include "plugin/PluginSettingState.h"
 
 LvQsx2_GuiBase::LvQsx2_GuiBase() = default;
 
@@ -48,4 +49,14 @@ const LvEditorContext* LvQsx2_GuiBase::getContext() const
         return &editor->getContext();
 
     return nullptr;
+}
+
+juce::Colour LvQsx2_GuiBase::getTrackColour (int track) const
+{
+    track = juce::jlimit (0, PluginSettingState::numTracks - 1, track);
+
+    if (const auto* context = getContext())
+        return juce::Colour (context->settings.trackColours[track]);
+
+    return palette->getTrackColour (track);
 }

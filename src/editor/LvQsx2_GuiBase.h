@@ -74,6 +74,10 @@ public:
     /** What the editor hands its panels, or nullptr without an editor above. */
     const LvEditorContext* getContext() const;
 
+    /** Track 0..7's colour (clamped): the user's, from the settings through
+        the editor, or the palette's default without an editor above. */
+    juce::Colour getTrackColour (int track) const;
+
     juce::SharedResourcePointer<LvQsx2_ColorPalette> palette;
     juce::SharedResourcePointer<LvQsx2_SeqCtrlNameList> nameList;
     juce::int32 colourTag = 0;

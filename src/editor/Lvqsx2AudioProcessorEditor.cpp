@@ -361,3 +361,13 @@ void Lvqsx2AudioProcessorEditor::setModSourceHover (const juce::String& sourceNa
 {
     *modHoverValue = sourceName.isNotEmpty() ? sourceName : juce::String ("off");
 }
+
+void Lvqsx2AudioProcessorEditor::startMidiLearn (const juce::String& id)
+{
+    processor->startMidiLearn (id);
+}
+
+void Lvqsx2AudioProcessorEditor::removeMidiAssignment (const juce::String& id)
+{
+    processor->midiUnlearn (id);
+}

@@ -78,6 +78,13 @@ public:
     /** The modulation source under the mouse ("mod1".."mod12"), or "off" for none. */
     void setModSourceHover (const juce::String& sourceName);
 
+    /** Arms MIDI learn: the next controller that arrives binds to the parameter
+        or random-trigger ID; learning ends by itself after 10 s. */
+    void startMidiLearn (const juce::String& id);
+
+    /** Removes the lowest controller bound to the ID in the current mode. */
+    void removeMidiAssignment (const juce::String& id);
+
     //==============================================================================
     Lvqsx2AudioProcessor& getProcessor() const noexcept       { return *processor; }
     const LvEditorContext& getContext() const noexcept        { return context; }

@@ -51,6 +51,7 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         editorView ("editor"),
         editorView ("editor-track-colours", [] (auto& editor) { editor.showTrackColourWindow(); }),
         editorView ("editor-message", [] (auto& editor) { editor.showFolderPermissionDenied(); }),
+        { "widgets", ScreenshotRender::widgetSheetSize, ScreenshotRender::renderWidgetSheet },
     };
 
     return views;

@@ -32,4 +32,10 @@ juce::Image renderEditor (int scale, const std::function<void (Lvqsx2AudioProces
 
 /** A component alone at size, drawn at the scale. */
 juce::Image renderComponent (juce::Component& component, juce::Point<int> size, int scale);
+
+/** The shared widgets on a sheet of their own: the parameter buttons in
+    their states, the selector rows in track colours and an open learn menu,
+    all inside a real editor (ScreenshotWidgetSheet.cpp). */
+juce::Image renderWidgetSheet (int scale);
+inline const juce::Point<int> widgetSheetSize { 980, 760 };
 } // namespace ScreenshotRender

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "editor/widgets/LvSelectorPanel.h"
+
+/** The play direction of a Euclidean track: a column of four radio buttons
+    ">", "<", "?", "??" (forward, backward, random, random without repeating a
+    position) over "euclid_trk" + N + "_dir". The lit button and a faint wash
+    behind the column show the track's colour.
+*/
+class EuclidTrkDirButton : public LvSelectorPanel
+{
+public:
+    EuclidTrkDirButton();
+    ~EuclidTrkDirButton() override;
+
+    static constexpr int numButtons = 4;
+
+    void paint (juce::Graphics&) override;
+
+protected:
+    void applyTrackColour (juce::Colour colour) override;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EuclidTrkDirButton)
+};
