@@ -68,6 +68,10 @@ public:
     void saveToChosenFile (const juce::FileChooser& chooser);
     void saveToChosenFile (const juce::File& chosen);
 
+    /** Asks whether to overwrite the existing file, in a call-out box at the
+        "Save as" button; the answer comes to handleOverwriteChoice. */
+    void askBeforeOverwriting (const juce::File& existing);
+
     /** The overwrite question's answer: 0 overwrites the file it named, 1 asks for another. */
     void handleOverwriteChoice (int choice);
 
@@ -162,7 +166,6 @@ private:
 
     void setUpWindowResizing();
     void openSaveAsChooser();
-    void askBeforeOverwriting (const juce::File& existing);
     void saveOverPreset (const juce::String& path, bool becomesCurrent);
 
     /** Writes the state as a preset, under stateLock (later when a host thread

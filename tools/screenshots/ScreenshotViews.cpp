@@ -51,6 +51,10 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         editorView ("editor"),
         editorView ("editor-track-colours", [] (auto& editor) { editor.showTrackColourWindow(); }),
         editorView ("editor-message", [] (auto& editor) { editor.showFolderPermissionDenied(); }),
+        editorView ("editor-overwrite-question", [] (auto& editor)
+        {
+            editor.askBeforeOverwriting (juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("Deep House Groove.zip"));
+        }),
     };
 
     return views;
