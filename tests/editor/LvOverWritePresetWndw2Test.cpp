@@ -1,39 +1,15 @@
-#include "editor/LvOverWritePresetWndw2.h"
-#include "support/EditorFixture.h"
+#include "support/PresetEditorFixture.h"
 #include "support/PresetArchives.h"
 
-class OverwriteQuestion : public EditorFixture
+class OverwriteQuestion : public PresetEditorFixture
 {
 protected:
-    void SetUp() override
-    {
-        EditorFixture::SetUp();
-        presets().createDirectory();
-    }
-
-    juce::File presets() const   { return folder.folder().getChildFile ("presets"); }
-
     /** Saves over an existing song.zip holding "old": the question opens. */
     juce::File askAboutSong()
     {
         const auto song = PresetArchives::write (presets().getChildFile ("song.zip"), PresetArchives::bytesOf ("old"));
         editor->saveToChosenFile (presets().getChildFile ("song"));
         return song;
-    }
-
-    juce::CallOutBox* box()
-    {
-        for (auto* child : editor->getChildren())
-            if (auto* b = dynamic_cast<juce::CallOutBox*> (child))
-                return b;
-
-        return nullptr;
-    }
-
-    LvOverWritePresetWndw2* question()
-    {
-        auto* b = box();
-        return b != nullptr ? dynamic_cast<LvOverWritePresetWndw2*> (b->getChildComponent (0)) : nullptr;
     }
 };
 

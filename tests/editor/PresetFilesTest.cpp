@@ -1,5 +1,4 @@
-#include "editor/LvOverWritePresetWndw2.h"
-#include "support/EditorFixture.h"
+#include "support/PresetEditorFixture.h"
 #include "support/PresetArchives.h"
 
 #include <thread>
@@ -25,17 +24,9 @@ bool everyLineEndsInCrLf (const juce::String& text)
 }
 } // namespace
 
-class PresetFiles : public EditorFixture
+class PresetFiles : public PresetEditorFixture
 {
 protected:
-    void SetUp() override
-    {
-        EditorFixture::SetUp();
-        presets().createDirectory();
-    }
-
-    juce::File presets() const   { return folder.folder().getChildFile ("presets"); }
-
     Lvqsx2AudioProcessorEditor& open()
     {
         auto& e = openEditor();
@@ -63,19 +54,6 @@ protected:
         juce::ZipFile zip (archive);
         std::unique_ptr<juce::InputStream> in (zip.createStreamForEntry (0));
         return in != nullptr ? in->readEntireStreamAsString() : juce::String();
-    }
-
-    /** The overwrite question over the editor, or nullptr. */
-    LvOverWritePresetWndw2* question()
-    {
-        for (auto* child : editor->getChildren())
-            if (auto* box = dynamic_cast<juce::CallOutBox*> (child))
-                if (box->isCurrentlyModal (false))
-                    for (auto* content : box->getChildren())
-                        if (auto* window = dynamic_cast<LvOverWritePresetWndw2*> (content))
-                            return window;
-
-        return nullptr;
     }
 
     /** What a preset file's load must leave untouched. */
