@@ -1,5 +1,6 @@
-#include "support/PresetEditorFixture.h"
+#include "lookandfeel/HeadlessDisplay.h"
 #include "support/PresetArchives.h"
+#include "support/PresetEditorFixture.h"
 
 #include <thread>
 
@@ -437,4 +438,26 @@ TEST_F (PresetFiles, BrowserItemsAndStepsLoadTheirPresetAndRefreshTheMainPanel)
     e.handleMenuCommand (3);
     EXPECT_EQ (param ("trk1_note"), 42.0f);
     EXPECT_EQ (currentFile(), presets().getChildFile ("c.zip").getFullPathName());
+}
+
+TEST_F (PresetFiles, TheBrowserOpensOnlyWithAPresetFolderAndClosesWithTheEditor)
+{
+    if (! ensureWindowManagerAtoms())
+        GTEST_SKIP() << "needs a display: run under xvfb-run";
+
+    auto& e = open();
+    savePresetAs (presets(), "song");
+
+    processor->presetLocationValue = juce::String();
+    e.showPresetBrowser (mainPanel());
+    EXPECT_EQ (e.getPopupKeeper().getNumOpen(), 0);
+
+    processor->presetLocationValue = presets().getFullPathName();
+    e.showPresetBrowser (mainPanel());
+    EXPECT_EQ (e.getPopupKeeper().getNumOpen(), 1);
+    EXPECT_EQ (e.presetPaths, juce::StringArray (presets().getChildFile ("song.zip").getFullPathName()));
+
+    closeEditor();
+    MessagePump::run (20);
+    EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
 }
