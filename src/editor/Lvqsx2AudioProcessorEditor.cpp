@@ -1,5 +1,6 @@
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 
+#include "editor/LvOverWritePresetWndw2.h"
 #include "lookandfeel/LvLookColours.h"
 #include "plugin/HostTypeQuery.h"
 #include "plugin/PluginProcessor.h"
@@ -370,4 +371,262 @@ void Lvqsx2AudioProcessorEditor::startMidiLearn (const juce::String& id)
 void Lvqsx2AudioProcessorEditor::removeMidiAssignment (const juce::String& id)
 {
     processor->midiUnlearn (id);
+}
+
+//==============================================================================
+void Lvqsx2AudioProcessorEditor::handleMenuCommand (int id)
+{
+    switch (id)
+    {
+        case savePresetCommand:
+            savePreset (0);
+            break;
+
+        case savePresetAsCommand:
+            savePreset (1);
+            break;
+
+        default:
+            // Anything below the main menu's ids is a preset-browser item.
+            if (id >= 0 && id < savePresetCommand)
+            {
+                loadPresetFromMenu (id);
+                startTimer (stateLoadRefreshTimer, presetLoadRefreshDelayMs);
+            }
+            break;
+    }
+}
+
+void Lvqsx2AudioProcessorEditor::filesDropped (const juce::StringArray& files, int, int)
+{
+    if (files.isEmpty() || ! juce::File::isAbsolutePath (files[0]))
+        return;
+
+    // Only the first file, and only with exactly this extension.
+    if (juce::File (files[0]).getFileExtension() == zipExtension)
+        loadPreset (files[0]);
+}
+
+//==============================================================================
+void Lvqsx2AudioProcessorEditor::savePreset (int mode)
+{
+    const auto current = context.settings.currentPresetFile;
+
+    if (mode != 0 || ! juce::File::isAbsolutePath (current))
+        openSaveAsChooser();
+    else
+        saveOverPreset (current, false);
+}
+
+void Lvqsx2AudioProcessorEditor::openSaveAsChooser()
+{
+    const auto& settings = context.settings;
+    const auto start = settings.currentPresetFolder.isNotEmpty() ? settings.currentPresetFolder
+                                                                 : settings.presetLocationValue.toString();
+
+    presetChooser = std::make_unique<juce::FileChooser> ("Save preset as...",
+                                                         juce::File::isAbsolutePath (start) ? juce::File (start) : juce::File(),
+                                                         juce::String(), false, false, this);
+
+    presetChooser->launchAsync (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles,
+                                [editor = juce::Component::SafePointer<Lvqsx2AudioProcessorEditor> (this)] (const juce::FileChooser& chooser)
+                                {
+                                    if (editor != nullptr)
+                                        editor->saveToChosenFile (chooser);
+                                });
+}
+
+void Lvqsx2AudioProcessorEditor::saveToChosenFile (const juce::FileChooser& chooser)
+{
+    saveToChosenFile (chooser.getResult());
+}
+
+void Lvqsx2AudioProcessorEditor::saveToChosenFile (const juce::File& chosen)
+{
+    auto path = chosen == juce::File() ? juce::String() : chosen.getFullPathName();
+
+    if (path.endsWith (zipExtension))
+        path = path.dropLastCharacters (zipExtension.length());
+
+    if (! juce::File::isAbsolutePath (path))
+        return;
+
+    juce::File entry (path);
+
+    if (! entry.getParentDirectory().hasWriteAccess())
+    {
+        showFolderPermissionDenied();
+        return;
+    }
+
+    if (! entry.getFileExtension().equalsIgnoreCase (nativeExtension))
+        entry = juce::File (path + nativeExtension);
+
+    // The archive is the preset itself: replacing it needs the same question
+    // as a stray entry file of that name.
+    const auto archive = entry.withFileExtension (zipExtension);
+
+    if (archive.existsAsFile())
+    {
+        askBeforeOverwriting (archive);
+        return;
+    }
+
+    if (entry.existsAsFile())
+    {
+        askBeforeOverwriting (entry);
+        return;
+    }
+
+    entry.getParentDirectory().createDirectory();
+
+    writePreset (entry, archive, [&settings = context.settings,
+                                  folder = entry.getParentDirectory().getFullPathName(),
+                                  archivePath = archive.getFullPathName()]
+    {
+        settings.setCurrentPresetFolder (folder);
+        settings.setCurrentPresetFile (archivePath);
+    });
+}
+
+void Lvqsx2AudioProcessorEditor::askBeforeOverwriting (const juce::File& existing)
+{
+    pendingPresetPath = existing.getFullPathName();
+
+    auto question = std::make_unique<LvOverWritePresetWndw2> (this, existing.getFileName(),
+                                                              juce::Colour (0xff303030), juce::Colour (0xffdddddd),
+                                                              juce::Colour (0xff303030), juce::Colour (0xffdddddd),
+                                                              juce::Colour (0xffdddddd), juce::Colour (0xff303030));
+    const auto width = (float) getWidth();
+    question->setSize ((int) (width * 0.25f), (int) (width * 0.09f));
+
+    auto& box = LvPopupKeeper::launchCallOutBox (*this, std::move (question), getSaveAsButtonTarget(), this);
+    box.setColour (juce::BubbleComponent::backgroundColourId, juce::Colour (0xff303030));
+    box.setColour (juce::BubbleComponent::outlineColourId, juce::Colour (0xffaaaaaa));
+}
+
+juce::Rectangle<int> Lvqsx2AudioProcessorEditor::getSaveAsButtonTarget()
+{
+    // The area is in the base layout: the main panel's transform scales it.
+    return getLocalArea (&mainPanel, mainPanel.getSaveAsButtonArea());
+}
+
+void Lvqsx2AudioProcessorEditor::handleOverwriteChoice (int choice)
+{
+    if (choice == 0)
+    {
+        if (juce::File::isAbsolutePath (pendingPresetPath))
+            saveOverPreset (pendingPresetPath, true);
+        else
+            savePreset (0);
+    }
+    else if (choice == 1)
+    {
+        savePreset (1);
+    }
+}
+
+void Lvqsx2AudioProcessorEditor::saveOverPreset (const juce::String& path, bool becomesCurrent)
+{
+    const juce::File file (path);
+    const auto entry = file.withFileExtension (nativeExtension);
+
+    if (! entry.getParentDirectory().hasWriteAccess())
+    {
+        showFolderPermissionDenied();
+        return;
+    }
+
+    std::function<void()> onSaved;
+
+    if (becomesCurrent)
+        onSaved = [&settings = context.settings, path] { settings.setCurrentPresetFile (path); };
+
+    writePreset (entry, file.withFileExtension (zipExtension), std::move (onSaved));
+}
+
+void Lvqsx2AudioProcessorEditor::writePreset (const juce::File& entry, const juce::File& archive,
+                                              std::function<void()> onSaved)
+{
+    // The state is read under stateLock, which the message thread never waits for.
+    context.paramBase.runUnderStateLock ([&p = *processor, entry, archive, writer = presetFileWriter,
+                                          onSaved = std::move (onSaved),
+                                          editor = juce::Component::SafePointer<Lvqsx2AudioProcessorEditor> (this)]
+    {
+        // The saved state carries the name it is saved under.
+        const auto previousName = p.presetNameValue.toString();
+        p.setPresetName (entry.getFileNameWithoutExtension());
+
+        if (LvPresetFile::write (p.getStateAsText(), entry, archive, writer))
+        {
+            if (onSaved != nullptr)
+                onSaved();
+
+            return;
+        }
+
+        p.setPresetName (previousName);
+
+        if (editor != nullptr)
+            editor->showPresetNotSaved();
+    });
+}
+
+void Lvqsx2AudioProcessorEditor::showPresetNotSaved()
+{
+    showMessageWindow ("Preset could not be saved.", "Please check the folder and the free disk space.", 0.21f);
+}
+
+//==============================================================================
+void Lvqsx2AudioProcessorEditor::loadPreset (const juce::String& path)
+{
+    if (! juce::File::isAbsolutePath (path))
+        return;
+
+    const juce::File file (path);
+    std::shared_ptr<juce::XmlElement> state = LvPresetFile::readState (file);
+
+    if (state == nullptr)
+        return;
+
+    if (state->hasAttribute ("presetName"))
+        state->setAttribute ("presetName", file.getFileNameWithoutExtension());
+
+    // Restore and the new current preset together, under stateLock: a host
+    // thread that holds it delays the load, never the message thread.
+    context.paramBase.runUnderStateLock ([&p = *processor, state, path,
+                                          folder = file.getParentDirectory().getFullPathName()]
+    {
+        p.restoreStateFromXml (state.get());
+        p.setCurrentPresetFile (path);
+        p.setCurrentPresetFolder (folder);
+    });
+}
+
+void Lvqsx2AudioProcessorEditor::loadPresetFromMenu (int item)
+{
+    // A copy: the current preset changes only once a file has loaded.
+    auto currentPath = context.settings.currentPresetFile;
+    const auto file = fileForMenuId (item, currentPath, context.settings.presetLocationValue.toString());
+
+    if (file != juce::File() && file.existsAsFile())
+        loadPreset (file.getFullPathName());
+}
+
+void Lvqsx2AudioProcessorEditor::stepPreset (bool forward)
+{
+    const auto& settings = context.settings;
+    const auto id = stepPresetId (forward, settings.currentPresetFile, settings.presetLocationValue.toString());
+
+    if (id > 0 && id <= presetPaths.size())
+        handleMenuCommand (id);
+}
+
+void Lvqsx2AudioProcessorEditor::showPresetBrowser (juce::Component& target)
+{
+    const auto& settings = context.settings;
+    const auto folder = settings.presetLocationValue.toString();
+
+    if (folder.isNotEmpty())
+        showPresetBrowser (getLocalBounds(), target, folder, settings.currentPresetFile, this);
 }

@@ -5,6 +5,7 @@
 #include "editor/LvMainMenuHandler.h"
 #include "editor/LvMessageWindow.h"
 #include "editor/LvPopupKeeper.h"
+#include "editor/LvPresetFile.h"
 #include "editor/LvQsx2_ColorPalette.h"
 #include "editor/MyColorWindow.h"
 #include "editor/TrackColorPanel.h"
@@ -47,11 +48,61 @@ public:
     void resized() override;
     void handleCommandMessage (int commandId) override;
     bool isInterestedInFileDrag (const juce::StringArray&) override   { return true; }
-    void filesDropped (const juce::StringArray&, int, int) override {}
+    void filesDropped (const juce::StringArray& files, int, int) override;
     void timerCallback (int timerID) override;
+    void handleMenuCommand (int id) override;
 
     using juce::AudioProcessorEditor::keyPressed;
     bool keyPressed (const juce::KeyPress& key, juce::Component* originatingComponent) override;
+
+    //==============================================================================
+    // Presets. A failed write keeps the old file, the preset name and the
+    // current file and folder, and says so; a file that holds no preset
+    // changes nothing.
+
+    /** 0 saves to the current preset ("Save"), 1 asks for a new file ("Save as");
+        "Save" without a current preset asks too. */
+    void savePreset (int mode);
+
+    /** The save-as chooser's completion: the chosen file, or none when cancelled. */
+    void saveToChosenFile (const juce::FileChooser& chooser);
+    void saveToChosenFile (const juce::File& chosen);
+
+    /** Asks whether to overwrite the existing file, in a call-out box at the
+        "Save as" button; the answer comes to handleOverwriteChoice. */
+    void askBeforeOverwriting (const juce::File& existing);
+
+    /** The overwrite question's answer: 0 overwrites the file it named, 1 asks for another. */
+    void handleOverwriteChoice (int choice);
+
+    /** Loads a preset file and makes it the current preset, when it holds one. */
+    void loadPreset (const juce::String& path);
+
+    /** Loads the preset of a browser item (1 and up). */
+    void loadPresetFromMenu (int item);
+
+    /** Loads the next (forward) or previous preset of the preset folder, wrapping around. */
+    void stepPreset (bool forward);
+
+    /** The preset browser at the target, when a preset folder is set. */
+    void showPresetBrowser (juce::Component& target);
+    using LvMainMenuHandler::showPresetBrowser;
+
+    void showPresetNotSaved();
+
+    /** Where the overwrite question points: the preset bar's "Save as" button
+        in the editor's own pixels, at the editor's scale. */
+    juce::Rectangle<int> getSaveAsButtonTarget();
+
+    juce::FileChooser* getPresetChooser() const noexcept      { return presetChooser.get(); }
+    const juce::String& getPendingPresetPath() const noexcept { return pendingPresetPath; }
+
+    /** How a save puts the archive on disk; tests make it fail. */
+    LvPresetFile::FileWriter presetFileWriter { LvPresetFile::writeWholeFile };
+
+    static constexpr int savePresetCommand = 100000001;
+    static constexpr int savePresetAsCommand = 100000002;
+    static constexpr int presetLoadRefreshDelayMs = 60;
 
     //==============================================================================
     /** Undoes (redo false) or redoes one transaction of the processor's undo manager, when it can. */
@@ -121,6 +172,13 @@ private:
     };
 
     void setUpWindowResizing();
+    void openSaveAsChooser();
+    void saveOverPreset (const juce::String& path, bool becomesCurrent);
+
+    /** Writes the state as a preset, under stateLock (later when a host thread
+        holds it); the preset takes the entry file's name. onSaved runs after a
+        write that succeeded; a failed one restores the name and says so. */
+    void writePreset (const juce::File& entry, const juce::File& archive, std::function<void()> onSaved);
     void forwardPendingCommands();
     void layOutTrackColourWindow (const juce::AffineTransform& scale);
 

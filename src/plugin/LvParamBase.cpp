@@ -504,7 +504,9 @@ void LvParamBase::runUnderStateLock (std::function<void()> operation)
     }
 
     deferredBulkOperations.push_back (std::move (operation));
-    deferredBulkRunner.triggerAsyncUpdate();
+
+    if (! deferredBulkRunner.isTimerRunning())
+        deferredBulkRunner.startTimer (bulkRetryIntervalMs);
 }
 
 void LvParamBase::runDeferredBulkOperations()
@@ -512,10 +514,9 @@ void LvParamBase::runDeferredBulkOperations()
     const juce::ScopedTryLock sl (stateLock);
 
     if (! sl.isLocked())
-    {
-        deferredBulkRunner.triggerAsyncUpdate();
         return;
-    }
+
+    deferredBulkRunner.stopTimer();
 
     // An operation may defer another; that one waits for the next round.
     auto operations = std::move (deferredBulkOperations);

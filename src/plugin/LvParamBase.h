@@ -140,12 +140,17 @@ private:
 
     std::vector<std::atomic<float>*> rawValues;
 
-    struct DeferredBulkOperations : public juce::AsyncUpdater
+    // Retried on a short timer rather than by re-posting an update from the
+    // update itself: the message queue would run that again at once, and the
+    // message thread would spin until the host thread lets the lock go.
+    struct DeferredBulkOperations : public juce::Timer
     {
         explicit DeferredBulkOperations (LvParamBase& o) : owner (o) {}
-        void handleAsyncUpdate() override { owner.runDeferredBulkOperations(); }
+        void timerCallback() override { owner.runDeferredBulkOperations(); }
         LvParamBase& owner;
     };
+
+    static constexpr int bulkRetryIntervalMs = 2;
 
     // Bulk operations that met stateLock taken, oldest first; message thread only.
     std::vector<std::function<void()>> deferredBulkOperations;

@@ -290,3 +290,36 @@ TEST (GridCopies, BulkOperationsRunOnceTheStateLockIsFree)
         << "the reset ran after the copy";
     EXPECT_EQ (gridBlockFields (processor.gridData.tracks[0].snapshots[1].blocks[0]), copiedBlock) << "the copy ran";
 }
+
+// A bulk operation that waits for the lock leaves the message thread free:
+// other messages keep running meanwhile.
+TEST (GridCopies, TheMessageLoopRunsOnWhileABulkOperationWaitsForTheLock)
+{
+    Lvqsx2AudioProcessor processor;
+
+    juce::WaitableEvent locked, release;
+    std::thread holder ([&]
+    {
+        const juce::ScopedLock sl (processor.stateLock);
+        locked.signal();
+        release.wait (10000);
+    });
+
+    locked.wait();
+    bool ran = false, otherMessageRan = false;
+    processor.runUnderStateLock ([&] { ran = true; });
+    juce::MessageManager::callAsync ([&] { otherMessageRan = true; });
+
+    const auto start = juce::Time::getMillisecondCounter();
+    StateTestSupport::pumpMessages (30);
+    const auto pumped = juce::Time::getMillisecondCounter() - start;
+
+    EXPECT_TRUE (otherMessageRan);
+    EXPECT_FALSE (ran);
+    release.signal();
+    holder.join();
+
+    EXPECT_LT (pumped, 5000u) << "the message loop spun until the lock was free";
+    StateTestSupport::pumpMessages (50);
+    EXPECT_TRUE (ran);
+}

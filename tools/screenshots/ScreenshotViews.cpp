@@ -52,6 +52,10 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         editorView ("editor-track-colours", [] (auto& editor) { editor.showTrackColourWindow(); }),
         editorView ("editor-message", [] (auto& editor) { editor.showFolderPermissionDenied(); }),
         { "widgets", ScreenshotRender::widgetSheetSize, ScreenshotRender::renderWidgetSheet },
+        editorView ("editor-overwrite-question", [] (auto& editor)
+        {
+            editor.askBeforeOverwriting (juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("Deep House Groove.zip"));
+        }),
     };
 
     return views;

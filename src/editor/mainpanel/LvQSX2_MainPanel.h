@@ -36,6 +36,11 @@ public:
     /** The Euclidean circle display re-applies its view mode after the delay. */
     void startCircleDisplayViewTimer (int intervalMs);
 
+    /** The preset bar's "Save as" button in the base layout (the bar's
+        getSaveAsButtonArea once the bar exists): where it sits in the bar at
+        (212, 1, 566, 34), moved right by the bar's left offset of 211. */
+    juce::Rectangle<int> getSaveAsButtonArea() const noexcept   { return { 661, 7, 50, 20 }; }
+
     /** The MIDI note map window, once the note map panel owns one. */
     juce::Component* getNoteMapWindow() const noexcept   { return nullptr; }
 

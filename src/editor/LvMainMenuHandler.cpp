@@ -1,0 +1,130 @@
+#include "editor/LvMainMenuHandler.h"
+
+#include "editor/LvPopupKeeper.h"
+#include "plugin/FolderScan.h"
+
+LvMainMenuHandler::LvMainMenuHandler()
+{
+    // Empty entries name no file: before the first scan no item loads anything.
+    for (int i = 0; i < initialPresetSlots; ++i)
+        presetPaths.add ({});
+}
+
+LvMainMenuHandler::~LvMainMenuHandler() = default;
+
+//==============================================================================
+juce::PopupMenu LvMainMenuHandler::buildPresetBrowser (const juce::String& folder, const juce::String& currentPath)
+{
+    presetPaths.clear();
+    currentMarked = false;
+
+    juce::PopupMenu menu;
+
+    if (juce::File::isAbsolutePath (folder))
+    {
+        const juce::File root (folder);
+        FolderScan scan (root);
+        addFolder (menu, scan, root, currentPath);
+    }
+
+    return menu;
+}
+
+void LvMainMenuHandler::addFolder (juce::PopupMenu& menu, FolderScan& scan, const juce::File& folder,
+                                   const juce::String& currentPath)
+{
+    for (const auto& subFolder : scan.enterSubFolders (folder))
+    {
+        juce::PopupMenu subMenu;
+        addFolder (subMenu, scan, subFolder, currentPath);
+
+        // The framework shows an empty sub-menu as a disabled entry.
+        menu.addSubMenu (subFolder.getFileName(), subMenu, true);
+    }
+
+    addFiles (menu, folder, currentPath);
+}
+
+void LvMainMenuHandler::addFiles (juce::PopupMenu& menu, const juce::File& folder, const juce::String& currentPath)
+{
+    for (const auto& file : FolderScan::findFiles (folder, presetPattern))
+    {
+        const auto id = presetPaths.size() + 1;
+        const auto path = file.getFullPathName();
+        const auto ticked = ! currentMarked && path == currentPath;
+        currentMarked = currentMarked || ticked;
+
+        menu.addItem (id, file.getFileNameWithoutExtension(), true, ticked);
+        presetPaths.add (path);
+    }
+}
+
+//==============================================================================
+void LvMainMenuHandler::showPresetBrowser (juce::Rectangle<int> editorBounds, juce::Component& anchor,
+                                           const juce::String& folder, const juce::String& currentPath,
+                                           juce::Component* editor)
+{
+    if (editor == nullptr || folder.isEmpty())
+        return;
+
+    auto menu = buildPresetBrowser (folder, currentPath);
+
+    const auto options = juce::PopupMenu::Options()
+                             .withMinimumWidth ((int) (0.11f * (float) editorBounds.getWidth()))
+                             .withStandardItemHeight ((int) (0.03f * (float) editorBounds.getHeight()))
+                             .withMaximumNumColumns (8)
+                             .withTargetComponent (&anchor)
+                             .withTargetScreenArea (anchor.getScreenBounds());
+
+    LvPopupKeeper::showMenuAsync (*editor, std::move (menu), options,
+                                  [this, owner = juce::Component::SafePointer<juce::Component> (editor)] (int id)
+                                  {
+                                      if (owner != nullptr && id > 0)
+                                          handleMenuCommand (id);
+                                  });
+}
+
+juce::File LvMainMenuHandler::fileForMenuId (int id, juce::String& currentPath, const juce::String& folder)
+{
+    if (presetPaths.isEmpty())
+        buildPresetBrowser (folder, currentPath);
+
+    if (id < 1 || id > presetPaths.size())
+        return {};
+
+    const auto& path = presetPaths[id - 1];
+
+    if (! juce::File::isAbsolutePath (path))
+        return {};
+
+    const juce::File file (path);
+
+    if (! file.existsAsFile())
+        return {};
+
+    currentPath = path;
+    return file;
+}
+
+int LvMainMenuHandler::stepPresetId (bool forward, const juce::String& currentPath, const juce::String& folder)
+{
+    buildPresetBrowser (folder, currentPath);
+    const auto n = presetPaths.size();
+
+    if (currentPath.isEmpty())
+        return forward ? 1 : n;
+
+    if (n == 0)
+        return 0;
+
+    // A path that is not listed counts as lying after the last entry.
+    auto i = presetPaths.indexOf (currentPath);
+
+    if (i < 0)
+        i = n;
+
+    if (forward)
+        return i + 1 < n ? i + 2 : 1;
+
+    return i > 0 ? i : n;
+}

@@ -1,0 +1,66 @@
+#include "editor/LvPresetFile.h"
+
+#include "plugin/SafeXmlFile.h"
+
+namespace
+{
+const juce::String stateTag { "LVQSX2" };
+constexpr int compressionLevel = 6;
+constexpr size_t archiveBufferSize = 16384;
+} // namespace
+
+namespace LvPresetFile
+{
+bool writeWholeFile (const juce::File& destination, const juce::MemoryBlock& bytes)
+{
+    juce::FileOutputStream out (destination, archiveBufferSize);
+
+    if (! out.openedOk() || ! out.setPosition (0) || out.truncate().failed())
+        return false;
+
+    if (! out.write (bytes.getData(), bytes.getSize()))
+        return false;
+
+    out.flush();
+    return out.getStatus().wasOk();
+}
+
+bool write (const juce::String& stateText, const juce::File& entryFile, const juce::File& archive,
+            const FileWriter& writeFile)
+{
+    const auto entryWritten = entryFile.replaceWithData (stateText.toRawUTF8(), stateText.getNumBytesAsUTF8());
+    auto ok = entryWritten;
+
+    if (ok)
+    {
+        juce::ZipFile::Builder builder;
+        builder.addFile (entryFile, compressionLevel, {});
+
+        juce::MemoryOutputStream zipped;
+        ok = builder.writeToStream (zipped, nullptr);
+
+        if (ok)
+        {
+            // Hidden, so that a browser scan meanwhile does not list it.
+            const juce::TemporaryFile temp (archive, juce::TemporaryFile::useHiddenFile);
+            ok = writeFile (temp.getFile(), zipped.getMemoryBlock()) && temp.overwriteTargetFileWithTemporary();
+        }
+    }
+
+    // An entry file that could not be written is left as it was.
+    if (entryWritten)
+        entryFile.deleteFile();
+
+    return ok;
+}
+
+std::unique_ptr<juce::XmlElement> readState (const juce::File& archive)
+{
+    auto state = SafeXmlFile::readFirstZipEntry (archive);
+
+    if (state == nullptr || ! state->getTagName().equalsIgnoreCase (stateTag))
+        return nullptr;
+
+    return state;
+}
+} // namespace LvPresetFile

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <memory>
+#include <optional>
+
+/** Reads XML that users bring in from files: presets, unit presets, key maps.
+
+    Such files are outside input. The framework's own file parser opens
+    whatever the path names (a pipe blocks it, a device never ends), follows a
+    document type's SYSTEM reference and expands entities, and recurses once
+    per nesting level. Everything here works the other way round: only regular
+    files are opened (a link by its target), at most a limit is read, the text
+    is parsed from memory, and a text that declares a document type or
+    entities, or nests deeper than XmlDepthCheck allows, is refused.
+
+    Every function returns nothing for a file it refuses or cannot read.
+*/
+namespace SafeXmlFile
+{
+    /** What a plain XML file (unit preset, key map) may hold. */
+    constexpr juce::int64 plainFileLimit = 1024 * 1024;
+
+    /** What a preset's archive entry may inflate to, whatever the archive's
+        directory claims: the most a host state may hold. */
+    constexpr juce::int64 presetEntryLimit = 64 * 1024 * 1024;
+
+    /** A seekable stream on the file when it is a regular file (a link counts
+        as its target); nullptr for anything else, which is never opened in a
+        way that could wait (a pipe) or never end (a device). */
+    std::unique_ptr<juce::InputStream> openRegularFile (const juce::File& file);
+
+    /** The rest of the stream, or nothing when it holds more than limit bytes. */
+    std::optional<juce::MemoryBlock> readAtMost (juce::InputStream& stream, juce::int64 limit);
+
+    /** Whether the text holds "<!DOCTYPE" or "<!ENTITY" in any letter case. */
+    bool declaresDocumentType (const juce::String& text);
+
+    /** Parses text read from a file (UTF-8, or UTF-16 with its byte order mark),
+        refusing document types, entities and deep nesting. */
+    std::unique_ptr<juce::XmlElement> parse (const juce::MemoryBlock& data);
+
+    /** A plain XML file: opened safely, read up to limit, parsed from memory. */
+    std::unique_ptr<juce::XmlElement> read (const juce::File& file, juce::int64 limit = plainFileLimit);
+
+    /** The first entry of a ZIP archive, stored or deflated, whatever its name,
+        read up to limit and parsed as read() does. */
+    std::unique_ptr<juce::XmlElement> readFirstZipEntry (const juce::File& archive, juce::int64 limit = presetEntryLimit);
+} // namespace SafeXmlFile
