@@ -2,6 +2,7 @@
 
 #include "e2e/HostToolRunner.h"
 #include "support/Fixtures.h"
+#include "support/ScopedTestFolder.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -57,13 +58,13 @@ class CraftedHostState : public ::testing::TestWithParam<PluginBinary>
 protected:
     juce::File write (const juce::String& name, const juce::MemoryBlock& pluginChunk)
     {
-        const auto file = directory.getChildFile (name);
+        const auto file = directory.folder().getChildFile (name);
         const auto state = GetParam().isVst3 ? vst3HostState (pluginChunk) : vst2HostState (pluginChunk);
         file.replaceWithData (state.getData(), state.getSize());
         return file;
     }
 
-    ScopedTempDirectory directory;
+    ScopedTestFolder directory { "lvqsx2-e2e-crafted" };
 };
 } // namespace
 
@@ -101,11 +102,11 @@ INSTANTIATE_TEST_SUITE_P (HostTool, CraftedHostState, ::testing::Values (vst3Bin
 // plug-in reads its own chunk from the rest.
 TEST (CraftedVst3State, TrailerSizeOutsideTheChunkIsNoTrailer)
 {
-    ScopedTempDirectory directory;
+    const ScopedTestFolder directory { "lvqsx2-e2e-crafted" };
 
     for (const auto* name : { "vst3-trailer-huge", "vst3-trailer-chunk-length", "vst3-trailer-minus-five" })
     {
-        const auto file = directory.getChildFile (name);
+        const auto file = directory.folder().getChildFile (name);
         const auto state = vst3HostState (Fixtures::load ("crafted-states/" + juce::String (name) + ".component"));
         ASSERT_TRUE (file.replaceWithData (state.getData(), state.getSize()));
 
