@@ -2,25 +2,25 @@
 
 using EditorCommands = EditorFixture;
 
-TEST_F (EditorCommands, ARandomiseCommandReachesTheMainPanelThirtyMillisecondsLater)
+TEST_F (EditorCommands, ARandomiseCommandReachesItsPanelThirtyMillisecondsLater)
 {
     auto& e = openEditor();
-    mainPanel().clearCallLog();
+    auto& posted = recordPostedCommands();
 
     const auto start = juce::Time::getMillisecondCounterHiRes();
-    e.handleCommandMessage (7);
+    e.handleCommandMessage (11);
     MessagePump::run (1);
-    EXPECT_FALSE (mainPanelCalls().contains ("command 7"));
+    EXPECT_TRUE (posted.isEmpty());
 
-    ASSERT_TRUE (MessagePump::until ([&] { return mainPanelCalls().contains ("command 7"); }));
+    ASSERT_TRUE (MessagePump::until ([&] { return ! posted.isEmpty(); }));
     EXPECT_GE (juce::Time::getMillisecondCounterHiRes() - start, 29.0);
-    EXPECT_EQ (mainPanelCalls(), juce::StringArray ("command 7"));
+    EXPECT_EQ (posted, juce::StringArray ("gridsec4 2000"));
 }
 
 TEST_F (EditorCommands, EveryCommandThatArrivesBeforeTheTimerIsForwardedOnceInOrder)
 {
     auto& e = openEditor();
-    mainPanel().clearCallLog();
+    auto& posted = recordPostedCommands();
 
     // One drain of the string queue can post several randomise commands at once.
     e.handleCommandMessage (8);
@@ -28,48 +28,43 @@ TEST_F (EditorCommands, EveryCommandThatArrivesBeforeTheTimerIsForwardedOnceInOr
     e.handleCommandMessage (17);
     e.handleCommandMessage (9);
 
-    ASSERT_TRUE (MessagePump::until ([&] { return mainPanelCalls().size() >= 4; }));
+    ASSERT_TRUE (MessagePump::until ([&] { return posted.size() >= 4; }));
     MessagePump::run (60);
-    EXPECT_EQ (mainPanelCalls(), juce::StringArray ({ "command 8", "command 9", "command 17", "command 9" }));
+    EXPECT_EQ (posted, juce::StringArray ({ "gridsec1 2000", "gridsec2 2000", "chainer2 2000", "gridsec2 2000" }));
 }
 
 TEST_F (EditorCommands, StateLoadCommandsActAtOnce)
 {
-    struct Case
-    {
-        int command;
-        juce::StringArray calls;
-    };
-
     auto& e = openEditor();
     processor->storedTrackSelect = 5;
+    processor->globalData.chLock = true;
+    clearViewCalls();
 
-    const Case cases[] {
-        { 1000, { "showStoredTrack 5" } },
-        { 5000, { "selectStoredMidiPort", "refreshChannelLock" } },
-        { 6000, { "updateScaleKeyboardDisplay", "startCircleDisplayViewTimer 100", "refreshAfterStateLoad" } },
-    };
+    e.handleCommandMessage (1000);
+    EXPECT_EQ (gridCalls(), juce::StringArray ("gridupper showTrack 5 5"));
 
-    for (const auto& c : cases)
-    {
-        mainPanel().clearCallLog();
-        e.handleCommandMessage (c.command);
-        EXPECT_EQ (mainPanelCalls(), c.calls) << c.command;
-    }
+    e.handleCommandMessage (5000);
+    EXPECT_TRUE (mainPanel().getChannelLockButton().getToggleState());
+
+    e.handleCommandMessage (6000);
+    EXPECT_EQ (euclidCalls(), juce::StringArray ({ "updateScaleKeyboardDisplay", "startCircleDisplayTimer 100",
+                                                   "refreshAfterStateLoad" }));
+    EXPECT_TRUE (gridCalls().contains ("resyncFocus"));
 }
 
 TEST_F (EditorCommands, AFirstStateLoadBringsAllThreeFromTheProcessor)
 {
     openEditor();
-    mainPanel().clearCallLog();
+    clearViewCalls();
 
     juce::XmlElement state ("LVQSX2");
     state.setAttribute ("trksel", 3);
+    state.setAttribute ("chlock", 1);
     processor->restoreStateFromXml (&state);
 
-    ASSERT_TRUE (MessagePump::until ([&] { return mainPanelCalls().contains ("refreshAfterStateLoad")
-                                                  && mainPanelCalls().contains ("refreshChannelLock")
-                                                  && mainPanelCalls().contains ("showStoredTrack 3"); }));
+    ASSERT_TRUE (MessagePump::until ([&] { return euclidCalls().contains ("refreshAfterStateLoad")
+                                                  && mainPanel().getChannelLockButton().getToggleState()
+                                                  && gridCalls().contains ("gridupper showTrack 3 3"); }));
 }
 
 TEST_F (EditorCommands, TabAloneRunsTheMainPanelsTabKeyAndIsNeverConsumed)
@@ -91,10 +86,12 @@ TEST_F (EditorCommands, TabAloneRunsTheMainPanelsTabKeyAndIsNeverConsumed)
         { "Space", juce::KeyPress (juce::KeyPress::spaceKey), false },
     };
 
+    auto& pageButton = mainPanel().getGridPanel().getTrackPanel (0).getGridSection().getBlockPageButton();
+
     for (const auto& c : cases)
     {
-        mainPanel().clearCallLog();
+        const auto pageBefore = pageButton.getToggleState();
         EXPECT_FALSE (e.keyPressed (c.key, &mainPanel())) << c.what;
-        EXPECT_EQ (mainPanelCalls().contains ("handleTabKey"), c.runs) << c.what;
+        EXPECT_EQ (pageButton.getToggleState() != pageBefore, c.runs) << c.what;
     }
 }

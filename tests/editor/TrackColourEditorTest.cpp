@@ -97,7 +97,7 @@ TEST_F (TrackColourEditor, ARunOfChangesRecoloursThePanelsOnceFiftyMillisecondsA
 
     for (int attempt = 0; attempt < 10 && ! proven; ++attempt)
     {
-        mainPanel().clearCallLog();
+        clearViewCalls();
         auto lastChange = 0.0;
         auto stalled = false;
 
@@ -109,17 +109,17 @@ TEST_F (TrackColourEditor, ARunOfChangesRecoloursThePanelsOnceFiftyMillisecondsA
             MessagePump::run (20);
         }
 
-        if (stalled || now() - lastChange >= 45.0 || mainPanelCalls().contains ("updateTrackColours"))
+        if (stalled || now() - lastChange >= 45.0 || gridCalls().contains ("updateTrackColours"))
         {
             MessagePump::run (150);
             continue;
         }
 
-        ASSERT_TRUE (MessagePump::until ([&] { return mainPanelCalls().contains ("updateTrackColours"); }));
+        ASSERT_TRUE (MessagePump::until ([&] { return gridCalls().contains ("updateTrackColours"); }));
         EXPECT_GE (now() - lastChange, 49.0);
 
         MessagePump::run (80);
-        EXPECT_EQ (mainPanelCalls(), juce::StringArray ("updateTrackColours"));
+        EXPECT_EQ (gridCalls(), juce::StringArray ("updateTrackColours"));
         proven = true;
     }
 
@@ -133,14 +133,14 @@ TEST_F (TrackColourEditor, AnIndexOutsideTheEightTracksIsRefused)
     auto& e = openEditor();
     juce::uint32 before[8];
     std::copy (std::begin (processor->trackColours), std::end (processor->trackColours), before);
-    mainPanel().clearCallLog();
+    clearViewCalls();
 
     e.setTrackColour (8, juce::Colours::red);
     e.setTrackColour (-1, juce::Colours::red);
     MessagePump::run (100);
 
     EXPECT_TRUE (std::equal (std::begin (before), std::end (before), std::begin (processor->trackColours)));
-    EXPECT_TRUE (mainPanelCalls().isEmpty());
+    EXPECT_TRUE (gridCalls().isEmpty());
 }
 
 TEST (TrackColorPanel, LayoutOfTheUnits)

@@ -81,7 +81,26 @@ protected:
     }
 
     LvQSX2_MainPanel& mainPanel()   { return editor->getMainPanel(); }
-    const juce::StringArray& mainPanelCalls()  { return editor->getMainPanel().getCallLog(); }
+
+    /** What the main panel asked of the two views so far (their stand-ins keep a log). */
+    const juce::StringArray& gridCalls()     { return mainPanel().getGridPanel().getCallLog(); }
+    const juce::StringArray& euclidCalls()   { return mainPanel().getEuclidPanel().getCallLog(); }
+
+    void clearViewCalls()
+    {
+        mainPanel().getGridPanel().clearCallLog();
+        mainPanel().getEuclidPanel().clearCallLog();
+    }
+
+    /** Every command the main panel posts from now on, as "<component ID> <command>", instead of posting it. */
+    juce::StringArray& recordPostedCommands()
+    {
+        mainPanel().setCommandPoster ([this] (juce::Component& target, int commandId)
+                                      { postedCommands.add (target.getComponentID() + " " + juce::String (commandId)); });
+        return postedCommands;
+    }
+
+    juce::StringArray postedCommands;
 
     /** The component and its children painted at the given scale. */
     static juce::Image render (juce::Component& component, float scale = 1.0f)

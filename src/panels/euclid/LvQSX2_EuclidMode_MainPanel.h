@@ -1,0 +1,74 @@
+#pragma once
+
+#include "editor/LvEditorContext.h"
+#include "editor/LvPlaceholderPanel.h"
+#include "lookandfeel/LvCLAF_DispModeButton.h"
+
+#include <array>
+
+/* Stand-ins for the Euclidean view: the component IDs the main panel posts
+   to and the operations it calls, each logged into the Euclidean main
+   panel's log. The Euclidean view's own issues replace them, keeping names,
+   IDs and calls. */
+
+/** The scale panel ("scalemainpanel"), holding "scaletypepanel" with the
+    type-1 unit "scalenormal" and the custom unit "scalecustom". */
+class LvQSX2_EuclidMode_ScalePanel : public LvPlaceholderPanel
+{
+public:
+    explicit LvQSX2_EuclidMode_ScalePanel (LvPlaceholderPanel& logOwner);
+
+private:
+    LvPlaceholderPanel typePanel, normalUnit, customUnit;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvQSX2_EuclidMode_ScalePanel)
+};
+
+/** The whole Euclidean view, shown while "mainmode" is 1. */
+class LvQSX2_EuclidMode_MainPanel : public LvPlaceholderPanel
+{
+public:
+    explicit LvQSX2_EuclidMode_MainPanel (const LvEditorContext& context);
+    ~LvQSX2_EuclidMode_MainPanel() override;
+
+    void resized() override;
+    void updateTrackColours() override;
+    void timerCallback (int timerID) override;
+
+    /** After a state or preset load: the circle display re-applies the view,
+        the track units, macro buttons and scale presets reload, and an open
+        step-mode editor closes. */
+    void refreshAfterStateLoad();
+
+    /** After "Initialize All Param Values": the step-mode editor and the scale units reload. */
+    void reloadAfterInitialise();
+
+    /** The type-1 scale unit rescans its presets and shows its preset name. */
+    void refreshScalePresets();
+
+    /** The type-1 scale unit redraws its keyboard. */
+    void updateScaleKeyboardDisplay();
+
+    /** The circle display re-applies the current view mode after the delay (its timer 3). */
+    void startCircleDisplayTimer (int intervalMs);
+
+    static constexpr int numViewModes = 3;
+    static constexpr int circleDisplayTimer = 3;
+
+    /** The Euclidean view mode 0..2. */
+    int getViewMode() const noexcept   { return viewMode; }
+
+    /** The view-mode buttons "1", "2", "3": switching one on with notification selects its mode. */
+    juce::TextButton& getViewModeButton (int mode) noexcept   { return viewModeButtons[(size_t) mode]; }
+
+private:
+    void setViewMode (int mode);
+
+    juce::SharedResourcePointer<LvCLAF_DispModeButton> viewModeLook;
+    LvPlaceholderPanel basePanel;
+    LvQSX2_EuclidMode_ScalePanel scalePanel;
+    std::array<juce::TextButton, numViewModes> viewModeButtons;
+    int viewMode = 0;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvQSX2_EuclidMode_MainPanel)
+};
