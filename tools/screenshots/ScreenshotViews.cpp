@@ -49,6 +49,9 @@ const std::vector<ScreenshotView>& getScreenshotViews()
 {
     static const std::vector<ScreenshotView> views {
         editorView ("editor"),
+        editorView ("editor-euclid", [] (auto& editor)
+                    { editor.getContext().parameters.getParameter ("mainmode")->setValueNotifyingHost (1.0f); }),
+        editorView ("editor-note-map", [] (auto& editor) { editor.getMainPanel().getMidiMapPanel().openNoteMapWindow(); }),
         editorView ("editor-track-colours", [] (auto& editor) { editor.showTrackColourWindow(); }),
         editorView ("editor-message", [] (auto& editor) { editor.showFolderPermissionDenied(); }),
         { "widgets", ScreenshotRender::widgetSheetSize, ScreenshotRender::renderWidgetSheet },

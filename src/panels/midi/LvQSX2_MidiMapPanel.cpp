@@ -3,9 +3,10 @@
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 
 LvQSX2_MidiMapPanel::NoteMapWindow::NoteMapWindow()
-    : juce::DocumentWindow ("Midi Note Map", juce::Colour (0xff121212), juce::DocumentWindow::closeButton, false)
+    : juce::DocumentWindow ("Midi Note Map", juce::Colour (0xff000000), juce::DocumentWindow::closeButton, false)
 {
     setComponentID ("midimapwndw");
+    setContentNonOwned (&keyMapper, false);
     setUsingNativeTitleBar (false);
     setTitleBarButtonsRequired (juce::DocumentWindow::closeButton, true);
     setDraggable (true);

@@ -30,6 +30,7 @@ private:
         NoteMapWindow();
         void closeButtonPressed() override;
         juce::Component::SafePointer<juce::Component> owner;
+        LvPlaceholderPanel keyMapper { "LvKeyMapper" };
     };
 
     juce::SharedResourcePointer<LvCLAF_EditModeButton> editLook;
