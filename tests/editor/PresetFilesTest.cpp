@@ -288,7 +288,7 @@ TEST_F (PresetFiles, AFileThatHoldsNoPresetChangesNothing)
     };
 
     MessagePump::run (50);
-    mainPanel().clearCallLog();
+    clearViewCalls();
 
     for (const auto& c : cases)
     {
@@ -299,7 +299,8 @@ TEST_F (PresetFiles, AFileThatHoldsNoPresetChangesNothing)
         unchanged.check (c.what);
     }
 
-    EXPECT_EQ (mainPanelCalls(), juce::StringArray()) << "no editor command";
+    EXPECT_EQ (gridCalls(), juce::StringArray()) << "no editor command";
+    EXPECT_EQ (euclidCalls(), juce::StringArray()) << "no editor command";
 
     // A root of the state's tag in another letter case is a preset.
     e.loadPreset (write (presets().getChildFile ("lower.zip"), zipOf ({ { "a", bytesOf (validText.replace ("LVQSX2", "lvqsx2")), 6 } })).getFullPathName());
@@ -425,7 +426,7 @@ TEST_F (PresetFiles, BrowserItemsAndStepsLoadTheirPresetAndRefreshTheMainPanel)
     }
 
     processor->currentPresetFile = {};
-    mainPanel().clearCallLog();
+    clearViewCalls();
 
     e.stepPreset (false);
     EXPECT_EQ (param ("trk1_note"), 42.0f) << "previous without a current preset: the last";
@@ -433,7 +434,7 @@ TEST_F (PresetFiles, BrowserItemsAndStepsLoadTheirPresetAndRefreshTheMainPanel)
     EXPECT_EQ (param ("trk1_note"), 40.0f) << "next from the last: the first";
     e.stepPreset (true);
     EXPECT_EQ (param ("trk1_note"), 41.0f);
-    ASSERT_TRUE (MessagePump::until ([&] { return mainPanelCalls().contains ("refreshAfterStateLoad"); }));
+    ASSERT_TRUE (MessagePump::until ([&] { return euclidCalls().contains ("refreshAfterStateLoad"); }));
 
     e.handleMenuCommand (3);
     EXPECT_EQ (param ("trk1_note"), 42.0f);

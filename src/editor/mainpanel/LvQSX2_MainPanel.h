@@ -4,7 +4,7 @@
 #include "editor/LvQSX2_MenuPanel.h"
 #include "editor/LvQSX2_StatusBarPanel.h"
 #include "editor/LvQsx2_GuiBase.h"
-#include "editor/mainpanel/MappableButtonStandIn.h"
+#include "editor/widgets/MappableButton.h"
 #include "lookandfeel/LvCLAF_FlatMenu.h"
 #include "lookandfeel/LvCLAF_Label.h"
 #include "lookandfeel/LvCLAF_MainModeButton.h"

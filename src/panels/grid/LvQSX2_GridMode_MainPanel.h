@@ -2,7 +2,7 @@
 
 #include "editor/LvEditorContext.h"
 #include "editor/LvPlaceholderPanel.h"
-#include "editor/mainpanel/MappableButtonStandIn.h"
+#include "editor/widgets/MappableButton.h"
 
 #include <array>
 #include <memory>
