@@ -3,6 +3,8 @@
 #include "lookandfeel/LvCLAF_Base.h"
 #include "lookandfeel/LvLookColours.h"
 
+#include "support/PixelProbes.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,7 +13,8 @@
     look-and-feel with the editor's popup colours, as while an editor is open,
     and everything is painted into images whose pixels the tests probe.
 */
-class LookFixture : public ::testing::Test
+class LookFixture : public ::testing::Test,
+                    protected PixelProbes
 {
 protected:
     void SetUp() override
@@ -37,30 +40,8 @@ protected:
         return image;
     }
 
-    /** The component and its children painted at the given scale. */
-    static juce::Image render (juce::Component& component, float scale = 1.0f)
-    {
-        return component.createComponentSnapshot (component.getLocalBounds(), true, scale);
-    }
+    using PixelProbes::render;
 
-    static juce::uint32 argbAt (const juce::Image& image, int x, int y)
-    {
-        return image.getPixelAt (x, y).getARGB();
-    }
-
-    /** How many pixels of the area differ from the given colour. */
-    static int countInk (const juce::Image& image, juce::Rectangle<int> area, juce::Colour background)
-    {
-        auto count = 0;
-        area = area.getIntersection (image.getBounds());
-
-        for (auto y = area.getY(); y < area.getBottom(); ++y)
-            for (auto x = area.getX(); x < area.getRight(); ++x)
-                if (image.getPixelAt (x, y) != background)
-                    ++count;
-
-        return count;
-    }
 
     /** The smallest rectangle holding every pixel that differs from the colour. */
     static juce::Rectangle<int> inkBounds (const juce::Image& image, juce::Colour background)

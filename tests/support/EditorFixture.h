@@ -6,6 +6,8 @@
 #include "support/MessagePump.h"
 #include "support/ScopedTestFolder.h"
 
+#include "support/PixelProbes.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -23,7 +25,8 @@
     editor saves them there. Settings a test wants the processor to start
     with are stored before openEditor (or makeProcessor) with storeSetting.
 */
-class EditorFixture : public ::testing::Test
+class EditorFixture : public ::testing::Test,
+                      protected PixelProbes
 {
 protected:
     void SetUp() override
@@ -102,30 +105,6 @@ protected:
 
     juce::StringArray postedCommands;
 
-    /** The component and its children painted at the given scale. */
-    static juce::Image render (juce::Component& component, float scale = 1.0f)
-    {
-        return component.createComponentSnapshot (component.getLocalBounds(), true, scale);
-    }
-
-    static juce::uint32 argbAt (const juce::Image& image, int x, int y)
-    {
-        return image.getPixelAt (x, y).getARGB();
-    }
-
-    /** How many pixels of the area differ from the given colour. */
-    static int countInk (const juce::Image& image, juce::Rectangle<int> area, juce::Colour background)
-    {
-        auto count = 0;
-        area = area.getIntersection (image.getBounds());
-
-        for (auto y = area.getY(); y < area.getBottom(); ++y)
-            for (auto x = area.getX(); x < area.getRight(); ++x)
-                if (image.getPixelAt (x, y) != background)
-                    ++count;
-
-        return count;
-    }
 
     ScopedTestFolder folder { "lvqsx2-editor", ScopedTestFolder::Home::redirect };
     std::unique_ptr<Lvqsx2AudioProcessor> processor;
