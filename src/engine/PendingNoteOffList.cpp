@@ -54,6 +54,12 @@ void PendingNoteOffList::prepare (int maxEntries)
             freeNodes = i;
         }
     }
+
+    // A block writes at most a note-on and a note-off per note it plays, and
+    // a note-off per note it ends: room for a busy block beyond a full list.
+    // Should one write more, the writers empty themselves early.
+    outWriter.reserve (4 * capacity + 1024);
+    recWriter.reserve (4 * capacity + 1024);
 }
 
 int PendingNoteOffList::keyListOf (int note, int channel) noexcept
@@ -169,23 +175,23 @@ void PendingNoteOffList::writeNoteOn (juce::MidiBuffer& out, juce::MidiBuffer& r
     const juce::uint8 toOut[] = { (juce::uint8) (0x90 | (juce::jlimit (1, 16, channel) - 1)), noteByte, velocity };
     const juce::uint8 toRec[] = { (juce::uint8) (0x90 | juce::jlimit (0, 15, track)), noteByte, velocity };
 
-    out.addEvent (toOut, 3, sample);
-    rec.addEvent (toRec, 3, sample);
+    outWriter.add (out, toOut, sample);
+    recWriter.add (rec, toRec, sample);
 }
 
-void PendingNoteOffList::writeNoteOff (juce::MidiBuffer& buffer, int note, int channel, int sample)
+void PendingNoteOffList::writeNoteOff (TimeOrderedMidiWriter& writer, juce::MidiBuffer& buffer, int note, int channel, int sample)
 {
     const juce::uint8 bytes[] = { (juce::uint8) (0x80 | (juce::jlimit (1, 16, channel) - 1)),
                                   (juce::uint8) juce::jlimit (0, 127, note),
                                   0 };
-    buffer.addEvent (bytes, 3, sample);
+    writer.add (buffer, bytes, sample);
 }
 
 void PendingNoteOffList::endEntry (juce::MidiBuffer& out, juce::MidiBuffer& rec, int index, int sample)
 {
     const auto& entry = nodes[(size_t) index].entry;
-    writeNoteOff (out, entry.note, entry.channel, sample);
-    writeNoteOff (rec, entry.note, entry.track + 1, sample);
+    writeNoteOff (outWriter, out, entry.note, entry.channel, sample);
+    writeNoteOff (recWriter, rec, entry.note, entry.track + 1, sample);
     remove (index);
 }
 
@@ -369,8 +375,8 @@ void PendingNoteOffList::addNote (juce::MidiBuffer& out, juce::MidiBuffer& rec,
     if (endAt != noLaterStrike)
     {
         writeNoteOn (out, rec, note, velocityByte, channel, track, onAt);
-        writeNoteOff (out, note, channel, endAt);
-        writeNoteOff (rec, note, track + 1, endAt);
+        writeNoteOff (outWriter, out, note, channel, endAt);
+        writeNoteOff (recWriter, rec, note, track + 1, endAt);
         return;
     }
 
@@ -393,7 +399,10 @@ void PendingNoteOffList::addNote (juce::MidiBuffer& out, juce::MidiBuffer& rec,
 void PendingNoteOffList::advance (juce::MidiBuffer& out, juce::MidiBuffer& rec, int blockSize)
 {
     if (blockSize <= 0)
+    {
+        flush (out, rec);
         return;
+    }
 
     for (auto i = allEntries.first; i >= 0;)
     {
@@ -420,6 +429,14 @@ void PendingNoteOffList::advance (juce::MidiBuffer& out, juce::MidiBuffer& rec, 
         entry.onSample = -1;
         i = next;
     }
+
+    flush (out, rec);
+}
+
+void PendingNoteOffList::flush (juce::MidiBuffer& out, juce::MidiBuffer& rec)
+{
+    outWriter.writeTo (out);
+    recWriter.writeTo (rec);
 }
 
 void PendingNoteOffList::releaseAll (juce::MidiBuffer& out, int blockSize)
@@ -427,12 +444,18 @@ void PendingNoteOffList::releaseAll (juce::MidiBuffer& out, int blockSize)
     if (blockSize <= 0)
         return;
 
+    // Nothing here can reach the recorder buffer, which is not passed in.
+    jassert (recWriter.isEmpty());
+    recWriter.clear();
+
     const auto at = juce::jmax (blockSize - 1, 0);
 
     while (allEntries.first >= 0)
     {
         const auto i = allEntries.first;
-        writeNoteOff (out, nodes[(size_t) i].entry.note, nodes[(size_t) i].entry.channel, at);
+        writeNoteOff (outWriter, out, nodes[(size_t) i].entry.note, nodes[(size_t) i].entry.channel, at);
         remove (i);
     }
+
+    outWriter.writeTo (out);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/TimeOrderedMidiWriter.h"
+
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <array>
@@ -43,6 +45,11 @@ struct PendingNoteOff
     Adding a note also applies the per-track rules: it ends the track's earlier
     notes (or extends / releases a held one), and it retriggers the same note
     on the same channel when another track is sounding it.
+
+    What addNote and advance write is kept aside and goes into the buffers in
+    time order when the block closes (advance, flush or releaseAll), as one
+    addEvent per message would have left it: nothing else may write into out
+    or rec from the first addNote of a block until then.
 
     Audio thread only, apart from construction and prepare. The entries live in
     storage reserved up front; the list never allocates while it plays. When it
@@ -101,12 +108,18 @@ public:
         }
     }
 
-    /** Closes the block: counts every entry down and ends the due ones. Call
-        it once per block, after the last addNote of the block. */
+    /** Closes the block: counts every entry down, ends the due ones and writes
+        the block's messages into out and rec. Call it once per block, after
+        the last addNote of the block. */
     void advance (juce::MidiBuffer& out, juce::MidiBuffer& rec, int blockSize);
 
+    /** Writes what the block's addNote calls played so far into out and rec,
+        for a caller that reads them before the block closes. */
+    void flush (juce::MidiBuffer& out, juce::MidiBuffer& rec);
+
     /** Ends every entry, held ones too, at the last sample of the block; to
-        the output only. Does nothing when blockSize is 0 or less. */
+        the output only. Does nothing when blockSize is 0 or less. Call it
+        with nothing played since the last advance or flush. */
     void releaseAll (juce::MidiBuffer& out, int blockSize);
 
     int size() const noexcept { return count; }
@@ -156,7 +169,7 @@ private:
 
     bool triggerCancelActive() const noexcept;
     void writeNoteOn (juce::MidiBuffer& out, juce::MidiBuffer& rec, int note, int velocityByte, int channel, int track, int sample);
-    static void writeNoteOff (juce::MidiBuffer& buffer, int note, int channel, int sample);
+    static void writeNoteOff (TimeOrderedMidiWriter& writer, juce::MidiBuffer& buffer, int note, int channel, int sample);
     void endEntry (juce::MidiBuffer& out, juce::MidiBuffer& rec, int index, int sample);
     void makeRoom (juce::MidiBuffer& out, juce::MidiBuffer& rec, int newNoteOn, int blockSize);
 
@@ -169,6 +182,7 @@ private:
     int count = 0;
     int capacity = 0;
     juce::int64 nextOrder = 0;
+    TimeOrderedMidiWriter outWriter, recWriter;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PendingNoteOffList)
 };

@@ -274,9 +274,12 @@ void Lvqsx2AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     }
 
     // Copying keeps both buffers' capacities where they are; swapping would
-    // hand our headroom to the host and leave us its smaller buffer.
+    // hand our headroom to the host and leave us its smaller buffer. The
+    // bytes go over in one piece: outputMidi is already in time order, and
+    // adding its events one by one would search the buffer from the start
+    // for each of them.
     midiMessages.clear();
-    midiMessages.addEvents (outputMidi, 0, -1, 0);
+    midiMessages.data.addArray (outputMidi.data.begin(), outputMidi.data.size());
 
     for (const auto& change : engineParamChanges)
         intQueue.try_enqueue (intQueueProducer, change);

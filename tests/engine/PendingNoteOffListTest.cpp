@@ -78,6 +78,8 @@ protected:
 
     void collect (int blockSize)
     {
+        // What the block played so far, as a host would see it at the block's end.
+        list.flush (out, rec);
         NotePairing::appendBlock (outStream, out, blockStart);
         NotePairing::appendBlock (recStream, rec, blockStart);
         out.clear();
@@ -574,6 +576,7 @@ TEST (PendingNoteOffListCapacity, FullListEndsTheOldestNoteThatIsNotHeld)
         EXPECT_EQ (list.size(), 3);
         EXPECT_EQ (list.getCapacity(), 3);
 
+        list.flush (out, rec);
         std::vector<NotePairing::TimedMessage> stream;
         NotePairing::appendBlock (stream, out, 0);
         EXPECT_EQ (eventsOf (stream), (std::vector<Ev> { noteOff (100, 1, c.expectedEnded), noteOn (100, 2, 70) }));
