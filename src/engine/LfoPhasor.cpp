@@ -1,6 +1,7 @@
 #include "engine/LfoPhasor.h"
 
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -22,6 +23,84 @@ inline float wrapPhase (float x) noexcept
 
     const auto wrapped = x - std::floor (x);
     return wrapped >= 0.0f && wrapped < 1.0f ? wrapped : 0.0f;
+}
+/** p after count additions of increment, as
+        for (k = 0; k < count; ++k)
+            p = wrap ? wrapPhase (p + increment) : p + increment;
+    leaves it, to the last bit.
+
+    While p stays inside one binade [top / 2, top), every float addition
+    rounds the increment to the same multiple of that binade's ulp, so the
+    sum there is exactly p + k * rounded; only the additions that leave the
+    binade (or wrap) are done one at a time. Where the increment lies
+    exactly half-way between two multiples of the ulp the rounding depends
+    on p itself, so those additions are also done one at a time, as is a
+    ramp outside the usual ranges. */
+float accumulate (float p, float increment, int count, bool wrap) noexcept
+{
+    constexpr float smallest = 1.0e-30f;
+    constexpr int floatDigits = std::numeric_limits<float>::digits;
+
+    const auto addOnce = [increment, wrap] (float x) noexcept
+    { return wrap ? wrapPhase (x + increment) : x + increment; };
+
+    const auto regular = increment > smallest && increment < 0.25f && p >= 0.0f
+                         && (wrap ? p < 1.0f : std::isfinite (p));
+
+    while (count > 0)
+    {
+        if (! regular || p < smallest)
+        {
+            p = addOnce (p);
+            --count;
+            continue;
+        }
+
+        int exponent = 0;
+        std::frexp (p, &exponent);
+        const auto top = std::ldexp (1.0, exponent);                // p < top, p >= top / 2
+        const auto ulp = std::ldexp (1.0, exponent - floatDigits); // float spacing in [top / 2, top)
+
+        const auto units = (double) increment / ulp; // exact: a power-of-two scale
+        const auto whole = std::floor (units);
+        const auto fraction = units - whole;
+
+        if (fraction == 0.5)
+        {
+            p = addOnce (p);
+            --count;
+            continue;
+        }
+
+        const auto rounded = (fraction > 0.5 ? whole + 1.0 : whole) * ulp;
+
+        if (rounded == 0.0)
+            return p; // every addition rounds back to p
+
+        // Additions that stay strictly inside the binade whatever their
+        // rounding; the sums are exact in double precision.
+        const auto start = (double) p;
+        const auto margin = juce::jmax ((double) increment, rounded);
+        const auto estimate = std::floor ((top - start - margin) / rounded);
+        auto j = estimate <= 0.0 ? 0 : (estimate >= (double) count ? count : (int) estimate);
+
+        while (j > 0 && ! (top - (start + (double) (j - 1) * rounded) > margin))
+            --j;
+
+        while (j < count && top - (start + (double) j * rounded) > margin)
+            ++j;
+
+        p = (float) (start + (double) j * rounded);
+        count -= j;
+
+        if (count > 0)
+        {
+            p = addOnce (p);
+            --count;
+        }
+    }
+
+    return p;
 }
 } // namespace
 
@@ -82,4 +161,15 @@ bool LfoPhasor::render (float* out, int numSamples) noexcept
 
     phase = wrapPhase (p);
     return true;
+}
+
+void LfoPhasor::advance (int numSamples) noexcept
+{
+    const auto increment = rate.getNextValue() * rateToIncrement;
+
+    // render runs the ramp without wrapping while an offset is set, and
+    // wraps the phase once at the end.
+    const auto count = juce::jmax (numSamples, 0);
+    phase = offset == 0.0f ? accumulate (phase, increment, count, true)
+                           : wrapPhase (accumulate (phase, increment, count, false));
 }

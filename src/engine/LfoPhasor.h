@@ -53,6 +53,10 @@ public:
         with the ramp plus the offset, wrapped into 0..1. Returns true. */
     bool render (float* out, int numSamples) noexcept;
 
+    /** The same as render, without writing the ramp out: the rate and the
+        phase end up exactly where render would leave them, to the last bit. */
+    void advance (int numSamples) noexcept;
+
 private:
     juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> rate { 0.1f };
     float rateToIncrement = 1.0f / 48000.0f;

@@ -113,10 +113,49 @@ void LvQSX2_EuclidEngine::copyScaleMaps() noexcept
         scaleData.tryCopyNoteMap (noteMapCopy);
 }
 
+int LvQSX2_EuclidEngine::modulatorsRead() const noexcept
+{
+    // Every slot that names a unit counts, whatever its depth: a slot whose
+    // depth turns from 0 mid-block then still finds this block's values.
+    int read = 0;
+
+    const auto note = [&read] (const ModTargetRecord& mod) noexcept
+    {
+        for (const auto source : { mod.source1.load(), mod.source2.load() })
+            if (source >= 1 && source <= numModulators)
+                read |= 1 << (source - 1);
+    };
+
+    for (const auto& track : euclidData.tracks)
+        for (const auto* mod : { &track.speedMod, &track.stepsMod, &track.pulsesMod, &track.rotationMod,
+                                 &track.pitchMod, &track.pitchShiftMod, &track.velocityMod, &track.gateMod,
+                                 &track.probabilityMod, &track.slurProbabilityMod })
+            note (*mod);
+
+    for (const auto* mod : { &euclidData.clockMod, &euclidData.globalVelocityMod, &euclidData.globalGateMod,
+                             &euclidData.globalResetMod, &euclidData.globalTransposeMod,
+                             &globalData.swingMod, &globalData.humanizeMod })
+        note (*mod);
+
+    for (const auto& trackNote : globalData.trackNote)
+        note (trackNote.mod);
+
+    return read;
+}
+
 void LvQSX2_EuclidEngine::renderModSources (double ppq, bool loopWrapArmed, int n) noexcept
 {
+    const auto read = modulatorsRead();
+
     for (int i = 0; i < numModulators; ++i)
-        modulators[(size_t) i]->renderBlock (modSources.getWritePointer (i), ppq, true, -1, loopWrapArmed, n);
+    {
+        auto* out = modSources.getWritePointer (i);
+
+        if ((read & (1 << i)) != 0)
+            modulators[(size_t) i]->renderBlock (out, ppq, true, -1, loopWrapArmed, n);
+        else
+            modulators[(size_t) i]->runUnreadBlock (out, n);
+    }
 
     for (int i = 0; i < Qsx2MacroData::numKnobs; ++i)
         juce::FloatVectorOperations::fill (modSources.getWritePointer (firstKnobChannel + i),

@@ -82,6 +82,9 @@ public:
 
 private:
     float modulation (const ModTargetRecord& mod, int numSamples, int sampleIndex) const noexcept;
+
+    /** A bit per LFO / sample-and-hold unit that some modulation slot names. */
+    int modulatorsRead() const noexcept;
     void renderModSources (double ppq, bool loopWrapArmed, int numSamples) noexcept;
     void copyScaleMaps() noexcept;
 

@@ -203,6 +203,16 @@ void LvQSX2_LfoSahEngine::syncToHostPosition (double ppq, bool force)
 //==============================================================================
 void LvQSX2_LfoSahEngine::renderBlock (float* out, double, bool, int, bool, int numSamples)
 {
+    runBlock (out, numSamples, true);
+}
+
+void LvQSX2_LfoSahEngine::runUnreadBlock (float* out, int numSamples)
+{
+    runBlock (out, numSamples, false);
+}
+
+void LvQSX2_LfoSahEngine::runBlock (float* out, int numSamples, bool outputRead)
+{
     if (out == nullptr || numSamples <= 0)
         return;
 
@@ -240,11 +250,24 @@ void LvQSX2_LfoSahEngine::renderBlock (float* out, double, bool, int, bool, int 
 
     auto* ramp = block.getWritePointer (0);
 
+    // An LFO's wave is a function of the ramp alone: with no reader only the
+    // ramp needs to move on. The sample-and-hold glide and smoothing carry
+    // state from sample to sample, so they always run.
+    const auto skipSamples = ! outputRead && settings.mode == 0;
+
     // A block beyond the prepared size is rendered in pieces rather than
-    // overrunning the ramp buffer.
+    // overrunning the ramp buffer; the ramp takes one rate step per piece,
+    // so an unread block advances in the same pieces.
     for (int start = 0; start < numSamples; start += capacity)
     {
         const auto count = juce::jmin (capacity, numSamples - start);
+
+        if (skipSamples)
+        {
+            phasor.advance (count);
+            continue;
+        }
+
         phasor.render (ramp, count);
 
         if (settings.mode == 0)

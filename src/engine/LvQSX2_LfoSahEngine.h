@@ -87,6 +87,12 @@ public:
         the global model's last host position at the start of every block. */
     void renderBlock (float* out, double ppq, bool flag, int sampleIndex, bool loopWrapArmed, int numSamples) override;
 
+    /** A block whose output no modulation target reads: the ramp, the
+        held value, the display phase and the unit's record end up exactly
+        where renderBlock leaves them. In LFO mode out is left as it was; a
+        sample-and-hold unit still renders into it. */
+    void runUnreadBlock (float* out, int numSamples);
+
     /** Takes the tempo and the unit's rate settings and hands the rate to
         the ramp, which glides to it over the next blocks. */
     void updateRate() noexcept;
@@ -118,6 +124,7 @@ private:
     LfoSahUnitRecord& unit() const noexcept;
     Settings readSettings() const noexcept;
 
+    void runBlock (float* out, int numSamples, bool outputRead);
     void renderLfo (const Settings& settings, const float* ramp, float* out, int numSamples) const noexcept;
     void renderSampleAndHold (const Settings& settings, const float* ramp, float* out, int numSamples) noexcept;
     void finishSampleAndHold (const Settings& settings, float* out, int numSamples) noexcept;

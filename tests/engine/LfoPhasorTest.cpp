@@ -184,3 +184,51 @@ TEST_F (LfoPhasorTest, LockToPositionHoldsItsPrecisionAtLargeSongPositions)
         EXPECT_NEAR (phasor.getPhase(), c.expected, 1e-6f);
     }
 }
+
+TEST_F (LfoPhasorTest, AdvanceLeavesThePhaseWhereRenderDoesToTheLastBit)
+{
+    struct Case
+    {
+        float rate;
+        float offset;
+        float startPhase;
+        int numSamples;
+    };
+
+    // The lowest and highest free rates, a synced rate, a rate too fast for
+    // the binade steps, offsets that wrap mid-block, and starts on and near
+    // the edges of the ramp.
+    const Case cases[] = {
+        { 0.01f, 0.0f, 0.0f, 512 },       { 0.01f, 0.0f, 0.99999f, 4096 },  { 20.0f, 0.0f, 0.3f, 4096 },
+        { 20.0f, 0.0f, 0.9995f, 37 },     { 16.0f, 0.25f, 0.7f, 4096 },     { 1.1011f, 0.9999f, 0.5f, 512 },
+        { 0.0123f, 0.5f, 0.499999f, 64 }, { 5000.0f, 0.0f, 0.2f, 512 },     { 15000.0f, 0.3f, 0.2f, 512 },
+        { 7.0f, 0.0f, 0.0f, 1 },          { 32.0f, 0.0001f, 0.0f, 4096 },   { 3.3f, 0.0f, 0.125f, 8192 },
+    };
+
+    std::vector<float> rendered;
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (::testing::Message() << "rate " << c.rate << " offset " << c.offset << " from " << c.startPhase);
+
+        LfoPhasor rendering, advancing;
+
+        for (auto* p : { &rendering, &advancing })
+        {
+            p->prepare (sampleRate, 0);
+            p->setRateTarget (c.rate);
+            p->setOffset (c.offset);
+            p->setPhase (c.startPhase);
+        }
+
+        // Whole blocks, and short ones that stop anywhere inside a binade.
+        for (const auto n : { c.numSamples, 1, 37, c.numSamples / 3 + 1, c.numSamples, 2, 511 })
+        {
+            rendered.assign ((size_t) n, -1.0f);
+            rendering.render (rendered.data(), n);
+            advancing.advance (n);
+
+            ASSERT_EQ (advancing.getPhase(), rendering.getPhase()) << "block of " << n;
+        }
+    }
+}

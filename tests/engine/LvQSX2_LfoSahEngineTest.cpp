@@ -662,6 +662,87 @@ TEST_F (LfoSahEngineTest, BlocksBeyondThePreparedSizeAreRenderedWhole)
         ASSERT_NEAR (fractionOf (out[i] - out[i - 1]), increment, 1e-5) << i;
 }
 
+// An LFO no slot reads only moves its ramp on; whenever it is read again its
+// output must be exactly what it would have been had every block rendered.
+TEST (LfoSahEngineUnread, UnreadLfoBlocksLeaveTheUnitWhereRenderingLeavesIt)
+{
+    struct Case
+    {
+        const char* what;
+        int sync;
+        float rate;
+        float phase;
+        int wave;
+    };
+
+    const Case cases[] = {
+        { "slow free rate", 0, 0.0f, 0.0f, 0 },
+        { "fast free rate with a phase offset", 0, 1.0f, 0.7f, 2 },
+        { "mid free rate", 0, 0.43f, 0.25f, 5 },
+        { "tempo-synced", 1, 0.5f, 0.0f, 1 },
+        { "tempo-synced dotted, offset", 3, 0.2f, 0.9f, 3 },
+    };
+
+    // Blocks up to and beyond the prepared 256 samples, rate changes in between.
+    const int blockSizes[] = { 256, 37, 1, 700, 256, 64, 1024, 5 };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        Qsx2GlobalData global;
+        global.bpm = 97.0;
+        Qsx2LfoSahData rendered, unread;
+        LvQSX2_LfoSahEngine rendering { rendered, global, 0 }, skipping { unread, global, 0 };
+
+        for (auto* data : { &rendered, &unread })
+        {
+            auto& u = data->units[0];
+            u.mode = 0;
+            u.sync = c.sync;
+            u.rate = c.rate;
+            u.phase = c.phase;
+            u.wave = c.wave;
+        }
+
+        for (auto* e : { &rendering, &skipping })
+        {
+            e->prepare ({ sampleRate, 256, 1 });
+            e->reset();
+        }
+
+        std::vector<float> a, b;
+        auto ppq = 3.0;
+
+        for (int round = 0; round < 3; ++round)
+        {
+            for (const auto n : blockSizes)
+            {
+                global.lastHostPpq = ppq;
+                a.assign ((size_t) n, -100.0f);
+                b.assign ((size_t) n, -100.0f);
+                rendering.renderBlock (a.data(), ppq, true, -1, false, n);
+                skipping.runUnreadBlock (b.data(), n);
+
+                ASSERT_EQ (skipping.getPhasor().getPhase(), rendering.getPhasor().getPhase());
+                ASSERT_EQ ((float) unread.units[0].displayPhase, (float) rendered.units[0].displayPhase);
+                ppq += n / (sampleRate * 60.0 / 97.0);
+            }
+
+            // Read again: every sample as if it had never stopped.
+            global.lastHostPpq = ppq;
+            a.assign (300, -100.0f);
+            b.assign (300, -100.0f);
+            rendering.renderBlock (a.data(), ppq, true, -1, false, 300);
+            skipping.renderBlock (b.data(), ppq, true, -1, false, 300);
+            ASSERT_EQ (a, b);
+            ppq += 300 / (sampleRate * 60.0 / 97.0);
+
+            for (auto* data : { &rendered, &unread })
+                data->units[0].rate = c.rate * 0.5f + 0.1f * (float) round;
+        }
+    }
+}
+
 TEST (SlewSmootherTest, RisesAndFallsAtTheirOwnRatesAndSnapsToZero)
 {
     SlewSmoother smoother;
