@@ -152,6 +152,9 @@ public:
     std::unique_ptr<juce::FileChooser> fileChooser;
 
 private:
+    /** Whether the folder takes new files; if not, the editor says so. */
+    bool mayWriteInto (const juce::File& folder) const;
+
     /** Writes the unit's element to the file, replacing it only once complete. */
     void writePresetFile (const juce::File& file);
 

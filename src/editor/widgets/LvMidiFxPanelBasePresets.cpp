@@ -113,15 +113,9 @@ void LvMidiFxPanelBase::saveUnitPreset (int mode)
         if (file == juce::File())
             return;
 
-        if (! file.getParentDirectory().hasWriteAccess())
-        {
-            if (auto* editor = getEditor())
-                editor->showFolderPermissionDenied();
+        if (mayWriteInto (file.getParentDirectory()))
+            writePresetFile (file);
 
-            return;
-        }
-
-        writePresetFile (file);
         return;
     }
 
@@ -146,13 +140,8 @@ void LvMidiFxPanelBase::saveToChosenFile (const juce::File& chosen)
     if (chosen == juce::File())
         return;
 
-    if (! chosen.getParentDirectory().hasWriteAccess())
-    {
-        if (auto* editor = getEditor())
-            editor->showFolderPermissionDenied();
-
+    if (! mayWriteInto (chosen.getParentDirectory()))
         return;
-    }
 
     auto file = chosen;
 
@@ -161,6 +150,17 @@ void LvMidiFxPanelBase::saveToChosenFile (const juce::File& chosen)
 
     file.getParentDirectory().createDirectory();
     writePresetFile (file);
+}
+
+bool LvMidiFxPanelBase::mayWriteInto (const juce::File& folder) const
+{
+    if (folder.hasWriteAccess())
+        return true;
+
+    if (auto* editor = getEditor())
+        editor->showFolderPermissionDenied();
+
+    return false;
 }
 
 void LvMidiFxPanelBase::writePresetFile (const juce::File& file)
