@@ -577,6 +577,11 @@ void Lvqsx2AudioProcessorEditor::showPresetNotSaved()
     showMessageWindow ("Preset could not be saved.", "Please check the folder and the free disk space.", 0.21f);
 }
 
+void Lvqsx2AudioProcessorEditor::getChordPresetFolder (juce::String& folder) const
+{
+    folder = context.settings.chordPresetFolder;
+}
+
 //==============================================================================
 void Lvqsx2AudioProcessorEditor::loadPreset (const juce::String& path)
 {

@@ -90,6 +90,9 @@ public:
 
     void showPresetNotSaved();
 
+    /** The chord unit's preset folder, from the settings. */
+    void getChordPresetFolder (juce::String& folder) const;
+
     /** Where the overwrite question points: the preset bar's "Save as" button
         in the editor's own pixels, at the editor's scale. */
     juce::Rectangle<int> getSaveAsButtonTarget();

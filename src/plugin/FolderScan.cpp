@@ -48,10 +48,25 @@ juce::Array<juce::File> FolderScan::enterSubFolders (const juce::File& folder)
     return folders;
 }
 
-juce::Array<juce::File> FolderScan::findFiles (const juce::File& folder, const juce::String& pattern)
+juce::Array<juce::File> FolderScan::enterAllSubFolders (const juce::File& folder)
 {
-    auto files = folder.findChildFiles (juce::File::findFiles | juce::File::ignoreHiddenFiles, false, pattern,
-                                        juce::File::FollowSymlinks::no);
+    juce::Array<juce::File> all;
+
+    for (auto pending = enterSubFolders (folder); ! pending.isEmpty();)
+    {
+        const auto next = pending.removeAndReturn (0);
+        all.add (next);
+        pending.addArray (enterSubFolders (next));
+    }
+
+    sortByPath (all);
+    return all;
+}
+
+juce::Array<juce::File> FolderScan::findFiles (const juce::File& folder, const juce::String& pattern, bool includeHidden)
+{
+    const auto what = juce::File::findFiles | (includeHidden ? 0 : juce::File::ignoreHiddenFiles);
+    auto files = folder.findChildFiles (what, false, pattern, juce::File::FollowSymlinks::no);
     sortByPath (files);
     return files;
 }

@@ -22,9 +22,15 @@ public:
         sorted by full path ignoring case; each of them counts as entered. */
     juce::Array<juce::File> enterSubFolders (const juce::File& folder);
 
+    /** Every folder below folder at any depth that is not hidden and not yet
+        entered, in one list sorted by full path ignoring case; each of them
+        counts as entered. */
+    juce::Array<juce::File> enterAllSubFolders (const juce::File& folder);
+
     /** The files of folder (not its sub-folders) that match the pattern and
-        are not hidden, sorted by full path ignoring case. */
-    static juce::Array<juce::File> findFiles (const juce::File& folder, const juce::String& pattern);
+        are not hidden (unless asked for), sorted by full path ignoring case. */
+    static juce::Array<juce::File> findFiles (const juce::File& folder, const juce::String& pattern,
+                                              bool includeHidden = false);
 
 private:
     /** Whether the folder's real location is new to this walk; it is entered from now on. */

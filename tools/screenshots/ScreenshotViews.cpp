@@ -59,6 +59,8 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         {
             editor.askBeforeOverwriting (juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("Deep House Groove.zip"));
         }),
+        { "unit-overwrite-window", { 300, 60 }, ScreenshotRender::renderUnitOverwriteWindow },
+        { "editor-unit-preset-menu", editorSize, ScreenshotRender::renderUnitPresetMenu },
     };
 
     return views;

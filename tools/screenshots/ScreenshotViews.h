@@ -37,5 +37,10 @@ juce::Image renderComponent (juce::Component& component, juce::Point<int> size, 
     their states, the selector rows in track colours and an open learn menu,
     all inside a real editor (ScreenshotWidgetSheet.cpp). */
 juce::Image renderWidgetSheet (int scale);
+
+/** The effect-unit base's overwrite window alone, and a unit in the editor
+    with its preset menu open (ScreenshotUnitViews.cpp). */
+juce::Image renderUnitOverwriteWindow (int scale);
+juce::Image renderUnitPresetMenu (int scale);
 inline const juce::Point<int> widgetSheetSize { 980, 760 };
 } // namespace ScreenshotRender
