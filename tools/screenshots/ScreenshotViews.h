@@ -38,4 +38,15 @@ juce::Image renderComponent (juce::Component& component, juce::Point<int> size, 
     all inside a real editor (ScreenshotWidgetSheet.cpp). */
 juce::Image renderWidgetSheet (int scale);
 inline const juce::Point<int> widgetSheetSize { 980, 760 };
+
+/** The keyboard note menus' pop-ups alone, laid out at 226 × 157 times the
+    scale as the editor sizes them (ScreenshotKeyboardMenus.cpp). */
+juce::Image renderKeyboardPopup (int scale);
+juce::Image renderKeyboardPopup2 (int scale);
+inline const juce::Point<int> keyboardPopupSize { 226, 157 };
+
+/** Both keyboard pop-ups in their call-out boxes and the chord-note item
+    list open, inside a real editor. */
+juce::Image renderKeyboardMenuSheet (int scale);
+inline const juce::Point<int> keyboardMenuSheetSize { 900, 560 };
 } // namespace ScreenshotRender
