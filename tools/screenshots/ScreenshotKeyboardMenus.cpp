@@ -11,6 +11,11 @@
 
 namespace
 {
+    // Tall and narrow, as the chord panels place their note menus.
+    const juce::Rectangle<int> chordArea { 135, 70, 34, 44 };
+    const juce::Rectangle<int> outputArea { 445, 70, 34, 44 };
+    const juce::Rectangle<int> listArea { 730, 70, 34, 44 };
+
     const juce::Colour trackOneColour { 0xffa1d8e6 };
     const juce::Colour trackThreeColour { 0xffe8b04a };
 
@@ -38,7 +43,7 @@ namespace
         auto& look = GalleryHelpers::hold<LvCLAF_ChordNoteMenu> (sheet);
         auto& keeper = editor.getPopupKeeper();
 
-        auto& chord = sheet.add (std::make_unique<KeyboardMenu>(), { 30, 70, 60, 22 },
+        auto& chord = sheet.add (std::make_unique<KeyboardMenu>(), chordArea,
                                  "KeyboardMenu (chord note E3, track 1)");
         ChordNoteItems::fill (chord);
         styleAsChordNoteMenu (chord, look);
@@ -47,10 +52,10 @@ namespace
 
         auto popup = std::make_unique<KeyboardMenu_PopupWndw> (chord, chord.getSelectedItemIndex(), 0, trackOneColour);
         popup->setSize (226, 157);
-        auto& box = keeper.launchCallOutBox (std::move (popup), { 30, 70, 60, 22 }, &sheet);
+        auto& box = keeper.launchCallOutBox (std::move (popup), chordArea, &sheet);
         chord.styleCallOutBox (box);
 
-        auto& output = sheet.add (std::make_unique<KeyboardMenu2>(), { 330, 70, 60, 22 },
+        auto& output = sheet.add (std::make_unique<KeyboardMenu2>(), outputArea,
                                   "KeyboardMenu2 (output note G#1, track 3)");
         fillOutputNotes (output);
         styleAsChordNoteMenu (output, look);
@@ -59,10 +64,10 @@ namespace
 
         auto popup2 = std::make_unique<KeyboardMenu_PopupWndw2> (output, output.getSelectedItemIndex(), 2, trackThreeColour);
         popup2->setSize (226, 157);
-        auto& box2 = keeper.launchCallOutBox (std::move (popup2), { 330, 70, 60, 22 }, &sheet);
+        auto& box2 = keeper.launchCallOutBox (std::move (popup2), outputArea, &sheet);
         output.styleCallOutBox (box2);
 
-        auto& listed = sheet.add (std::make_unique<KeyboardMenu>(), { 620, 70, 60, 22 },
+        auto& listed = sheet.add (std::make_unique<KeyboardMenu>(), listArea,
                                   "chord-note item list");
         ChordNoteItems::fill (listed);
         styleAsChordNoteMenu (listed, look);

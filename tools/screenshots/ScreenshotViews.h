@@ -48,5 +48,5 @@ inline const juce::Point<int> keyboardPopupSize { 226, 157 };
 /** Both keyboard pop-ups in their call-out boxes and the chord-note item
     list open, inside a real editor. */
 juce::Image renderKeyboardMenuSheet (int scale);
-inline const juce::Point<int> keyboardMenuSheetSize { 900, 560 };
+inline const juce::Point<int> keyboardMenuSheetSize { 900, 400 };
 } // namespace ScreenshotRender
