@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+class GallerySheet;
 class Lvqsx2AudioProcessorEditor;
 
 /** One picture the screenshot tool renders: a processor's real editor in some
@@ -32,6 +33,12 @@ juce::Image renderEditor (int scale, const std::function<void (Lvqsx2AudioProces
 
 /** A component alone at size, drawn at the scale. */
 juce::Image renderComponent (juce::Component& component, juce::Point<int> size, int scale);
+
+/** A sheet of the size inside a fresh processor's editor at the base size,
+    filled by build and drawn at the scale; the pop-ups the editor's keeper
+    holds close before the editor goes. */
+juce::Image renderSheetInEditor (const juce::String& title, juce::Point<int> size, int scale,
+                                 const std::function<void (GallerySheet&, Lvqsx2AudioProcessorEditor&)>& build);
 
 /** The shared widgets on a sheet of their own: the parameter buttons in
     their states, the selector rows in track colours and an open learn menu,
