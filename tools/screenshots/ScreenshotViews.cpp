@@ -55,6 +55,9 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         editorView ("editor-track-colours", [] (auto& editor) { editor.showTrackColourWindow(); }),
         editorView ("editor-message", [] (auto& editor) { editor.showFolderPermissionDenied(); }),
         { "widgets", ScreenshotRender::widgetSheetSize, ScreenshotRender::renderWidgetSheet },
+        { "keyboard-popup", ScreenshotRender::keyboardPopupSize, ScreenshotRender::renderKeyboardPopup },
+        { "keyboard-popup2", ScreenshotRender::keyboardPopupSize, ScreenshotRender::renderKeyboardPopup2 },
+        { "keyboard-menus", ScreenshotRender::keyboardMenuSheetSize, ScreenshotRender::renderKeyboardMenuSheet },
         editorView ("editor-overwrite-question", [] (auto& editor)
         {
             editor.askBeforeOverwriting (juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("Deep House Groove.zip"));

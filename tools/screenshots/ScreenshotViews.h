@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+class GallerySheet;
 class Lvqsx2AudioProcessorEditor;
 
 /** One picture the screenshot tool renders: a processor's real editor in some
@@ -33,6 +34,12 @@ juce::Image renderEditor (int scale, const std::function<void (Lvqsx2AudioProces
 /** A component alone at size, drawn at the scale. */
 juce::Image renderComponent (juce::Component& component, juce::Point<int> size, int scale);
 
+/** A sheet of the size inside a fresh processor's editor at the base size,
+    filled by build and drawn at the scale; the pop-ups the editor's keeper
+    holds close before the editor goes. */
+juce::Image renderSheetInEditor (const juce::String& title, juce::Point<int> size, int scale,
+                                 const std::function<void (GallerySheet&, Lvqsx2AudioProcessorEditor&)>& build);
+
 /** The shared widgets on a sheet of their own: the parameter buttons in
     their states, the selector rows in track colours and an open learn menu,
     all inside a real editor (ScreenshotWidgetSheet.cpp). */
@@ -43,4 +50,15 @@ juce::Image renderWidgetSheet (int scale);
 juce::Image renderUnitOverwriteWindow (int scale);
 juce::Image renderUnitPresetMenu (int scale);
 inline const juce::Point<int> widgetSheetSize { 980, 760 };
+
+/** The keyboard note menus' pop-ups alone, laid out at 226 × 157 times the
+    scale as the editor sizes them (ScreenshotKeyboardMenus.cpp). */
+juce::Image renderKeyboardPopup (int scale);
+juce::Image renderKeyboardPopup2 (int scale);
+inline const juce::Point<int> keyboardPopupSize { 226, 157 };
+
+/** Both keyboard pop-ups in their call-out boxes and the chord-note item
+    list open, inside a real editor. */
+juce::Image renderKeyboardMenuSheet (int scale);
+inline const juce::Point<int> keyboardMenuSheetSize { 900, 400 };
 } // namespace ScreenshotRender

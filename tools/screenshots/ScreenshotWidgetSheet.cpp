@@ -180,7 +180,8 @@ namespace
 
 namespace ScreenshotRender
 {
-juce::Image renderWidgetSheet (int scale)
+juce::Image renderSheetInEditor (const juce::String& title, juce::Point<int> size, int scale,
+                                 const std::function<void (GallerySheet&, Lvqsx2AudioProcessorEditor&)>& build)
 {
     Lvqsx2AudioProcessor processor;
     std::unique_ptr<Lvqsx2AudioProcessorEditor> editor (
@@ -193,10 +194,9 @@ juce::Image renderWidgetSheet (int scale)
     juce::Image image;
 
     {
-        GallerySheet sheet ("Parameter-bound widgets: states, selector rows in track colours, a learn menu",
-                            widgetSheetSize.x, widgetSheetSize.y);
+        GallerySheet sheet (title, size.x, size.y);
         editor->addAndMakeVisible (sheet);
-        buildWidgetSheet (sheet, *editor);
+        build (sheet, *editor);
         image = sheet.createComponentSnapshot (sheet.getLocalBounds(), true, (float) scale);
         editor->getPopupKeeper().closeAll();
     }
@@ -204,5 +204,11 @@ juce::Image renderWidgetSheet (int scale)
     processor.editorBeingDeleted (editor.get());
     editor.reset();
     return image;
+}
+
+juce::Image renderWidgetSheet (int scale)
+{
+    return renderSheetInEditor ("Parameter-bound widgets: states, selector rows in track colours, a learn menu",
+                                widgetSheetSize, scale, buildWidgetSheet);
 }
 } // namespace ScreenshotRender

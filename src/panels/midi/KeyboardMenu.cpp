@@ -1,0 +1,84 @@
+#include "panels/midi/KeyboardMenu.h"
+
+#include "editor/LvPopupKeeper.h"
+#include "editor/Lvqsx2AudioProcessorEditor.h"
+#include "panels/grid/TrkSettingPanel.h"
+#include "panels/midi/KeyboardMenu_PopupWndw.h"
+
+KeyboardMenuBase::KeyboardMenuBase()
+    : juce::ComboBox (juce::String())
+{
+}
+
+KeyboardMenuBase::~KeyboardMenuBase()
+{
+    stopTimer();
+}
+
+juce::Rectangle<int> KeyboardMenuBase::getCallOutTarget (const juce::Component& editor) const
+{
+    return editor.getLocalArea (this, getLocalBounds());
+}
+
+void KeyboardMenuBase::styleCallOutBox (juce::CallOutBox& box) const
+{
+    const auto darker = [] (juce::uint8 v) { return (juce::uint8) ((float) v * 0.6666667f); };
+
+    box.setColour (juce::BubbleComponent::backgroundColourId, palette->getColour (LvQsx2_ColorPalette::panelBackground));
+    box.setColour (juce::BubbleComponent::outlineColourId,
+                   juce::Colour (darker (keyColour.getRed()), darker (keyColour.getGreen()), darker (keyColour.getBlue()),
+                                 keyColour.getAlpha()));
+}
+
+void KeyboardMenuBase::showPopup()
+{
+    auto* editor = findParentComponentOfClass<Lvqsx2AudioProcessorEditor>();
+
+    if (editor == nullptr)
+    {
+        // Nothing opens, so nothing may keep the box in its pop-up state.
+        hidePopup();
+        return;
+    }
+
+    auto popup = createPopup (getSelectedItemIndex());
+    popup->setSize ((int) (0.18 * editor->getWidth()), (int) (0.2 * editor->getHeight()));
+
+    auto& box = LvPopupKeeper::launchCallOutBox (*this, std::move (popup), getCallOutTarget (*editor), editor);
+    styleCallOutBox (box);
+    box.setAlwaysOnTop (true);
+
+    startTimer (popupActiveMs);
+}
+
+void KeyboardMenuBase::timerCallback()
+{
+    stopTimer();
+    hidePopup();
+}
+
+//==============================================================================
+KeyboardMenu::KeyboardMenu() = default;
+
+std::unique_ptr<juce::Component> KeyboardMenu::createPopup (int openingIndex)
+{
+    return std::make_unique<KeyboardMenu_PopupWndw> (*this, openingIndex, trackIndex, keyColour);
+}
+
+//==============================================================================
+KeyboardMenu2::KeyboardMenu2() = default;
+
+std::unique_ptr<juce::Component> KeyboardMenu2::createPopup (int openingIndex)
+{
+    return std::make_unique<KeyboardMenu_PopupWndw2> (*this, openingIndex, trackIndex, keyColour);
+}
+
+juce::Rectangle<int> KeyboardMenu2::getCallOutTarget (const juce::Component& editor) const
+{
+    auto area = KeyboardMenuBase::getCallOutTarget (editor);
+
+    if (findParentComponentOfClass<TrkSettingPanel>() != nullptr)
+        area.setWidth (juce::jmax (0, area.getWidth() * 12));
+
+    return area;
+}
