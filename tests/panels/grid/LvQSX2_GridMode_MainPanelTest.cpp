@@ -211,3 +211,26 @@ TEST_F (GridMainPanel, TheLatencyBoxIsBoundToLcsamp)
     box.setValue (-3.0);
     EXPECT_EQ ((int) processor->mainTree.getProperty ("lcsamp"), 0);
 }
+
+TEST_F (GridMainPanel, HubStepOperationsWriteThroughTheRows)
+{
+    grid().setBlockStep (true, 2, 1, 4);
+    EXPECT_TRUE (steps (4, 1).getCell (2).getToggleState());
+    EXPECT_EQ (storedStep (4, 0, 1, 2), 1);
+    EXPECT_TRUE (modelStep (4, 0, 1, 2));
+    EXPECT_EQ (grid().getFocusedTrack(), 4) << "a step set with notification focuses its track";
+
+    grid().setBlockStep (true, 2, 1, 8);
+    grid().setBlockStep (true, 9, 1, 4);
+    EXPECT_EQ (cellStates (steps (4, 1)), juce::String ("00100000"));
+
+    row (4).rotateBlockSteps (1, true);
+    EXPECT_EQ (cellStates (steps (4, 1)), juce::String ("01000000"));
+    row (4).rotateBlockSteps (1, false);
+    EXPECT_EQ (storedStep (4, 0, 1, 2), 1);
+
+    grid().refreshTrack (9);
+    snapshotNode (4, 0).setProperty ("tk5_bk2_oo3", 0, nullptr);
+    grid().refreshTrack (4);
+    EXPECT_EQ (cellStates (steps (4, 1)), juce::String ("00000000"));
+}
