@@ -79,12 +79,14 @@ TEST_F (GridBlockLed, AResizeClearsTheMarkersUntilAnotherStepPlays)
     EXPECT_TRUE (waitForMarker (1, 2));
 }
 
-TEST_F (GridBlockLed, ADisabledTrackShowsNoMarker)
+TEST_F (GridBlockLed, ADisabledLedShowsNoMarker)
 {
-    blockPanel (5, 0).setEnabled (false);
     play (5, 0, 1);
-    MessagePump::run (60);
-    EXPECT_TRUE (markerArea (5, 0).isEmpty());
+    ASSERT_TRUE (waitForMarker (5, 0));
+
+    led (5, 0).setEnabled (false);
+    play (5, 0, 2);
+    ASSERT_TRUE (MessagePump::until ([&] { return markerArea (5, 0).isEmpty(); }, 2000)) << "at the next change";
 }
 
 TEST_F (GridBlockLed, MarkerColoursFromThePaletteAndFromTheProcessor)

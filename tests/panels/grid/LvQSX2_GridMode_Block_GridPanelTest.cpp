@@ -227,24 +227,20 @@ TEST_F (GridStepGrid, AClickSoonAfterALoadPlaysAndIsSaved)
     juce::MemoryBlock chunk;
     processor->getStateInformation (chunk);
     processor->setStateInformation (chunk.getData(), (int) chunk.getSize());
+
+    // The trees are in place and the load's 300 ms have begun.
     ASSERT_TRUE (processor->stateLoading.load());
-
-    // The panels reload about 100 ms after a load; the window closes 300 ms
-    // after the trees were replaced, which is when the load returned.
-    const auto start = juce::Time::getMillisecondCounterHiRes();
-    MessagePump::run (120);
-
     auto& g = steps (1, 0);
-    const auto loading = processor->stateLoading.load();
     g.mouseDown (mouseAt (g, cellCentre (g, 2)));
     g.mouseUp (mouseAt (g, {}));
 
-    // A machine that stalled the pump past the window proves less, but still the rest.
-    if (juce::Time::getMillisecondCounterHiRes() - start < 250.0)
-    {
-        EXPECT_TRUE (loading) << "the click lands inside the load's 300 ms";
-    }
-
     EXPECT_TRUE (modelStep (1, 0, 0, 2));
     EXPECT_TRUE (savedStepOn (*processor, "tk2_bk1_oo3"));
+
+    // After the panels' reload, about 150 ms after the load, the same.
+    MessagePump::run (150);
+    g.mouseDown (mouseAt (g, cellCentre (g, 3)));
+    g.mouseUp (mouseAt (g, {}));
+    EXPECT_TRUE (modelStep (1, 0, 0, 3));
+    EXPECT_TRUE (savedStepOn (*processor, "tk2_bk1_oo4"));
 }
