@@ -230,6 +230,11 @@ juce::ValueTree LvParamBase::createMainTree()
     const double setAllDefaults[StateTreeNames::numSetAllValues] { 100.0, 50.0, 0.0, 100.0, 0.0, 0.0 };
     tree.setProperty (names.stepSliderRandomRange, 1.0, nullptr);
 
+    // The output latency in samples. Present from the start, so that the grid
+    // view, which binds its latency box to it, never has to create it (and so
+    // mark the preset modified) when it opens.
+    tree.setProperty ("lcsamp", 0.0, nullptr);
+
     for (int i = 0; i < StateTreeNames::numSetAllValues; ++i)
         tree.setProperty (names.setAllValue[(size_t) i], setAllDefaults[i], nullptr);
 
@@ -527,12 +532,17 @@ void LvParamBase::runDeferredBulkOperations()
 }
 
 //==============================================================================
-void LvParamBase::reseedRandom()
+void LvParamBase::reseed (juce::Random& generator) const
 {
     if (randomSeedSource)
-        random.setSeed (randomSeedSource());
+        generator.setSeed (randomSeedSource());
     else
-        random.setSeedRandomly();
+        generator.setSeedRandomly();
+}
+
+void LvParamBase::reseedRandom()
+{
+    reseed (random);
 }
 
 juce::ValueTree LvParamBase::selectedGridSnapshot (int track) const

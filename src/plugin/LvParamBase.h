@@ -100,6 +100,10 @@ public:
         to get results they can predict. */
     std::function<juce::int64()> randomSeedSource;
 
+    /** Reseeds a generator from randomSeedSource when it is set, else from
+        the system: the one seam of every randomiser, the panels' included. */
+    void reseed (juce::Random& generator) const;
+
     //==============================================================================
     void timerCallback (int) override {}
     virtual void reloadGridAndChainerData() = 0;

@@ -549,7 +549,10 @@ void Lvqsx2AudioProcessor::armPresetModifiedTimer()
 
 void Lvqsx2AudioProcessor::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
 {
-    if (stateLoading.load())
+    // Only while a load replaces the trees: the panels reload about 100 ms
+    // after it, and an edit made after that must reach its model, or it would
+    // show on screen and be missing from the next save.
+    if (treeRoutingHeld.load())
         return;
 
     const auto name = property.toString();
@@ -1262,6 +1265,7 @@ void Lvqsx2AudioProcessor::restoreStateFromTree (juce::ValueTree state)
     if (state.isValid() && state.getType().toString().equalsIgnoreCase (stateTypeName))
     {
         stateLoading = true;
+        treeRoutingHeld = true;
         load->matched = true;
 
         const auto text = [&state] (const juce::Identifier& name, const juce::String& fallback)
@@ -1436,6 +1440,7 @@ void Lvqsx2AudioProcessor::applyPendingStateLoads()
         }
 
         pendingStateLoads.clear();
+        treeRoutingHeld = false;
 
         if (mainTreeMirror.isHeld())
             mainTreeMirror.resync();

@@ -197,6 +197,12 @@ public:
     std::atomic<int> latencySamples { 0 };
     std::atomic<bool> latencyChanged { false };
 
+    /** While a load replaces the trees, their edits reach no model: the models
+        already hold the loaded state. Held from the start of a load until the
+        message thread has moved the loaded nodes in; stateLoading, which keeps
+        the preset-modified mark off, stays up 300 ms longer. */
+    std::atomic<bool> treeRoutingHeld { false };
+
     /** Commands posted to the editor, for tests that run without one. */
     std::function<void (int)> onEditorCommand;
 

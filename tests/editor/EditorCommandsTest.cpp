@@ -41,7 +41,7 @@ TEST_F (EditorCommands, StateLoadCommandsActAtOnce)
     clearViewCalls();
 
     e.handleCommandMessage (1000);
-    EXPECT_EQ (gridCalls(), juce::StringArray ("gridupper showTrack 5 5"));
+    EXPECT_EQ (gridCalls(), juce::StringArray ("showTrack 5 5"));
 
     e.handleCommandMessage (5000);
     EXPECT_TRUE (mainPanel().getChannelLockButton().getToggleState());
@@ -49,7 +49,7 @@ TEST_F (EditorCommands, StateLoadCommandsActAtOnce)
     e.handleCommandMessage (6000);
     EXPECT_EQ (euclidCalls(), juce::StringArray ({ "updateScaleKeyboardDisplay", "startCircleDisplayTimer 100",
                                                    "refreshAfterStateLoad" }));
-    EXPECT_TRUE (gridCalls().contains ("resyncFocus"));
+    EXPECT_TRUE (gridCalls().contains ("chainermain startSelectionTimer 30"));
 }
 
 TEST_F (EditorCommands, AFirstStateLoadBringsAllThreeFromTheProcessor)
@@ -64,7 +64,7 @@ TEST_F (EditorCommands, AFirstStateLoadBringsAllThreeFromTheProcessor)
 
     ASSERT_TRUE (MessagePump::until ([&] { return euclidCalls().contains ("refreshAfterStateLoad")
                                                   && mainPanel().getChannelLockButton().getToggleState()
-                                                  && gridCalls().contains ("gridupper showTrack 3 3"); }));
+                                                  && gridCalls().contains ("showTrack 3 3"); }));
 }
 
 TEST_F (EditorCommands, TabAloneRunsTheMainPanelsTabKeyAndIsNeverConsumed)

@@ -287,7 +287,9 @@ TEST_F (PresetFiles, AFileThatHoldsNoPresetChangesNothing)
         { "no archive at all", bytesOf (validText) },
     };
 
+    // The grid focuses its first track once, 100 ms after it is built.
     MessagePump::run (50);
+    ASSERT_TRUE (MessagePump::until ([&] { return mainPanel().getGridPanel().getFocusedTrack() >= 0; }));
     clearViewCalls();
 
     for (const auto& c : cases)

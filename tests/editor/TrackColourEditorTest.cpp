@@ -88,6 +88,8 @@ TEST_F (TrackColourEditor, DefaultRestoresThePaletteColourAndStoresIt)
 TEST_F (TrackColourEditor, ARunOfChangesRecoloursThePanelsOnceFiftyMillisecondsAfterTheLast)
 {
     auto& e = openEditor();
+    // The grid focuses its first track once, 100 ms after it is built.
+    ASSERT_TRUE (MessagePump::until ([&] { return mainPanel().getGridPanel().getFocusedTrack() >= 0; }));
     const auto now = [] { return juce::Time::getMillisecondCounterHiRes(); };
 
     // A loaded machine can stall the pump past the 50 ms delay between two
@@ -131,6 +133,8 @@ TEST_F (TrackColourEditor, ARunOfChangesRecoloursThePanelsOnceFiftyMillisecondsA
 TEST_F (TrackColourEditor, AnIndexOutsideTheEightTracksIsRefused)
 {
     auto& e = openEditor();
+    // The grid focuses its first track once, 100 ms after it is built.
+    ASSERT_TRUE (MessagePump::until ([&] { return mainPanel().getGridPanel().getFocusedTrack() >= 0; }));
     juce::uint32 before[8];
     std::copy (std::begin (processor->trackColours), std::end (processor->trackColours), before);
     clearViewCalls();

@@ -48,10 +48,10 @@ TEST (ChangeRouting, TreePropertiesFollowTheFallbackChain)
     EXPECT_EQ (processor.latencySamples.load(), 12);
     EXPECT_TRUE (processor.latencyChanged.load());
 
-    processor.stateLoading = true;
+    processor.treeRoutingHeld = true;
     processor.keyMapTree.setProperty ("key61", 9, nullptr);
-    EXPECT_EQ ((int) processor.keyMapData.key[61], 0) << "nothing is routed while a state loads";
-    processor.stateLoading = false;
+    EXPECT_EQ ((int) processor.keyMapData.key[61], 0) << "nothing is routed while a load replaces the trees";
+    processor.treeRoutingHeld = false;
 }
 
 TEST (ChangeRouting, AChangeMarksThePresetModifiedAfterItsBurst)

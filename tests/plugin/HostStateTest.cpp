@@ -273,10 +273,14 @@ TEST (HostState, SavingDuringALoadKeepsTheLoadWindowOpen)
     chunkOf (processor);
     EXPECT_TRUE (processor.stateLoading.load());
 
-    // A tree edit inside the window reaches no model.
+    // Once the trees are in place an edit inside the window reaches its model
+    // (the panels reload well before the window ends), but marks nothing.
+    processor.setPresetName ("Song");
     const auto& names = StateTreeNames::get();
     processor.mainTree.getChild (0).getChild (0).setProperty (names.gridProperty[0][StateTreeNames::gridStepIndex (0, StateTreeNames::velocityCode, 0)], 12.0, nullptr);
-    EXPECT_EQ ((float) processor.gridData.tracks[0].snapshots[0].blocks[0].velocity[0], 100.0f);
+    EXPECT_EQ ((float) processor.gridData.tracks[0].snapshots[0].blocks[0].velocity[0], 12.0f);
+    pumpMessages (450);
+    EXPECT_EQ (processor.presetNameValue.toString(), juce::String ("Song"));
 }
 
 TEST (HostState, StoredParameterValuesAreOutsideInput)

@@ -60,7 +60,7 @@ TEST_F (StateTreesTest, MainTreeShape)
     expectedChildren.addArray ({ "cte", "smt" });
     EXPECT_EQ (childNames (main), expectedChildren);
 
-    juce::StringArray rootProperties { "ssrndrng" };
+    juce::StringArray rootProperties { "ssrndrng", "lcsamp" };
     rootProperties.addArray (numbered ("stal", 1, 6));
     rootProperties.addArray (numbered ("tk", 1, 16, "rndmx"));
     rootProperties.addArray (numbered ("mcrb_mode", 1, 4));

@@ -85,13 +85,14 @@ protected:
 
     LvQSX2_MainPanel& mainPanel()   { return editor->getMainPanel(); }
 
-    /** What the main panel asked of the two views so far (their stand-ins keep a log). */
-    const juce::StringArray& gridCalls()     { return mainPanel().getGridPanel().getCallLog(); }
+    /** What the main panel asked of the two views so far: the Euclidean
+        view's stand-in and the grid's upper-area stand-ins keep a log. */
+    const juce::StringArray& gridCalls()     { return mainPanel().getGridPanel().getUpperPanel().getCallLog(); }
     const juce::StringArray& euclidCalls()   { return mainPanel().getEuclidPanel().getCallLog(); }
 
     void clearViewCalls()
     {
-        mainPanel().getGridPanel().clearCallLog();
+        mainPanel().getGridPanel().getUpperPanel().clearCallLog();
         mainPanel().getEuclidPanel().clearCallLog();
     }
 

@@ -1,6 +1,7 @@
 #include "ScreenshotViews.h"
 
 #include "editor/Lvqsx2AudioProcessorEditor.h"
+#include "panels/grid/LvQSX2_GridMode_MainPanel.h"
 #include "plugin/PluginProcessor.h"
 
 #include <memory>
@@ -43,12 +44,53 @@ ScreenshotView editorView (const juce::String& name, std::function<void (Lvqsx2A
 {
     return { name, editorSize, [setUp] (int scale) { return ScreenshotRender::renderEditor (scale, setUp); } };
 }
+
+/** The grid view in use: patterns in every track, steps playing, a longer
+    block, a track on its second page, a muted, a soloed and a switched-off track. */
+void setUpPlayingGrid (Lvqsx2AudioProcessorEditor& editor)
+{
+    auto& context = editor.getContext();
+    auto& grid = editor.getMainPanel().getGridPanel();
+    const auto set = [&context] (const juce::String& id, float value)
+    {
+        auto* parameter = context.parameters.getParameter (id);
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+    };
+
+    grid.setBlockSize (0, 1, 6);
+
+    for (int t = 0; t < 8; ++t)
+        for (int b = 0; b < 8; ++b)
+            for (int s = 0; s < 8; ++s)
+                if ((s * 3 + t * 5 + b * 7) % 5 < 2)
+                    grid.setBlockStep (true, s, b, t);
+
+    set ("trk4_page", 1.0f);
+    set ("trk5_mute", 1.0f);
+    set ("trk3_solo", 1.0f);
+    set ("trkonoff6", 0.0f);
+    grid.getTrackPanel (5).getGridSection().getTrkSelPanel().applyTrackPower();
+    grid.forceFocusedTrack (2);
+
+    for (int t = 0; t < 8; ++t)
+    {
+        context.gridData.tracks[(size_t) t].setBlockPlayStep (t % 4, (t * 3) % 4);
+        context.gridData.tracks[(size_t) t].setBlockPlayStep (4 + t % 4, (t + 1) % 4);
+    }
+
+    context.gridData.publishDisplayValues();
+
+    for (int t = 0; t < 8; ++t)
+        for (int b = 0; b < 8; ++b)
+            grid.getTrackPanel (t).getGridSection().getBlockPanel (b).getLed().refreshMarker();
+}
 } // namespace
 
 const std::vector<ScreenshotView>& getScreenshotViews()
 {
     static const std::vector<ScreenshotView> views {
         editorView ("editor"),
+        editorView ("editor-grid-playing", setUpPlayingGrid),
         editorView ("editor-euclid", [] (auto& editor)
                     { editor.getContext().parameters.getParameter ("mainmode")->setValueNotifyingHost (1.0f); }),
         editorView ("editor-note-map", [] (auto& editor) { editor.getMainPanel().getMidiMapPanel().openNoteMapWindow(); }),

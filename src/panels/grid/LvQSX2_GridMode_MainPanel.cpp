@@ -1,151 +1,245 @@
 #include "panels/grid/LvQSX2_GridMode_MainPanel.h"
 
-namespace
+#include "lookandfeel/LvStyleProperties.h"
+
+LvQSX2_GridMode_MainPanel::LvQSX2_GridMode_MainPanel (const LvEditorContext& c)
+    : context (c)
 {
-    juce::String numbered (const char* stem, int index)
-    {
-        return stem + juce::String (index + 1);
-    }
-}
+    for (int t = 0; t < numTracks; ++t)
+        trackPanels[(size_t) t] = std::make_unique<LvQSX2_GridMode_TrackPanel> (context, t);
 
-//==============================================================================
-LvQSX2_GridMode_Track_GridSection::LvQSX2_GridMode_Track_GridSection (int trackIndex, LvPlaceholderPanel& owner)
-    : LvPlaceholderPanel ("LvQSX2_GridMode_Track_GridSection", &owner)
-{
-    setComponentID (numbered ("gridsec", trackIndex));
-
-    addAndMakeVisible (blockPageButton);
-    blockPageButton.setClickingTogglesState (true);
-    blockPageButton.setButtonText ("R");
-    blockPageButton.setTooltip ("Switch the block page (1~4/5~8)");
-    blockPageButton.setParamID ("trk" + juce::String (trackIndex + 1) + "_page");
-    blockPageButton.onClick = [this] { record ("block page " + juce::String (blockPageButton.getToggleState() ? 2 : 1)); };
-}
-
-LvQSX2_GridMode_Track_GridSection::~LvQSX2_GridMode_Track_GridSection() = default;
-
-void LvQSX2_GridMode_Track_GridSection::refreshFromSnapshot()
-{
-    record ("refreshFromSnapshot");
-}
-
-//==============================================================================
-LvQSX2_GridMode_TrackPanel::LvQSX2_GridMode_TrackPanel (const LvEditorContext& c, int index, LvPlaceholderPanel& owner)
-    : LvPlaceholderPanel ("LvQSX2_GridMode_TrackPanel", &owner),
-      context (c),
-      trackIndex (index),
-      gridSection (index, owner)
-{
-    setComponentID (numbered ("gridtrk", trackIndex));
-    addAndMakeVisible (gridSection);
-}
-
-LvQSX2_GridMode_TrackPanel::~LvQSX2_GridMode_TrackPanel() = default;
-
-int LvQSX2_GridMode_TrackPanel::getMasterChainerIndex() const
-{
-    const auto* value = context.parameters.getRawParameterValue ("trk" + juce::String (trackIndex + 1) + "_masterchainer");
-    return value != nullptr ? juce::jlimit (0, 7, (int) value->load()) : 0;
-}
-
-//==============================================================================
-LvQSX2_GridMode_ChainerUnit::LvQSX2_GridMode_ChainerUnit (int chainerIndex, LvPlaceholderPanel& owner)
-    : LvPlaceholderPanel ("LvQSX2_GridMode_ChainerUnit", &owner)
-{
-    setComponentID (numbered ("chainer", chainerIndex));
-}
-
-void LvQSX2_GridMode_ChainerUnit::refreshFromSnapshot()
-{
-    record ("refreshFromSnapshot");
-}
-
-LvQSX2_GridMode_ChainerPanel::LvQSX2_GridMode_ChainerPanel (LvPlaceholderPanel& owner)
-    : LvPlaceholderPanel ("LvQSX2_GridMode_ChainerPanel", &owner)
-{
-    setComponentID ("chainermain");
-
-    for (int i = 0; i < numChainers; ++i)
-    {
-        chainers[(size_t) i] = std::make_unique<LvQSX2_GridMode_ChainerUnit> (i, owner);
-        addAndMakeVisible (*chainers[(size_t) i]);
-    }
-}
-
-//==============================================================================
-LvQSX2_GridMode_Upper_StepSliderPanel::LvQSX2_GridMode_Upper_StepSliderPanel (int trackIndex, LvPlaceholderPanel& owner)
-    : LvPlaceholderPanel ("LvQSX2_GridMode_Upper_StepSliderPanel", &owner)
-{
-    setComponentID (numbered ("gridssunit", trackIndex));
-}
-
-LvQSX2_GridMode_UpperPanel::LvQSX2_GridMode_UpperPanel (LvPlaceholderPanel& owner)
-    : LvPlaceholderPanel ("LvQSX2_GridMode_UpperPanel", &owner),
-      chainerPanel (owner)
-{
-    setComponentID ("gridupper");
-    addAndMakeVisible (chainerPanel);
-
-    for (int t = 0; t < (int) stepSliderPanels.size(); ++t)
-    {
-        stepSliderPanels[(size_t) t] = std::make_unique<LvQSX2_GridMode_Upper_StepSliderPanel> (t, owner);
-        addAndMakeVisible (*stepSliderPanels[(size_t) t]);
-    }
-}
-
-LvQSX2_GridMode_UpperPanel::~LvQSX2_GridMode_UpperPanel() = default;
-
-void LvQSX2_GridMode_UpperPanel::showTrack (int track, int masterChainer)
-{
-    record ("showTrack " + juce::String (track) + " " + juce::String (masterChainer));
-}
-
-//==============================================================================
-LvQSX2_GridMode_MainPanel::LvQSX2_GridMode_MainPanel (const LvEditorContext& context)
-    : LvPlaceholderPanel ("LvQSX2_GridMode_MainPanel"),
-      upperPanel (*this)
-{
     setComponentID ("gridmodemain");
+
+    addAndMakeVisible (background);
+    background.toBack();
+
+    for (auto* shape : { &trackFill, &trackOutline, &upperFill, &lines })
+        shape->setInterceptsMouseClicks (false, false);
+
+    background.setInterceptsMouseClicks (false, false);
+
+    for (auto& row : trackPanels)
+        addAndMakeVisible (*row);
+
+    addAndMakeVisible (upperPanel);
+    setUpLatencyBox();
+
+    juce::Timer::callAfterDelay (100, [safe = juce::Component::SafePointer<LvQSX2_GridMode_MainPanel> (this)]
+    {
+        if (safe != nullptr)
+            safe->setFocusedTrack (safe->selectedTrack());
+    });
+}
+
+LvQSX2_GridMode_MainPanel::~LvQSX2_GridMode_MainPanel()
+{
+    stopTimer (linkFocusTimer);
+    stopTimer (resyncTimer);
+    background.removeAllChildren();
+    latencyBox.setLookAndFeel (nullptr);
+}
+
+void LvQSX2_GridMode_MainPanel::setUpLatencyBox()
+{
+    const auto dark = palette->getColour (2);
+
+    // No panel gives the box bounds: it stays unseen but bound to "lcsamp".
+    addAndMakeVisible (latencyBox);
+    latencyBox.setName ("Latency");
+    latencyBox.setTooltip ({});
+    latencyBox.setLookAndFeel (&numbBoxLook.getObject());
+    latencyBox.setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
+    latencyBox.getProperties().set (LvStyleProp::barflag, 1);
+    latencyBox.getProperties().set (LvStyleProp::fontsize, 0.68);
+    latencyBox.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+    latencyBox.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
+
+    for (const auto id : { juce::Slider::backgroundColourId, juce::Slider::textBoxBackgroundColourId, juce::Slider::thumbColourId,
+                           juce::Slider::trackColourId, juce::Slider::textBoxOutlineColourId, juce::Slider::textBoxHighlightColourId })
+        latencyBox.setColour (id, dark);
+
+    latencyBox.setColour (juce::Slider::textBoxTextColourId, juce::Colour (0xffc0c0c0));
+    latencyBox.setVelocityModeParameters (1.0, 1, knobDragOffset, true, juce::ModifierKeys::ctrlAltCommandModifiers);
+    latencyBox.setRange (0.0, 32.0, 1.0);
+    latencyBox.setSkewFactor (1.0);
+    latencyBox.setDoubleClickReturnValue (true, 0.0, juce::ModifierKeys::altModifier);
+    latencyBox.textFromValueFunction = [] (double value) { return juce::String ((int) std::floor (value)) + " samp"; };
+
+    auto root = context.getMainTree();
+
+    if (! root.hasProperty ("lcsamp"))
+        root.setProperty ("lcsamp", 0.0, nullptr);
+
+    latencyBox.getValueObject().referTo (root.getPropertyAsValue ("lcsamp", nullptr));
+}
+
+int LvQSX2_GridMode_MainPanel::selectedTrack() const
+{
+    // Read from the parameter until the upper panel's track selector is built.
+    const auto* value = context.parameters.getRawParameterValue ("trksel");
+    return value != nullptr ? juce::jlimit (0, numTracks - 1, (int) value->load()) : 0;
+}
+
+//==============================================================================
+void LvQSX2_GridMode_MainPanel::setFocusedTrack (int track)
+{
+    if (track == focusedTrack)
+        return;
+
+    forceFocusedTrack (track);
+}
+
+void LvQSX2_GridMode_MainPanel::forceFocusedTrack (int track)
+{
+    if (! juce::isPositiveAndBelow (track, numTracks))
+        return;
+
+    applyFocus (track);
+}
+
+void LvQSX2_GridMode_MainPanel::applyFocus (int track)
+{
+    focusedTrack = track;
+
+    for (int t = 0; t < numTracks; ++t)
+        getTrackPanel (t).getGridSection().getTrkSelPanel().getFocusButton().setToggleState (t == track, juce::dontSendNotification);
+
+    upperPanel.showTrack (track, getTrackPanel (track).getMasterChainerIndex());
+}
+
+void LvQSX2_GridMode_MainPanel::setBlockStep (bool on, int step, int block, int track)
+{
+    if (juce::isPositiveAndBelow (track, numTracks))
+        getTrackPanel (track).setBlockStep (on, step, block);
+}
+
+void LvQSX2_GridMode_MainPanel::setBlockSize (int track, int block, int count)
+{
+    if (juce::isPositiveAndBelow (track, numTracks))
+        getTrackPanel (track).setBlockSize (block, count);
+}
+
+void LvQSX2_GridMode_MainPanel::clearOtherSolos (int track)
+{
+    if (! juce::isPositiveAndBelow (track, numTracks))
+        return;
 
     for (int t = 0; t < numTracks; ++t)
     {
-        trackPanels[(size_t) t] = std::make_unique<LvQSX2_GridMode_TrackPanel> (context, t, *this);
-        addAndMakeVisible (*trackPanels[(size_t) t]);
+        auto& solo = getTrackPanel (t).getGridSection().getTrkSelPanel().getSoloButton();
+
+        if (t != track && solo.getToggleState())
+            solo.setToggleState (false, juce::sendNotification);
     }
-
-    addAndMakeVisible (upperPanel);
-}
-
-LvQSX2_GridMode_MainPanel::~LvQSX2_GridMode_MainPanel() = default;
-
-void LvQSX2_GridMode_MainPanel::setFocusedTrack (int track)
-{
-    if (track < 0 || track >= numTracks || track == focusedTrack)
-        return;
-
-    focusedTrack = track;
-    record ("setFocusedTrack " + juce::String (track));
-    upperPanel.showTrack (track, getTrackPanel (track).getMasterChainerIndex());
 }
 
 void LvQSX2_GridMode_MainPanel::refreshTrack (int track)
 {
-    record ("refreshTrack " + juce::String (track));
-}
-
-void LvQSX2_GridMode_MainPanel::updateTrackColours()
-{
-    record ("updateTrackColours");
+    if (juce::isPositiveAndBelow (track, numTracks))
+        getTrackPanel (track).reloadFromGridData();
 }
 
 void LvQSX2_GridMode_MainPanel::refreshAll()
 {
-    record ("refreshAll");
-    focusedTrack = 0;
+    for (auto& row : trackPanels)
+        row->getGridSection().refreshFromSnapshot();
+
+    upperPanel.setAllStepSliderSnapshots (0);
+
+    for (int c = 0; c < LvQSX2_GridMode_ChainerPanel::numChainers; ++c)
+        upperPanel.getChainerPanel().getChainer (c).refreshFromSnapshot();
+
+    upperPanel.getChainerPanel().startSelectionTimer (30);
+    setFocusedTrack (0);
 }
 
 void LvQSX2_GridMode_MainPanel::resyncFocus()
 {
-    record ("resyncFocus");
     focusedTrack = -1;
+    startTimer (resyncTimer, 50);
+    upperPanel.getChainerPanel().startSelectionTimer (30);
+}
+
+void LvQSX2_GridMode_MainPanel::timerCallback (int timerId)
+{
+    stopTimer (timerId);
+
+    if (timerId == linkFocusTimer)
+        setFocusedTrack (0);
+    else if (timerId == resyncTimer)
+        setFocusedTrack (selectedTrack());
+}
+
+void LvQSX2_GridMode_MainPanel::updateTrackColours()
+{
+    for (auto& row : trackPanels)
+    {
+        row->colourTag = colourTag;
+        row->updateTrackColours();
+    }
+
+    upperPanel.colourTag = colourTag;
+    upperPanel.updateTrackColours();
+}
+
+//==============================================================================
+void LvQSX2_GridMode_MainPanel::resized()
+{
+    const auto w = getWidth();
+    const auto h = getHeight();
+
+    const auto upper = juce::jmin (h, (int) ((float) h * 0.33f));
+    upperPanel.setBounds (1, 2, juce::jmax (0, w - 2), juce::jmax (0, upper - 3));
+
+    const auto rest = h - upper;
+    const auto rowHeight = juce::jmax (0, (int) ((float) rest * 0.122f));
+    const auto top = upper + (int) ((float) (rest - 8 * rowHeight - 7) * 0.5f);
+
+    for (int k = 0; k < numTracks; ++k)
+        getTrackPanel (numTracks - 1 - k).setBounds (2, top + k * (rowHeight + 1), juce::jmax (0, w - 4), rowHeight);
+
+    rebuildBackground();
+}
+
+void LvQSX2_GridMode_MainPanel::rebuildBackground()
+{
+    const auto area = getLocalBounds().toFloat();
+
+    for (auto* shape : { &trackFill, &trackOutline, &upperFill, &lines })
+        background.removeChildComponent (shape);
+
+    juce::Path linePath;
+    linePath.addLineSegment ({ area.getX(), area.getY(), area.getRight(), area.getY() }, 0.5f);
+    linePath.addLineSegment ({ area.getX(), area.getBottom(), area.getRight(), area.getBottom() }, 0.5f);
+
+    auto lower = area;
+    const auto upperArea = lower.removeFromTop (juce::jmin (area.getHeight(), area.getHeight() * 0.33f));
+
+    juce::Path upperPath, trackPath;
+    upperPath.addRectangle (upperArea);
+    trackPath.addRectangle (lower);
+
+    const auto base = palette->getColour (1);
+    const auto brightened = [] (juce::uint8 c) { return (juce::uint8) (int) (255.0f - (float) (255 - c) * 0.7692308f); };
+
+    trackFill.setFill (base);
+    trackOutline.setFill (juce::Colours::transparentBlack);
+    trackOutline.setStrokeType (juce::PathStrokeType (0.5f));
+    trackOutline.setStrokeFill (juce::Colour (brightened (base.getRed()), brightened (base.getGreen()),
+                                              brightened (base.getBlue()), base.getAlpha()));
+    upperFill.setFill (palette->getColour (2));
+    lines.setFill (juce::Colour (0xff474747));
+
+    // An empty path leaves its shape as it was.
+    const std::pair<juce::DrawablePath*, const juce::Path*> shapes[] {
+        { &trackFill, &trackPath }, { &trackOutline, &trackPath }, { &upperFill, &upperPath }, { &lines, &linePath }
+    };
+
+    for (const auto& [shape, path] : shapes)
+    {
+        if (! path->isEmpty())
+            shape->setPath (*path);
+
+        background.addAndMakeVisible (shape);
+    }
 }

@@ -152,7 +152,7 @@ TEST_F (MainPanel, TabFlipsEveryBlockPageInGridModeAndCyclesTheEuclideanViews)
 
     m.handleTabKey();
     EXPECT_EQ (pages(), juce::String ("11111111"));
-    EXPECT_TRUE (gridCalls().contains ("gridsec8 block page 2"));
+    EXPECT_TRUE (m.getGridPanel().getTrackPanel (7).getGridSection().getBlockPanel (4).isVisible());
     m.handleTabKey();
     EXPECT_EQ (pages(), juce::String ("00000000"));
 
@@ -279,12 +279,13 @@ TEST_F (MainPanel, RefreshAfterAStateLoadCallsTheViewsThenPostsToAllTwentySevenT
     auto& m = mainPanel();
     auto& posted = recordPostedCommands();
     juce::StringArray calls;
-    m.getGridPanel().onCall = [&] (const juce::String& call) { calls.add ("grid " + call + " after " + juce::String (posted.size())); };
+    m.getGridPanel().getUpperPanel().onCall = [&] (const juce::String& call) { calls.add ("grid " + call + " after " + juce::String (posted.size())); };
     m.getEuclidPanel().onCall = [&] (const juce::String& call) { calls.add ("euclid " + call + " after " + juce::String (posted.size())); };
 
     m.refreshAfterStateLoad();
 
-    EXPECT_EQ (calls, juce::StringArray ({ "euclid refreshAfterStateLoad after 0", "grid resyncFocus after 0" }));
+    EXPECT_EQ (calls, juce::StringArray ({ "euclid refreshAfterStateLoad after 0", "grid chainermain startSelectionTimer 30 after 0" }));
+    EXPECT_EQ (m.getGridPanel().getFocusedTrack(), -1) << "the focus is applied afresh";
 
     juce::StringArray expected;
 
@@ -311,7 +312,8 @@ TEST_F (MainPanel, RefreshAfterAStateLoadCallsTheViewsThenPostsToAllTwentySevenT
 
     calls.clear();
     m.refreshAfterInitialise();
-    EXPECT_EQ (calls, juce::StringArray ({ "grid refreshAll after 26", "euclid reloadAfterInitialise after 26" }));
+    EXPECT_TRUE (calls.contains ("grid setAllStepSliderSnapshots 0 after 26"));
+    EXPECT_EQ (calls[calls.size() - 1], juce::String ("euclid reloadAfterInitialise after 26"));
 }
 
 TEST_F (MainPanel, PostedRefreshesArriveAtTheViews)
@@ -337,8 +339,8 @@ TEST_F (MainPanel, StoredTrackShowsWithItsMasterChainer)
     mainPanel().showStoredTrack (2);
     mainPanel().showStoredTrack (9);
     mainPanel().showStoredTrack (-1);
-    EXPECT_EQ (gridCalls(), juce::StringArray ({ "gridupper showTrack 2 6", "gridupper showTrack 9 0",
-                                                 "gridupper showTrack -1 0" }));
+    EXPECT_EQ (gridCalls(), juce::StringArray ({ "showTrack 2 6", "showTrack 9 0",
+                                                 "showTrack -1 0" }));
 }
 
 TEST_F (MainPanel, ClosingTheNoteMapWindowLeavesTheTrackColourWindow)

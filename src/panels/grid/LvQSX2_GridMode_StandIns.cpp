@@ -1,0 +1,115 @@
+#include "panels/grid/LvQSX2_GridMode_StandIns.h"
+
+#include "model/Qsx2GridModeData.h"
+#include "panels/grid/LvQSX2_GridMode_Track_GridSection.h"
+
+namespace
+{
+    juce::String numbered (const char* stem, int index)
+    {
+        return stem + juce::String (index + 1);
+    }
+}
+
+//==============================================================================
+LvQSX2_GridMode_Block_CtrlPanel::LvQSX2_GridMode_Block_CtrlPanel (Qsx2GridModeData& data)
+    : LvPlaceholderPanel ("LvQSX2_GridMode_Block_CtrlPanel"),
+      gridData (data)
+{
+}
+
+void LvQSX2_GridMode_Block_CtrlPanel::setTrackAndBlock (int newTrack, int newBlock)
+{
+    track = juce::jlimit (0, 7, newTrack);
+    block = juce::jlimit (0, 7, newBlock);
+}
+
+void LvQSX2_GridMode_Block_CtrlPanel::attachParameters (juce::AudioProcessorValueTreeState&, juce::ValueTree, int snapshot)
+{
+    record ("attachParameters " + juce::String (snapshot));
+    showSnapshot (snapshot);
+}
+
+void LvQSX2_GridMode_Block_CtrlPanel::showSnapshot (int snapshot)
+{
+    if (! juce::isPositiveAndBelow (snapshot, 8))
+        return;
+
+    size = gridData.tracks[(size_t) track].snapshots[(size_t) snapshot].blocks[(size_t) block].size;
+
+    if (auto* blockPanel = findParentComponentOfClass<LvQSX2_GridMode_BlockPanel>())
+        blockPanel->setStepCount (size + 1);
+}
+
+//==============================================================================
+LvQSX2_GridMode_TrackCtrlPanel::LvQSX2_GridMode_TrackCtrlPanel (int)
+    : LvPlaceholderPanel ("LvQSX2_GridMode_TrackCtrlPanel")
+{
+}
+
+//==============================================================================
+LvQSX2_GridMode_ChainerUnit::LvQSX2_GridMode_ChainerUnit (int chainerIndex, LvPlaceholderPanel& owner)
+    : LvPlaceholderPanel ("LvQSX2_GridMode_ChainerUnit", &owner)
+{
+    setComponentID (numbered ("chainer", chainerIndex));
+}
+
+void LvQSX2_GridMode_ChainerUnit::refreshFromSnapshot()
+{
+    record ("refreshFromSnapshot");
+}
+
+LvQSX2_GridMode_ChainerPanel::LvQSX2_GridMode_ChainerPanel (LvPlaceholderPanel& owner)
+    : LvPlaceholderPanel ("LvQSX2_GridMode_ChainerPanel", &owner)
+{
+    setComponentID ("chainermain");
+
+    for (int i = 0; i < numChainers; ++i)
+    {
+        chainers[(size_t) i] = std::make_unique<LvQSX2_GridMode_ChainerUnit> (i, owner);
+        addAndMakeVisible (*chainers[(size_t) i]);
+    }
+}
+
+void LvQSX2_GridMode_ChainerPanel::startSelectionTimer (int intervalMs)
+{
+    record ("startSelectionTimer " + juce::String (intervalMs));
+}
+
+//==============================================================================
+LvQSX2_GridMode_Upper_StepSliderPanel::LvQSX2_GridMode_Upper_StepSliderPanel (int trackIndex, LvPlaceholderPanel& owner)
+    : LvPlaceholderPanel ("LvQSX2_GridMode_Upper_StepSliderPanel", &owner)
+{
+    setComponentID (numbered ("gridssunit", trackIndex));
+}
+
+LvQSX2_GridMode_UpperPanel::LvQSX2_GridMode_UpperPanel()
+    : LvPlaceholderPanel ("LvQSX2_GridMode_UpperPanel"),
+      chainerPanel (*this)
+{
+    setComponentID ("gridupper");
+    addAndMakeVisible (chainerPanel);
+
+    for (int t = 0; t < (int) stepSliderPanels.size(); ++t)
+    {
+        stepSliderPanels[(size_t) t] = std::make_unique<LvQSX2_GridMode_Upper_StepSliderPanel> (t, *this);
+        addAndMakeVisible (*stepSliderPanels[(size_t) t]);
+    }
+}
+
+LvQSX2_GridMode_UpperPanel::~LvQSX2_GridMode_UpperPanel() = default;
+
+void LvQSX2_GridMode_UpperPanel::showTrack (int track, int masterChainer)
+{
+    record ("showTrack " + juce::String (track) + " " + juce::String (masterChainer));
+}
+
+void LvQSX2_GridMode_UpperPanel::setAllStepSliderSnapshots (int snapshot)
+{
+    record ("setAllStepSliderSnapshots " + juce::String (snapshot));
+}
+
+void LvQSX2_GridMode_UpperPanel::updateTrackColours()
+{
+    record ("updateTrackColours");
+}

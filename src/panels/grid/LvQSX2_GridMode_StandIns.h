@@ -1,0 +1,113 @@
+#pragma once
+
+#include "editor/LvPlaceholderPanel.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <array>
+#include <memory>
+
+class Qsx2GridModeData;
+
+/* Stand-ins for the grid panels still to be built: they hold the places, the
+   component IDs and the operations the built panels call, and log each call.
+   The issues that build them replace them, keeping names, IDs and calls. */
+
+/** A block's control strip (direction, size, randomise, shift arrows). Until
+    it is built, showing a snapshot applies the records' block size to its
+    block panel, as the strip's size control will. */
+class LvQSX2_GridMode_Block_CtrlPanel : public LvPlaceholderPanel
+{
+public:
+    explicit LvQSX2_GridMode_Block_CtrlPanel (Qsx2GridModeData& gridData);
+
+    void setTrackAndBlock (int track, int block);
+    void attachParameters (juce::AudioProcessorValueTreeState& state, juce::ValueTree mainTree, int snapshot);
+
+    /** Shows the block's direction and size of snapshot 0..7. */
+    void showSnapshot (int snapshot);
+
+    /** The block's size 0..7 shown now. */
+    int getSize() const noexcept   { return size; }
+
+private:
+    Qsx2GridModeData& gridData;
+    int track = 0, block = 0, size = 3;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvQSX2_GridMode_Block_CtrlPanel)
+};
+
+/** The right part of a track row: "R", "E", master chainer, snapshots, settings. */
+class LvQSX2_GridMode_TrackCtrlPanel : public LvPlaceholderPanel
+{
+public:
+    explicit LvQSX2_GridMode_TrackCtrlPanel (int track);
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvQSX2_GridMode_TrackCtrlPanel)
+};
+
+/** One block chainer ("chainer<N>"). */
+class LvQSX2_GridMode_ChainerUnit : public LvPlaceholderPanel
+{
+public:
+    LvQSX2_GridMode_ChainerUnit (int chainerIndex, LvPlaceholderPanel& logOwner);
+
+    void refreshFromSnapshot();
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvQSX2_GridMode_ChainerUnit)
+};
+
+/** The eight chainers ("chainermain"). */
+class LvQSX2_GridMode_ChainerPanel : public LvPlaceholderPanel
+{
+public:
+    explicit LvQSX2_GridMode_ChainerPanel (LvPlaceholderPanel& logOwner);
+
+    static constexpr int numChainers = 8;
+    LvQSX2_GridMode_ChainerUnit& getChainer (int index) noexcept   { return *chainers[(size_t) index]; }
+
+    /** Shows the selected chainer after the delay. */
+    void startSelectionTimer (int intervalMs);
+
+private:
+    std::array<std::unique_ptr<LvQSX2_GridMode_ChainerUnit>, numChainers> chainers;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvQSX2_GridMode_ChainerPanel)
+};
+
+/** A track's step sliders ("gridssunit<N>"). */
+class LvQSX2_GridMode_Upper_StepSliderPanel : public LvPlaceholderPanel
+{
+public:
+    LvQSX2_GridMode_Upper_StepSliderPanel (int trackIndex, LvPlaceholderPanel& logOwner);
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvQSX2_GridMode_Upper_StepSliderPanel)
+};
+
+/** The upper area ("gridupper"): the chainers and the step sliders of every
+    track. It keeps the log of every stand-in inside it. */
+class LvQSX2_GridMode_UpperPanel : public LvPlaceholderPanel
+{
+public:
+    LvQSX2_GridMode_UpperPanel();
+    ~LvQSX2_GridMode_UpperPanel() override;
+
+    /** Selects track 0..7 with its master chainer 0..7. */
+    void showTrack (int track, int masterChainer);
+
+    /** Every step-slider unit shows snapshot 0..7. */
+    void setAllStepSliderSnapshots (int snapshot);
+
+    void updateTrackColours() override;
+
+    LvQSX2_GridMode_ChainerPanel& getChainerPanel() noexcept   { return chainerPanel; }
+
+private:
+    LvQSX2_GridMode_ChainerPanel chainerPanel;
+    std::array<std::unique_ptr<LvQSX2_GridMode_Upper_StepSliderPanel>, 8> stepSliderPanels;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvQSX2_GridMode_UpperPanel)
+};
