@@ -13,6 +13,7 @@
 #include "model/ScaleData.h"
 #include "model/ValuePairs.h"
 #include "plugin/LvParamBase.h"
+#include "plugin/MidiRecTakeFolder.h"
 #include "plugin/PluginSettingState.h"
 #include "plugin/StateTreeMirror.h"
 #include "plugin/StateXmlReader.h"
@@ -196,6 +197,9 @@ public:
     std::atomic<int> storedTrackSelect { 0 };
     std::atomic<int> latencySamples { 0 };
     std::atomic<bool> latencyChanged { false };
+
+    /** Where the recording panel writes a take before it is dragged out; removed with the processor. */
+    MidiRecTakeFolder takeFolder;
 
     /** Commands posted to the editor, for tests that run without one. */
     std::function<void (int)> onEditorCommand;
