@@ -3,20 +3,6 @@
 
 using MidiTrigPanel = WidgetFixture;
 
-namespace
-{
-std::vector<int> litButtons (LvSelectorRow& row)
-{
-    std::vector<int> lit;
-
-    for (int k = 0; k < row.getNumButtons(); ++k)
-        if (row.getButton (k).getToggleState())
-            lit.push_back (k);
-
-    return lit;
-}
-}
-
 TEST_F (MidiTrigPanel, IsBoundButNeitherPlacedNorShown)
 {
     auto& panel = mainPanel().getMidiTrigPanel();
