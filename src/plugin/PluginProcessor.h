@@ -13,6 +13,7 @@
 #include "model/ScaleData.h"
 #include "model/ValuePairs.h"
 #include "plugin/LvParamBase.h"
+#include "plugin/MidiRecTakeFolder.h"
 #include "plugin/PluginSettingState.h"
 #include "plugin/StateTreeMirror.h"
 #include "plugin/StateXmlReader.h"
@@ -202,6 +203,9 @@ public:
         message thread has moved the loaded nodes in; stateLoading, which keeps
         the preset-modified mark off, stays up 300 ms longer. */
     std::atomic<bool> treeRoutingHeld { false };
+
+    /** Where the recording panel writes a take before it is dragged out; removed with the processor. */
+    MidiRecTakeFolder takeFolder;
 
     /** Commands posted to the editor, for tests that run without one. */
     std::function<void (int)> onEditorCommand;

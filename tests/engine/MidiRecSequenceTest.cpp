@@ -484,16 +484,17 @@ TEST (MidiRecFileWriter, WritesFormatOneWithOneNamedTrackAt960Ticks)
     juce::MidiMessageSequence recorded;
     recorded.addEvent (juce::MidiMessage::tempoMetaEvent (500000), 0.0);
     recorded.addEvent (on (1, 60), 0.0);
+    recorded.addEvent (on (1, 64), 0.3); // the file rounds it to tick 0 too
     recorded.addEvent (off (1, 60), 120.0);
+    recorded.addEvent (off (1, 64), 120.0);
 
-    // The take goes to the temporary folder under a fixed name: this test's own.
-    const ScopedTestFolder folder ("lvqsx2-take-test", ScopedTestFolder::Home::keep, ScopedTestFolder::Temp::redirect);
+    const ScopedTestFolder folder ("lvqsx2-take-test");
     ASSERT_TRUE (folder.isValid());
 
-    const auto file = MidiRecFileWriter::writeToTemporaryFile (recorded);
+    const auto file = MidiRecFileWriter::writeTakeFile (recorded, folder.folder());
     ASSERT_TRUE (file.existsAsFile());
     EXPECT_EQ (file.getFileName(), "file.mid");
-    EXPECT_EQ (file.getParentDirectory(), folder.tempFolder());
+    EXPECT_EQ (file.getParentDirectory(), folder.folder());
 
     juce::MemoryBlock bytes;
     ASSERT_TRUE (file.loadFileAsData (bytes));
@@ -507,14 +508,82 @@ TEST (MidiRecFileWriter, WritesFormatOneWithOneNamedTrackAt960Ticks)
     EXPECT_EQ (read.getNumTracks(), 1);
     EXPECT_EQ (read.getTimeFormat(), 960);
 
+    // The take's tempo, then the name after every other event at tick 0.
     const auto& track = *read.getTrack (0);
-    ASSERT_GE (track.getNumEvents(), 4);
-    const auto& name = track.getEventPointer (0)->message;
+    ASSERT_GE (track.getNumEvents(), 6);
+    EXPECT_TRUE (track.getEventPointer (0)->message.isTempoMetaEvent());
+    EXPECT_TRUE (track.getEventPointer (1)->message.isNoteOn());
+    EXPECT_TRUE (track.getEventPointer (2)->message.isNoteOn());
+    const auto& name = track.getEventPointer (3)->message;
     EXPECT_TRUE (name.isTrackNameEvent());
     EXPECT_EQ (name.getTextFromTextMetaEvent(), "MidiRec");
-    EXPECT_TRUE (track.getEventPointer (1)->message.isTempoMetaEvent());
+    EXPECT_EQ (name.getTimeStamp(), 0.0);
 
     const auto n = notes (track);
-    ASSERT_EQ (n.size(), 2u);
-    EXPECT_DOUBLE_EQ (n[1]->getTimeStamp() - n[0]->getTimeStamp(), 120.0);
+    ASSERT_EQ (n.size(), 4u);
+    EXPECT_DOUBLE_EQ (n[2]->getTimeStamp() - n[0]->getTimeStamp(), 120.0);
+}
+
+namespace
+{
+/** Writes into the file until the budget is spent, then fails every write. */
+struct FailingStream : public juce::OutputStream
+{
+    FailingStream (const juce::File& file, size_t budgetBytes) : out (file), budget (budgetBytes) {}
+
+    bool write (const void* data, size_t numBytes) override
+    {
+        if (numBytes > budget)
+            return false;
+
+        budget -= numBytes;
+        return out.write (data, numBytes);
+    }
+
+    void flush() override                      { out.flush(); }
+    juce::int64 getPosition() override         { return out.getPosition(); }
+    bool setPosition (juce::int64 p) override  { return out.setPosition (p); }
+
+    juce::FileOutputStream out;
+    size_t budget;
+};
+} // namespace
+
+TEST (MidiRecFileWriter, AWriteThatFailsLeavesNoFile)
+{
+    juce::MidiMessageSequence recorded;
+    recorded.addEvent (juce::MidiMessage::tempoMetaEvent (500000), 0.0);
+    recorded.addEvent (on (1, 60), 0.0);
+    recorded.addEvent (off (1, 60), 120.0);
+
+    const ScopedTestFolder folder ("lvqsx2-take-test");
+    ASSERT_TRUE (folder.isValid());
+
+    for (const size_t budget : { 0u, 10u, 30u })
+    {
+        const auto file = MidiRecFileWriter::writeTakeFile (recorded, folder.folder(), [budget] (const juce::File& f)
+                                                            { return std::make_unique<FailingStream> (f, budget); });
+        EXPECT_EQ (file, juce::File()) << budget;
+        EXPECT_FALSE (folder.folder().getChildFile ("file.mid").exists()) << budget << ": the cut-short file is removed";
+    }
+
+    EXPECT_EQ (MidiRecFileWriter::writeTakeFile (recorded, folder.folder(), [] (const juce::File&) { return nullptr; }),
+               juce::File()) << "a file that cannot be opened";
+    EXPECT_EQ (MidiRecFileWriter::writeTakeFile (recorded, folder.folder().getChildFile ("missing")), juce::File());
+}
+
+TEST (MidiRecFileWriter, AnOldFileThatCannotBeRemovedStopsTheWrite)
+{
+    juce::MidiMessageSequence recorded;
+    recorded.addEvent (juce::MidiMessage::tempoMetaEvent (500000), 0.0);
+
+    const ScopedTestFolder folder ("lvqsx2-take-test");
+    ASSERT_TRUE (folder.isValid());
+
+    // A non-empty folder under the name cannot be deleted as a file.
+    const auto blocker = folder.folder().getChildFile ("file.mid");
+    ASSERT_TRUE (blocker.getChildFile ("inside").create());
+
+    EXPECT_EQ (MidiRecFileWriter::writeTakeFile (recorded, folder.folder()), juce::File());
+    EXPECT_TRUE (blocker.getChildFile ("inside").existsAsFile());
 }

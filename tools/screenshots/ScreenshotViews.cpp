@@ -2,6 +2,9 @@
 
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "panels/grid/LvQSX2_GridMode_MainPanel.h"
+#include "lookandfeel/LvCLAF_Base.h"
+#include "panels/midi/LvRecLengCountWndw.h"
+#include "panels/midi/RecLengKnob.h"
 #include "plugin/PluginProcessor.h"
 
 #include <memory>
@@ -84,6 +87,22 @@ void setUpPlayingGrid (Lvqsx2AudioProcessorEditor& editor)
         for (int b = 0; b < 8; ++b)
             grid.getTrackPanel (t).getGridSection().getBlockPanel (b).getLed().refreshMarker();
 }
+
+/** The recording strip as the recorders' flags leave it: takes 0, 1, 3 and 6
+    ready; the host running or not; the record button on or off. */
+void showRecorderState (Lvqsx2AudioProcessorEditor& editor, bool running, bool armed)
+{
+    auto& flags = editor.getContext().midiRecData;
+    auto& strip = editor.getMainPanel().getMidiRecPanel();
+
+    for (const auto n : { 0, 1, 3, 6 })
+        flags.takeReady[(size_t) n] = true;
+
+    strip.updateTakeItems();
+    strip.getRecordButton().setToggleState (armed, juce::sendNotificationSync);
+    flags.takeActive[0] = running;
+    strip.handleAsyncUpdate();
+}
 } // namespace
 
 const std::vector<ScreenshotView>& getScreenshotViews()
@@ -100,6 +119,23 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         { "keyboard-popup", ScreenshotRender::keyboardPopupSize, ScreenshotRender::renderKeyboardPopup },
         { "keyboard-popup2", ScreenshotRender::keyboardPopupSize, ScreenshotRender::renderKeyboardPopup2 },
         { "keyboard-menus", ScreenshotRender::keyboardMenuSheetSize, ScreenshotRender::renderKeyboardMenuSheet },
+        editorView ("editor-rec-takes-ready", [] (auto& editor) { showRecorderState (editor, false, false); }),
+        editorView ("editor-rec-running-armed", [] (auto& editor) { showRecorderState (editor, true, true); }),
+        editorView ("editor-rec-running-not-armed", [] (auto& editor) { showRecorderState (editor, true, false); }),
+        { "rec-length-window", { 188, 78 }, [] (int scale)
+          {
+              // Drawn with the editor's fonts, as inside the editor.
+              juce::SharedResourcePointer<LvCLAF_Base> look;
+              auto& previous = juce::LookAndFeel::getDefaultLookAndFeel();
+              juce::LookAndFeel::setDefaultLookAndFeel (&look.getObject());
+
+              RecLengKnob control;
+              LvRecLengCountWndw window (RecLengKnob::prompt, juce::Colour (0xff000000), juce::Colour (0xffdddddd), &control);
+              window.getTextEditor().setText ("16", false);
+              auto image = ScreenshotRender::renderComponent (window, { 188, 78 }, scale);
+              juce::LookAndFeel::setDefaultLookAndFeel (&previous);
+              return image;
+          } },
         editorView ("editor-overwrite-question", [] (auto& editor)
         {
             editor.askBeforeOverwriting (juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("Deep House Groove.zip"));

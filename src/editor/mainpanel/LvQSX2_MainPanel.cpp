@@ -40,6 +40,7 @@ LvQSX2_MainPanel::LvQSX2_MainPanel (const LvEditorContext& c)
       gridPanel (c),
       euclidPanel (c),
       midiMapPanel (c.getKeyMapTree()),
+      midiRecPanel (&c.midiRecData),
       commandPoster ([] (juce::Component& target, int commandId) { target.postCommandMessage (commandId); })
 {
     auto& parameters = context.parameters;

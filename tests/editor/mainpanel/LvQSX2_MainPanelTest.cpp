@@ -108,8 +108,8 @@ TEST_F (MainPanel, ControlsCarryTheirTextsTooltipsAndLearnIds)
     EXPECT_EQ (m.getModePanels().getTabNames(), juce::StringArray ({ "Grid", "Grid" }));
     EXPECT_EQ (m.getPortMenu().getTextWhenNothingSelected(), juce::String ("Host"));
     EXPECT_EQ (m.getPresetBar().getPresetButton().getButtonText(), processor->presetNameValue.toString());
-    EXPECT_EQ (m.getMidiTrigPanel().getCallLog(), juce::StringArray ("attachParameters"));
-    EXPECT_EQ (m.getMidiRecPanel().getCallLog(), juce::StringArray ("attachParameters"));
+    EXPECT_TRUE (m.getMidiTrigPanel().isAttached());
+    EXPECT_TRUE (m.getMidiRecPanel().isAttached());
 }
 
 TEST_F (MainPanel, TheMainModeSwitchesTheViewsFromTheStartAndUnderAutomation)

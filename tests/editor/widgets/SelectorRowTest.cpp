@@ -8,18 +8,6 @@ using SelectorRowTest = WidgetFixture;
 
 namespace
 {
-/** The indices of the buttons that are on. */
-std::vector<int> litButtons (LvSelectorRow& row)
-{
-    std::vector<int> lit;
-
-    for (int k = 0; k < row.getNumButtons(); ++k)
-        if (row.getButton (k).getToggleState())
-            lit.push_back (k);
-
-    return lit;
-}
-
 void clickButton (juce::Button& button)
 {
     button.triggerClick();

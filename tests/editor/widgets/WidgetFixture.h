@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/widgets/LvSelectorRow.h"
 #include "lookandfeel/HeadlessDisplay.h"
 #include "support/EditorFixture.h"
 
@@ -42,6 +43,18 @@ public:
 
     static juce::MouseEvent rightMouse (juce::Component& target) { return mouseEvent (target, juce::ModifierKeys::rightButtonModifier); }
     static juce::MouseEvent leftMouse (juce::Component& target)  { return mouseEvent (target, juce::ModifierKeys::leftButtonModifier); }
+
+    /** The indices of a selector row's buttons that are on. */
+    static std::vector<int> litButtons (LvSelectorRow& row)
+    {
+        std::vector<int> lit;
+
+        for (int k = 0; k < row.getNumButtons(); ++k)
+            if (row.getButton (k).getToggleState())
+                lit.push_back (k);
+
+        return lit;
+    }
 
 protected:
     /** One line per top-level item: "-" for a separator, else the id and the

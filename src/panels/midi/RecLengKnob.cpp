@@ -1,0 +1,65 @@
+#include "panels/midi/RecLengKnob.h"
+
+#include "editor/LvPopupKeeper.h"
+#include "editor/Lvqsx2AudioProcessorEditor.h"
+#include "panels/midi/LvRecLengCountWndw.h"
+
+RecLengKnob::RecLengKnob() = default;
+
+RecLengKnob::~RecLengKnob()
+{
+    stopTimer();
+}
+
+void RecLengKnob::mouseEnter (const juce::MouseEvent&)
+{
+    repaint();
+}
+
+void RecLengKnob::mouseExit (const juce::MouseEvent&)
+{
+    repaint();
+}
+
+void RecLengKnob::mouseDown (const juce::MouseEvent& event)
+{
+    if (event.mods.isRightButtonDown())
+        return;
+
+    openLengthWindow();
+    startTimer (300);
+}
+
+void RecLengKnob::timerCallback()
+{
+    if (isMouseOver())
+        return;
+
+    stopTimer();
+    repaint();
+}
+
+LvRecLengCountWndw* RecLengKnob::openLengthWindow()
+{
+    auto* editor = findParentComponentOfClass<Lvqsx2AudioProcessorEditor>();
+
+    if (editor == nullptr)
+        return nullptr;
+
+    const auto background = palette->getColour (0);
+    auto window = std::make_unique<LvRecLengCountWndw> (prompt, background, juce::Colour (0xffdddddd), this);
+    const auto editorHeight = (float) editor->getHeight();
+    window->setSize ((int) (editorHeight * 0.24f), (int) (editorHeight * 0.10f));
+    auto* opened = window.get();
+
+    // Inside the editor, so that it closes with it; the main panel's scale
+    // carries the control's area into the editor's pixels.
+    auto& box = LvPopupKeeper::launchCallOutBox (*this, std::move (window), editor->getLocalArea (this, getLocalBounds()), editor);
+    box.setAlwaysOnTop (true);
+    box.setColour (juce::BubbleComponent::backgroundColourId, background);
+    box.setColour (juce::BubbleComponent::outlineColourId, juce::Colour (0xff909090));
+
+    if (opened->isShowing())
+        opened->getTextEditor().grabKeyboardFocus();
+    return opened;
+}
