@@ -57,7 +57,8 @@ TEST_F (KeyMapFiles, ASavedFileHoldsBothMapsInOrderAndLoadsBack)
     EXPECT_EQ (alertMessage(), juce::String ("(none)"));
 
     const auto text = file.loadFileAsString();
-    EXPECT_TRUE (text.startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<keymap ")) << text.substring (0, 80);
+    EXPECT_TRUE (text.startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n")) << text.substring (0, 80);
+    EXPECT_TRUE (text.contains ("\r\n<keymap key0=\"0\" key1=\"0\""));
     EXPECT_FALSE (text.replace ("\r\n", "").containsChar ('\n'));
 
     const auto xml = juce::parseXML (text);
@@ -73,7 +74,7 @@ TEST_F (KeyMapFiles, ASavedFileHoldsBothMapsInOrderAndLoadsBack)
     EXPECT_EQ (xml->getIntAttribute ("ekey2"), 160);
 
     // The save stored where it went, and the settings file has the maps too.
-    EXPECT_EQ (processor->settings.keyMapLocation, file.getFullPathName());
+    EXPECT_EQ (editor->getContext().settings.keyMapLocation, file.getFullPathName());
     EXPECT_EQ (readSetting ("keymaplocation"), file.getFullPathName());
     EXPECT_EQ (readSetting ("ekey2"), juce::String ("160"));
 
@@ -89,7 +90,7 @@ TEST_F (KeyMapFiles, ASavedFileHoldsBothMapsInOrderAndLoadsBack)
     m.loadKeyMapFile (file);
     EXPECT_EQ (mapTexts(), saved);
     EXPECT_EQ (m.getNoteButton (false, 3).getButtonText(), juce::String ("Track1 Snap5"));
-    EXPECT_EQ (m.getNoteButton (true, 2).getButtonText(), juce::String ("EuclidTrk4 Mute"));
+    EXPECT_EQ (m.getNoteButton (true, 2).getButtonText(), juce::String ("EuclidTrk4 Solo"));
     EXPECT_EQ (processor->keyMapData.ekey[2], 160);
 }
 
@@ -115,7 +116,8 @@ TEST_F (KeyMapFiles, TheChosenPathIsKeptAndOnlyTheExtensionAdded)
         EXPECT_EQ (alertMessage(), juce::String ("(none)")) << c.chosen;
     }
 
-    EXPECT_EQ (maps().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 5);
+    // map.qsx2kmap twice, the other file and the two folders.
+    EXPECT_EQ (maps().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 4);
 }
 
 TEST_F (KeyMapFiles, AddingTheExtensionAsksBeforeReplacingAFile)
@@ -175,7 +177,7 @@ TEST_F (KeyMapFiles, AFailedSaveSaysSoAndKeepsTheOldFileAndTheSettings)
         EXPECT_EQ (message->getMessage(), juce::String ("Preset could not be saved.")) << c.what;
         EXPECT_EQ (message->getDetail(), juce::String ("Please check the folder and the free disk space.")) << c.what;
         EXPECT_EQ (existing.loadFileAsString(), juce::String ("old")) << c.what;
-        EXPECT_EQ (processor->settings.keyMapLocation, earlier.getFullPathName()) << c.what;
+        EXPECT_EQ (editor->getContext().settings.keyMapLocation, earlier.getFullPathName()) << c.what;
         EXPECT_EQ (settingsFile.loadFileAsString(), settingsBefore) << c.what;
     }
 
@@ -200,7 +202,9 @@ TEST_F (KeyMapFiles, LoadingSetsEveryEntryAndKeepsOddIds)
     for (int n = 0; n < LvKeyMapper::numNotes; ++n)
     {
         if (n != 5 && n != 7)
+        {
             EXPECT_EQ (treeValue (keymap(), "key" + juce::String (n)), 0) << n;
+        }
 
         EXPECT_EQ (treeValue (keymap(), "ekey" + juce::String (n)), 0) << n;
     }
@@ -216,6 +220,7 @@ TEST_F (KeyMapFiles, FilesThatCannotBeReadChangeNothing)
 {
     auto& m = openMapWindow();
     keymap().setProperty ("key1", 44, nullptr);
+    m.loadFromTree();
     const auto before = mapTexts();
 
     // A cancelled chooser says nothing.

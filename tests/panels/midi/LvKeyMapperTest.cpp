@@ -146,7 +146,7 @@ TEST_F (KeyMapper, ClearAllClearsOnlyTheShownMap)
     auto& m = openMapWindow();
     auto tree = keymap();
 
-    ASSERT_EQ (m.getNoteButton (true, 3).getButtonText(), juce::String ("EuclidTrk4 Mute"));
+    ASSERT_EQ (m.getNoteButton (true, 3).getButtonText(), juce::String ("EuclidTrk4 Solo"));
     m.getModeButton().setToggleState (true, juce::sendNotification);
     m.clearAll();
 

@@ -59,9 +59,10 @@ protected:
         if (box == nullptr)
             return "(none)";
 
+        // The box's accessible label reads the title, ". " and the message.
         for (auto* child : box->getChildren())
             if (auto* label = dynamic_cast<juce::Label*> (child))
-                return label->getText();
+                return label->getText().fromFirstOccurrenceOf (". ", false, false);
 
         return {};
     }
