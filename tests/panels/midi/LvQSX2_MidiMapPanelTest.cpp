@@ -1,4 +1,5 @@
 #include "panels/midi/NoteMapFixture.h"
+#include "support/ProcessorHarness.h"
 
 class MidiMapPanel : public NoteMapFixture
 {
@@ -123,17 +124,10 @@ TEST_F (MidiMapPanel, AMappedNoteSwitchesTheSnapshotInTheNextBlock)
     m.assignCommand (16, false);
     ASSERT_EQ (m.getNoteButton (false, 40).getButtonText(), juce::String ("Track2 Snap5"));
 
-    struct PlayingHead : public juce::AudioPlayHead
-    {
-        juce::Optional<PositionInfo> getPosition() const override
-        {
-            PositionInfo info;
-            info.setIsPlaying (true);
-            info.setPpqPosition (0.0);
-            info.setBpm (120.0);
-            return info;
-        }
-    } playHead;
+    TestPlayHead playHead;
+    playHead.info.setIsPlaying (true);
+    playHead.info.setPpqPosition (0.0);
+    playHead.info.setBpm (120.0);
 
     processor->setNonRealtime (true);
     processor->prepareToPlay (48000.0, 256);
