@@ -25,6 +25,13 @@ bool writeWholeFile (const juce::File& destination, const juce::MemoryBlock& byt
     return out.getStatus().wasOk();
 }
 
+bool replaceWithBytes (const juce::File& target, const juce::MemoryBlock& bytes, const FileWriter& writeFile)
+{
+    // Hidden, so that a browser scan meanwhile does not list it.
+    const juce::TemporaryFile temp (target, juce::TemporaryFile::useHiddenFile);
+    return writeFile (temp.getFile(), bytes) && temp.overwriteTargetFileWithTemporary();
+}
+
 bool write (const juce::String& stateText, const juce::File& entryFile, const juce::File& archive,
             const FileWriter& writeFile)
 {
@@ -40,11 +47,7 @@ bool write (const juce::String& stateText, const juce::File& entryFile, const ju
         ok = builder.writeToStream (zipped, nullptr);
 
         if (ok)
-        {
-            // Hidden, so that a browser scan meanwhile does not list it.
-            const juce::TemporaryFile temp (archive, juce::TemporaryFile::useHiddenFile);
-            ok = writeFile (temp.getFile(), zipped.getMemoryBlock()) && temp.overwriteTargetFileWithTemporary();
-        }
+            ok = replaceWithBytes (archive, zipped.getMemoryBlock(), writeFile);
     }
 
     // An entry file that could not be written is left as it was.

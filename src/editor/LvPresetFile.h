@@ -20,6 +20,12 @@ namespace LvPresetFile
     /** The writer that goes to the disk. */
     bool writeWholeFile (const juce::File& destination, const juce::MemoryBlock& bytes);
 
+    /** Puts bytes in place of target: they go into a hidden temporary file
+        beside it, which replaces the target only once it is complete. False
+        when any of it failed; the target is then as it was. */
+    bool replaceWithBytes (const juce::File& target, const juce::MemoryBlock& bytes,
+                           const FileWriter& writeFile = writeWholeFile);
+
     /** Writes the state text into entryFile (".lvqsx2"), archives that file as
         the only entry (deflate level 6, its own file name, its time) and puts
         the archive in place of `archive`; the entry file is deleted at the end.

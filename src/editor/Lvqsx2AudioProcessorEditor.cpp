@@ -131,6 +131,9 @@ void Lvqsx2AudioProcessorEditor::resized()
     mainPanel.setBounds (0, 0, baseWidth, baseHeight);
     mainPanel.setTransform (transform);
 
+    // The note map window lives in the editor's own pixels, not in the scaled base layout.
+    mainPanel.getMidiMapPanel().placeMapWindow();
+
     layOutTrackColourWindow (transform);
 
     if (messageWindow != nullptr)

@@ -112,7 +112,12 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         editorView ("editor-grid-playing", setUpPlayingGrid),
         editorView ("editor-euclid", [] (auto& editor)
                     { editor.getContext().parameters.getParameter ("mainmode")->setValueNotifyingHost (1.0f); }),
-        editorView ("editor-note-map", [] (auto& editor) { editor.getMainPanel().getMidiMapPanel().openNoteMapWindow(); }),
+        editorView ("editor-note-map", [] (auto& editor) { editor.getMainPanel().getMidiMapPanel().openMapWindow(); }),
+        editorView ("editor-note-map-euclid", [] (auto& editor)
+                    {
+                        editor.getContext().parameters.getParameter ("mainmode")->setValueNotifyingHost (1.0f);
+                        editor.getMainPanel().getMidiMapPanel().openMapWindow();
+                    }),
         editorView ("editor-track-colours", [] (auto& editor) { editor.showTrackColourWindow(); }),
         editorView ("editor-message", [] (auto& editor) { editor.showFolderPermissionDenied(); }),
         { "widgets", ScreenshotRender::widgetSheetSize, ScreenshotRender::renderWidgetSheet },

@@ -1,77 +1,155 @@
 #include "panels/midi/LvQSX2_MidiMapPanel.h"
 
 #include "editor/Lvqsx2AudioProcessorEditor.h"
+#include "editor/mainpanel/LvQSX2_MainPanel.h"
+#include "lookandfeel/LvStyleProperties.h"
 
-LvQSX2_MidiMapPanel::NoteMapWindow::NoteMapWindow()
-    : juce::DocumentWindow ("Midi Note Map", juce::Colour (0xff000000), juce::DocumentWindow::closeButton, false)
+LvQSX2_MidiMapPanel::LvQSX2_MidiMapPanel (juce::ValueTree keymapTree)
+    : keyMapper (std::move (keymapTree))
 {
-    setComponentID ("midimapwndw");
-    setContentNonOwned (&keyMapper, false);
-    setUsingNativeTitleBar (false);
-    setTitleBarButtonsRequired (juce::DocumentWindow::closeButton, true);
-    setDraggable (true);
-}
+    const auto black = palette->getColour (0);
 
-void LvQSX2_MidiMapPanel::NoteMapWindow::closeButtonPressed()
-{
-    if (auto* panel = owner.getComponent())
-        if (auto* editor = panel->findParentComponentOfClass<Lvqsx2AudioProcessorEditor>())
-            editor->closeMidiMapWindow();
-}
+    mapWindow.setVisible (false);
 
-//==============================================================================
-LvQSX2_MidiMapPanel::LvQSX2_MidiMapPanel (juce::ValueTree tree)
-    : LvPlaceholderPanel ("LvQSX2_MidiMapPanel"),
-      keyMapTree (std::move (tree))
-{
-    addAndMakeVisible (editButton);
-    editButton.setLookAndFeel (&editLook.getObject());
+    titleLabel.setText ("Midi Note Map", juce::dontSendNotification);
+    titleLabel.setLookAndFeel (&labelLook.getObject());
+    titleLabel.setJustificationType (juce::Justification::centred);
+    titleLabel.setColour (juce::Label::backgroundColourId, black);
+    titleLabel.setColour (juce::Label::textColourId, juce::Colour (0xff707070));
+    titleLabel.getProperties().set (LvStyleProp::bgcolor, LvStyle::colourToText (black));
+    titleLabel.getProperties().set (LvStyleProp::fontsize, 0.75);
+    titleLabel.getProperties().set (LvStyleProp::fontface, "Medium");
+    addAndMakeVisible (titleLabel);
+
     editButton.setButtonText ("Edit");
-    editButton.setColour (juce::TextButton::buttonColourId, juce::Colour (0xff121212));
-    editButton.setColour (juce::TextButton::textColourOffId, juce::Colour (0xffb0b0b0));
-    editButton.onClick = [this] { openNoteMapWindow(); };
+    editButton.setTooltip ({});
+    editButton.setLookAndFeel (&editLook.getObject());
+    editButton.setColour (juce::TextButton::buttonOnColourId, juce::Colour (0xffc0c0c0));
+    editButton.setColour (juce::TextButton::buttonColourId, black);
+    editButton.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff505050));
+    editButton.setColour (juce::TextButton::textColourOnId, juce::Colour (0xffc0c0c0));
+    editButton.onClick = [this] { openMapWindow(); };
+    addAndMakeVisible (editButton);
 
-    window.owner = this;
-    window.setLookAndFeel (&windowLook.getObject());
-    // The title bar takes the look's widget background.
-    windowLook->getCurrentColourScheme().setUIColour (juce::LookAndFeel_V4::ColourScheme::widgetBackground,
-                                                      juce::Colour (0xfff57f23));
+    mapWindow.setComponentID ("midimapwndw");
+    keyMapper.setSize (100, 100);
+    mapWindow.setContentNonOwned (&keyMapper, false);
+    mapWindow.setDropShadowEnabled (true);
+    mapWindow.setDraggable (true);
+    mapWindow.setUsingNativeTitleBar (false);
+    mapWindow.setTitleBarButtonsRequired (0, true);
+    mapWindow.setResizable (true, true);
+    mapWindow.setWantsKeyboardFocus (false);
+    mapWindow.setResizeLimits (1, 1, 0x3fffffff, 0x3fffffff);
+    mapWindow.getConstrainer()->setFixedAspectRatio (windowAspectRatio);
+    mapWindow.setLookAndFeel (&windowLook.getObject());
+
+    // The title bar and the command menus draw with the window's look.
+    auto& look = windowLook.getObject();
+    look.getCurrentColourScheme().setUIColour (juce::LookAndFeel_V4::ColourScheme::widgetBackground,
+                                               juce::Colour (0xfff57f23));
+    look.setColour (juce::PopupMenu::backgroundColourId, juce::Colour (0xff2a3b44));
+    look.setColour (juce::PopupMenu::textColourId, juce::Colour (0xffcccccc));
+    look.setColour (juce::PopupMenu::highlightedTextColourId, juce::Colour (0xff202020));
+    look.setColour (juce::PopupMenu::highlightedBackgroundColourId, juce::Colour (0xffb0c4cf));
 }
 
 LvQSX2_MidiMapPanel::~LvQSX2_MidiMapPanel()
 {
-    window.setLookAndFeel (nullptr);
+    mapWindow.setLookAndFeel (nullptr);
     editButton.setLookAndFeel (nullptr);
+    titleLabel.setLookAndFeel (nullptr);
 }
 
 void LvQSX2_MidiMapPanel::paint (juce::Graphics& g)
 {
-    g.fillAll (palette->getColour (LvQsx2_ColorPalette::panelBackground));
-    g.setColour (juce::Colour (0xff858585));
-    g.setFont (juce::Font ((float) getHeight() * 0.3f));
-    g.drawFittedText ("Midi Note Map", getLocalBounds().withHeight (getHeight() / 2), juce::Justification::centred, 1);
+    g.fillAll (palette->getColour (0));
+
+    if (! framePath.isEmpty())
+    {
+        g.setColour (juce::Colour (0xff737373));
+        g.fillPath (framePath);
+    }
 }
 
 void LvQSX2_MidiMapPanel::resized()
 {
-    const auto h = getHeight() / 2;
-    editButton.setBounds (getLocalBounds().withTrimmedTop (h).reduced (juce::jmax (2, getWidth() / 5), 2));
+    const auto w = getWidth();
+    const auto h = getHeight();
+
+    // Two thin rules, left and right, part the strip from its neighbours.
+    framePath.clear();
+    const juce::PathStrokeType rule (0.5f);
+    const auto rightX = (float) (juce::jmax (w - 2, 0) + 1);
+
+    juce::Path lines;
+    lines.startNewSubPath (1.0f, 0.0f);
+    lines.lineTo (1.0f, (float) h);
+    lines.startNewSubPath (rightX, 0.0f);
+    lines.lineTo (rightX, (float) h);
+    rule.createStrokedPath (framePath, lines);
+
+    const auto w1 = juce::jmax (w - 4, 0);
+    const auto dx = (int) (0.1 * w1);
+    const auto h1 = juce::jmax (juce::jmax (h - 4, 0) - 2, 0);
+    const auto h2 = h1 - juce::jmin (h1, 1);
+    const auto bh = juce::jmin ((int) (0.52 * h2), h2);
+    titleLabel.setBounds (2 + dx, 3, juce::jmax (w1 - 2 * dx, 0), h2 - bh);
+
+    const auto lw = titleLabel.getWidth();
+    const auto dx2 = (int) (0.1 * lw);
+    editButton.setBounds (titleLabel.getX() + dx2, 3 + h2 - bh, juce::jmax (lw - 2 * dx2, 0), juce::jmax (bh, 0));
+
+    placeMapWindow();
 }
 
-void LvQSX2_MidiMapPanel::openNoteMapWindow()
+void LvQSX2_MidiMapPanel::placeMapWindow()
 {
     auto* editor = getEditor();
 
     if (editor == nullptr)
         return;
 
-    record ("openNoteMapWindow");
+    const auto editorWidth = editor->getWidth();
+    const auto editorHeight = editor->getHeight();
+    const auto top = (int) (0.05 * editorHeight);
+    const auto height = juce::jmax (editorHeight - 2 * top, 0);
+    defaultWindowBounds = { (int) (0.1 * editorWidth), top, juce::roundToInt (height * 1.2), height };
 
-    const auto w = (int) (Lvqsx2AudioProcessorEditor::baseWidth * 0.6f);
-    const auto h = (int) (Lvqsx2AudioProcessorEditor::baseHeight * 0.6f);
-    window.setBounds ((Lvqsx2AudioProcessorEditor::baseWidth - w) / 2, (Lvqsx2AudioProcessorEditor::baseHeight - h) / 2, w, h);
-    window.setTitleBarHeight (juce::jlimit (12, 100, (int) ((float) h * 0.05f)));
-    window.setTransform (juce::AffineTransform::scale (editor->getScaleFactor()));
-    editor->addAndMakeVisible (window);
-    window.toFront (false);
+    mapWindow.setBounds (defaultWindowBounds);
+    mapWindow.setTitleBarHeight (12);
+
+    const auto minWidth = juce::jmax ((int) (0.6 * defaultWindowBounds.getWidth()), 0);
+    const auto minHeight = juce::jmax ((int) (0.6 * defaultWindowBounds.getHeight()), 0);
+    mapWindow.setResizeLimits (minWidth, minHeight,
+                               juce::jmax (minWidth, 2 * defaultWindowBounds.getWidth()),
+                               juce::jmax (minHeight, 2 * defaultWindowBounds.getHeight()));
+}
+
+void LvQSX2_MidiMapPanel::openMapWindow()
+{
+    auto* editor = getEditor();
+    auto* mainPanel = findParentComponentOfClass<LvQSX2_MainPanel>();
+
+    if (editor == nullptr || mainPanel == nullptr)
+        return;
+
+    // A window pushed off to the right is brought back where it can be reached.
+    if (mapWindow.getX() >= defaultWindowBounds.getRight())
+        mapWindow.setBounds (defaultWindowBounds);
+
+    mapWindow.setName ({});
+    mapWindow.setAlwaysOnTop (true);
+
+    auto& selector = keyMapper.getModeButton();
+    const auto euclidean = mainPanel->getModeButton().getToggleState();
+
+    if (selector.getToggleState() != euclidean)
+        selector.setToggleState (euclidean, juce::sendNotification);
+    else
+        keyMapper.showModeButtons();
+
+    mapWindow.setVisible (true);
+    editor->addAndMakeVisible (mapWindow);
+    mapWindow.toFront (false);
 }

@@ -1,0 +1,28 @@
+#include "panels/midi/MyDocumentWindow.h"
+
+#include "editor/Lvqsx2AudioProcessorEditor.h"
+
+MyDocumentWindow::MyDocumentWindow()
+    : juce::DocumentWindow ("Midi Note Map", juce::Colour (0xff000000), 0, false)
+{
+    addKeyListener (this);
+}
+
+MyDocumentWindow::~MyDocumentWindow()
+{
+    removeKeyListener (this);
+}
+
+void MyDocumentWindow::closeButtonPressed()
+{
+    if (auto* editor = findParentComponentOfClass<Lvqsx2AudioProcessorEditor>())
+        editor->closeMidiMapWindow();
+}
+
+bool MyDocumentWindow::keyPressed (const juce::KeyPress& key, juce::Component*)
+{
+    if (key.getKeyCode() == juce::KeyPress::backspaceKey)
+        closeButtonPressed();
+
+    return false;
+}
