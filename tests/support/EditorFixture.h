@@ -85,6 +85,25 @@ protected:
 
     LvQSX2_MainPanel& mainPanel()   { return editor->getMainPanel(); }
 
+    /** The open call-out box over the editor, or nullptr. */
+    juce::CallOutBox* box()
+    {
+        for (auto* child : editor->getChildren())
+            if (auto* b = dynamic_cast<juce::CallOutBox*> (child))
+                if (b->isCurrentlyModal (false))
+                    return b;
+
+        return nullptr;
+    }
+
+    /** What the open call-out box shows, when it is a ContentType; else nullptr. */
+    template <class ContentType>
+    ContentType* openCallOutContent()
+    {
+        auto* b = box();
+        return b != nullptr ? dynamic_cast<ContentType*> (b->getChildComponent (0)) : nullptr;
+    }
+
     /** What the main panel asked of the two views so far: the Euclidean
         view's stand-in and the grid's upper-area stand-ins keep a log. */
     const juce::StringArray& gridCalls()     { return mainPanel().getGridPanel().getUpperPanel().getCallLog(); }

@@ -16,21 +16,6 @@ protected:
 
     juce::File presets() const   { return folder.folder().getChildFile ("presets"); }
 
-    /** The open call-out box over the editor, or nullptr. */
-    juce::CallOutBox* box()
-    {
-        for (auto* child : editor->getChildren())
-            if (auto* b = dynamic_cast<juce::CallOutBox*> (child))
-                if (b->isCurrentlyModal (false))
-                    return b;
-
-        return nullptr;
-    }
-
     /** The overwrite question in the open box, or nullptr. */
-    LvOverWritePresetWndw2* question()
-    {
-        auto* b = box();
-        return b != nullptr ? dynamic_cast<LvOverWritePresetWndw2*> (b->getChildComponent (0)) : nullptr;
-    }
+    LvOverWritePresetWndw2* question()   { return openCallOutContent<LvOverWritePresetWndw2>(); }
 };
