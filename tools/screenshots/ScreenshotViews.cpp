@@ -5,13 +5,18 @@
 #include "lookandfeel/LvCLAF_Base.h"
 #include "panels/midi/LvRecLengCountWndw.h"
 #include "panels/midi/RecLengKnob.h"
+#include "editor/widgets/FxKnob.h"
+#include "editor/widgets/SnapButtonBase.h"
+#include "lookandfeel/LvCLAF_DirButton.h"
+#include "lookandfeel/LvCLAF_FlatKnob.h"
+#include "lookandfeel/LvStyleProperties.h"
 #include "plugin/PluginProcessor.h"
 
 #include <memory>
 
 namespace ScreenshotRender
 {
-juce::Image renderEditor (int scale, const std::function<void (Lvqsx2AudioProcessorEditor&)>& setUp)
+juce::Image renderEditorWith (int scale, const std::function<std::unique_ptr<juce::Component> (Lvqsx2AudioProcessorEditor&)>& setUp)
 {
     Lvqsx2AudioProcessor processor;
     std::unique_ptr<Lvqsx2AudioProcessorEditor> editor (
@@ -22,14 +27,24 @@ juce::Image renderEditor (int scale, const std::function<void (Lvqsx2AudioProces
 
     editor->setSize (Lvqsx2AudioProcessorEditor::baseWidth * scale, Lvqsx2AudioProcessorEditor::baseHeight * scale);
 
-    if (setUp)
-        setUp (*editor);
-
+    auto widgets = setUp (*editor);
     auto image = editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f);
 
+    widgets.reset();
     processor.editorBeingDeleted (editor.get());
     editor.reset();
     return image;
+}
+
+juce::Image renderEditor (int scale, const std::function<void (Lvqsx2AudioProcessorEditor&)>& setUp)
+{
+    return renderEditorWith (scale, [&setUp] (Lvqsx2AudioProcessorEditor& editor) -> std::unique_ptr<juce::Component>
+    {
+        if (setUp)
+            setUp (editor);
+
+        return {};
+    });
 }
 
 juce::Image renderComponent (juce::Component& component, juce::Point<int> size, int scale)
@@ -103,6 +118,99 @@ void showRecorderState (Lvqsx2AudioProcessorEditor& editor, bool running, bool a
     flags.takeActive[0] = running;
     strip.handleAsyncUpdate();
 }
+/** Widgets of the view's own on the grid view, kept until the picture is taken. */
+struct ViewWidgets : public juce::Component
+{
+    ~ViewWidgets() override
+    {
+        for (auto* c : getChildren())
+            c->setLookAndFeel (nullptr);
+    }
+
+    juce::OwnedArray<juce::Component> owned;
+    juce::SharedResourcePointer<LvCLAF_FlatKnob> knobLook;
+    juce::SharedResourcePointer<LvCLAF_DirButton> buttonLook;
+};
+
+ScreenshotView widgetView (const juce::String& name, std::function<void (Lvqsx2AudioProcessorEditor&, ViewWidgets&)> setUp)
+{
+    return { name, editorSize, [setUp] (int scale)
+    {
+        return ScreenshotRender::renderEditorWith (scale, [&setUp] (Lvqsx2AudioProcessorEditor& editor)
+        {
+            auto widgets = std::make_unique<ViewWidgets>();
+            auto& grid = editor.getMainPanel().getGridPanel();
+            grid.addAndMakeVisible (*widgets);
+            widgets->setBounds (grid.getLocalBounds());
+            setUp (editor, *widgets);
+            return std::unique_ptr<juce::Component> (std::move (widgets));
+        });
+    } };
+}
+
+/** A knob bound to "humanize", shown 0 to 100, with CC 7 assigned and its value window open. */
+void openKnobWindow (Lvqsx2AudioProcessorEditor& editor, ViewWidgets& widgets)
+{
+    editor.getProcessor().gridCcMap[7] = "humanize";
+
+    auto* knob = new FxKnob();
+    widgets.owned.add (knob);
+    widgets.addAndMakeVisible (knob);
+    knob->setLookAndFeel (&widgets.knobLook.getObject());
+    knob->setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+    knob->setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
+    knob->setRotaryParameters (LvCLAF_FlatKnob::trackStart, LvCLAF_FlatKnob::trackEnd, true);
+    knob->setName ("Humanize");
+    knob->setRange (0.0, 1.0);
+    knob->setValue (0.35, juce::dontSendNotification);
+    knob->getProperties().set ("displow", 0.0);
+    knob->getProperties().set ("disphigh", 100.0);
+    knob->setParamID ("humanize");
+    knob->setBounds (300, 200, 60, 70);
+
+    if (auto* window = knob->showMidiLearnWindow())
+        window->getValueEditor().setText ("35");
+}
+
+/** Track 1's eight snapshot buttons: A current, D lit by a drag passing over,
+    and the question of A dropped on F open. */
+void openSnapshotQuestion (Lvqsx2AudioProcessorEditor&, ViewWidgets& widgets)
+{
+    const auto colour = juce::Colour (0xffa1d8e6);
+    const auto scaled = [colour] (float k)
+    {
+        return juce::Colour ((juce::uint8) ((float) colour.getRed() * k), (juce::uint8) ((float) colour.getGreen() * k),
+                             (juce::uint8) ((float) colour.getBlue() * k), colour.getAlpha());
+    };
+
+    std::vector<SnapButtonBase*> row;
+
+    for (int slot = 0; slot < SnapButtonBase::numSlots; ++slot)
+    {
+        auto* b = new SnapButtonBase (slot, 0);
+        widgets.owned.add (b);
+        widgets.addAndMakeVisible (b);
+        b->setLookAndFeel (&widgets.buttonLook.getObject());
+        b->setButtonText (b->getSlotLabel (slot));
+        b->getProperties().set (LvStyleProp::fontsize, 0.83);
+        b->getProperties().set ("istextdisp", 1);
+        b->getProperties().set (LvStyleProp::bgcolor, "ff2e2e2e");
+        b->setColour (juce::TextButton::buttonOnColourId, scaled (0.9090909f));
+        b->setColour (juce::TextButton::buttonColourId, colour.withAlpha ((juce::uint8) 0x0d));
+        b->setColour (juce::TextButton::textColourOffId, scaled (0.7692308f));
+        b->setColour (juce::TextButton::textColourOnId, juce::Colours::black);
+        b->setBounds (300 + slot * 26, 300, 24, 22);
+        row.push_back (b);
+    }
+
+    row[0]->setToggleState (true, juce::dontSendNotification);
+
+    row[0]->setDragSourceProperties();
+    const juce::DragAndDropTarget::SourceDetails drag (SnapButtonBase::dragDescription, row[0], {});
+    row[5]->itemDropped (drag);
+    row[3]->itemDragEnter (drag);
+}
+
 } // namespace
 
 const std::vector<ScreenshotView>& getScreenshotViews()
@@ -147,6 +255,8 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         }),
         { "unit-overwrite-window", { 300, 60 }, ScreenshotRender::renderUnitOverwriteWindow },
         { "editor-unit-preset-menu", editorSize, ScreenshotRender::renderUnitPresetMenu },
+        widgetView ("editor-knob-value-window", openKnobWindow),
+        widgetView ("editor-snapshot-copy", openSnapshotQuestion),
     };
 
     return views;

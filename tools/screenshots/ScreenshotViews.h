@@ -3,6 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class GallerySheet;
@@ -30,6 +31,10 @@ namespace ScreenshotRender
 /** A fresh processor's editor at scale × the base layout (the window size a
     user would give it), after setUp put it in the state to show. */
 juce::Image renderEditor (int scale, const std::function<void (Lvqsx2AudioProcessorEditor&)>& setUp = {});
+
+/** renderEditor with widgets of the view's own: setUp returns them, and they
+    stay until the picture is taken, then go before the editor. */
+juce::Image renderEditorWith (int scale, const std::function<std::unique_ptr<juce::Component> (Lvqsx2AudioProcessorEditor&)>& setUp);
 
 /** A component alone at size, drawn at the scale. */
 juce::Image renderComponent (juce::Component& component, juce::Point<int> size, int scale);
