@@ -1,5 +1,6 @@
 #include "ScreenshotViews.h"
 
+#include "editor/LvMidiLearnWndw3.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "panels/grid/LvQSX2_GridMode_MainPanel.h"
 #include "lookandfeel/LvCLAF_Base.h"
