@@ -189,6 +189,10 @@ void LvMidiLearnWndw3::resized()
 
     valueEditor.setBounds (take ((int) (1.3f * (float) t)).reduced ((int) (0.15f * (float) areaWidth), 0));
 
+    // The window is sized from the editor's width, outside its zoom: the typed text follows the box.
+    valueEditor.setFont (juce::Font (juce::jmax (1.0f, 0.7f * (float) valueEditor.getHeight())));
+    valueEditor.applyFontToAllText (valueEditor.getFont());
+
     const auto gap = take ((int) (0.26f * rest()));
     const auto lineY = (float) gap.getCentreY();
     separator.clear();
