@@ -1,7 +1,7 @@
 #include "editor/widgets/SnapButtonBase.h"
 
 #include "editor/LvPopupKeeper.h"
-#include "editor/LvQuestionLayout.h"
+#include "editor/LvOverwriteLayout.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "panels/grid/LvQSX2_GridMode_MainPanel.h"
 #include "plugin/PluginProcessor.h"
@@ -261,7 +261,7 @@ void SnapButtonBase::LvConfirmWndw::dismissBox()
 void SnapButtonBase::LvConfirmWndw::resized()
 {
     windowArea = getLocalBounds();
-    const auto layout = LvQuestionLayout::forSize (getWidth(), getHeight());
+    const auto layout = LvOverwriteLayout::forSize (getWidth(), getHeight());
     textArea = layout.textArea;
     buttonAreas = layout.buttonAreas;
     cancelButton.setBounds (buttonAreas[0]);
@@ -272,5 +272,5 @@ void SnapButtonBase::LvConfirmWndw::paint (juce::Graphics& g)
 {
     g.fillAll (backgroundColour);
     g.setColour (textColour);
-    LvQuestionLayout::drawQuestion (g, message, textArea);
+    LvOverwriteLayout::drawQuestion (g, message, textArea);
 }
