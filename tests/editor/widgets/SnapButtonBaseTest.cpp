@@ -339,13 +339,6 @@ TEST_F (SnapshotCopy, OkWhileAHostThreadHoldsTheStateLockWaitsThenCopiesThenRelo
     markGridStep (0, 0);
     clearViewCalls();
 
-    auto copiedBeforeReload = false;
-    mainPanel().getGridPanel().onCall = [&] (const juce::String& call)
-    {
-        if (call == "refreshTrack 2")
-            copiedBeforeReload = hasGridMark (2, 5);
-    };
-
     std::atomic<bool> locked { false }, release { false };
     std::thread host ([&]
     {
@@ -371,7 +364,6 @@ TEST_F (SnapshotCopy, OkWhileAHostThreadHoldsTheStateLockWaitsThenCopiesThenRelo
     host.join();
 
     EXPECT_TRUE (MessagePump::until ([&] { return hasGridMark (2, 5); }));
-    mainPanel().getGridPanel().onCall = nullptr;
 }
 
 TEST_F (SnapshotCopy, ASourceFromAnotherEditorIsRefused)
