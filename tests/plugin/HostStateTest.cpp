@@ -1,4 +1,5 @@
 #include "plugin/StateTestSupport.h"
+#include "support/MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,14 @@ struct CommandLog
 
     juce::Array<int> commands;
 };
+
+/** Lets a load finish: its 300 ms window closes and the editor's commands
+    arrive, however late a loaded machine runs the timers. */
+void settle (Lvqsx2AudioProcessor& processor, const CommandLog& log, int expectedCommands)
+{
+    MessagePump::until ([&] { return ! processor.stateLoading.load() && log.commands.size() >= expectedCommands; });
+    pumpMessages (50);
+}
 } // namespace
 
 TEST (HostState, AFreshChunkHasTheFixedFormat)
@@ -223,7 +232,7 @@ TEST (HostState, EveryLoadRefreshesTheEditorAndOnlyTheFirstSetsThePort)
     CommandLog log (restored);
     load (restored, first);
     EXPECT_TRUE (restored.stateLoading.load());
-    pumpMessages (450);
+    settle (restored, log, 3);
 
     EXPECT_EQ (restored.globalData.midiPortName, "Port A");
     EXPECT_TRUE (restored.globalData.midiPortSet);
@@ -234,7 +243,7 @@ TEST (HostState, EveryLoadRefreshesTheEditorAndOnlyTheFirstSetsThePort)
 
     log.commands.clear();
     load (restored, second);
-    pumpMessages (450);
+    settle (restored, log, 2);
     EXPECT_EQ (restored.globalData.midiPortName, "Port A") << "the port comes only from the first load";
     log.commands.sort();
     EXPECT_EQ (log.commands, juce::Array<int> ({ 1000, 6000 }));

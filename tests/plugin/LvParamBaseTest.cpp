@@ -1,4 +1,5 @@
 #include "plugin/PluginProcessor.h"
+#include "support/MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -46,15 +47,15 @@ TEST (LvParamBase, NormalisedValueOfAChannelRow)
     Lvqsx2AudioProcessor processor;
     const auto channelRow = processor.gridChannelParamIndex[0];
 
-    // The tree's copy of a value follows the parameter on the message thread.
-    const auto settle = [] { juce::MessageManager::getInstance()->runDispatchLoopUntil (150); };
+    // The tree's copy of a value follows the parameter on the message thread,
+    // later on a loaded machine.
+    const auto settlesAt = [&] (float normalised)
+    { return MessagePump::until ([&] { return processor.getParamNormalised (channelRow) == normalised; }); };
 
     processor.setParamValue (channelRow, 15.0f);
-    settle();
-    EXPECT_EQ (processor.getParamNormalised (channelRow), 1.0f);
+    EXPECT_TRUE (settlesAt (1.0f));
     processor.setParamValue (channelRow, 0.0f);
-    settle();
-    EXPECT_EQ (processor.getParamNormalised (channelRow), 0.0f);
+    EXPECT_TRUE (settlesAt (0.0f));
 }
 
 TEST (LvParamBase, HostSeesOneGroupInCatalogueOrder)

@@ -34,7 +34,10 @@ protected:
     {
         processor().startMidiLearn (id);
         harness->runBlock (controller (number, 100, channel));
-        MessagePump::run (120);
+
+        // The binding is stored on the message thread, later on a loaded machine.
+        MessagePump::until ([&] { return processor().getAssignedController (id) == number; });
+        MessagePump::run (20);
     }
 
     /** Sends one controller value and lets the message thread serve it. */
@@ -140,7 +143,8 @@ TEST_F (MidiLearnTest, ArmingAgainBeforeTheBindingIsStoredKeepsTheBoundId)
     processor().startMidiLearn ("swing");
     harness->runBlock (controller (7, 100));
     processor().startMidiLearn ("humanize");
-    MessagePump::run (120);
+    MessagePump::until ([&] { return processor().activeCcMap[7].isNotEmpty(); });
+    MessagePump::run (20);
 
     EXPECT_EQ (processor().gridCcMap[7], juce::String ("swing"));
     EXPECT_EQ (processor().activeCcMap[7], juce::String ("swing"));
