@@ -225,7 +225,8 @@ TEST (ProcessBlock, LearnedControllersBecomeParameterValues)
     juce::MidiBuffer learn;
     learn.addEvent (juce::MidiMessage::controllerEvent (9, 7, 100), 5);
     harness.runBlock (learn);
-    pumpMessages (120);
+    MessagePump::until ([&] { return processor.activeCcMap[7].isNotEmpty(); });
+    pumpMessages (20);
     EXPECT_FALSE (processor.learnArmed.load());
     EXPECT_EQ (processor.gridCcMap[7], juce::String ("swing"));
     EXPECT_EQ (processor.activeCcMap[7], juce::String ("swing"));
@@ -242,7 +243,7 @@ TEST (ProcessBlock, LearnedControllersBecomeParameterValues)
         juce::MidiBuffer input;
         input.addEvent (juce::MidiMessage::controllerEvent (1, 7, c.controllerValue), 0);
         harness.runBlock (input);
-        pumpMessages (20);
+        MessagePump::until ([&] { return std::abs (processor.getParamValue (swingIndex) - c.swing) <= 1.0e-5f; });
         EXPECT_NEAR (processor.getParamValue (swingIndex), c.swing, 1.0e-5f) << c.controllerValue;
     }
 
@@ -258,6 +259,7 @@ TEST (ProcessBlock, LearnedControllersBecomeParameterValues)
     burst.addEvent (juce::MidiMessage::controllerEvent (1, 7, 20), 1);
     burst.addEvent (juce::MidiMessage::controllerEvent (1, 7, 127), 2);
     harness.runBlock (burst);
+    MessagePump::until ([&] { return counter.changes > 0; });
     pumpMessages (20);
     processor.valueTreeState.removeParameterListener ("swing", &counter);
 
@@ -308,8 +310,8 @@ TEST (ProcessBlock, NoteInputFunctionsTakeNotesBeforeTheEngine)
     EXPECT_FALSE ((bool) euclid.pitchKeyReady) << "the chord capture takes precedence";
 
     juce::Array<int> captured;
-    pumpMessages (400);
-    EXPECT_TRUE ((bool) euclid.chordCaptureReady);
+    EXPECT_TRUE (MessagePump::until ([&] { return (bool) euclid.chordCaptureReady; }))
+        << "the capture window closed on the message thread";
     euclid.takeChordCaptureNotes (captured);
     EXPECT_EQ (captured, juce::Array<int> ({ 70 }));
 
