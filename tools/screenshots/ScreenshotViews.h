@@ -66,4 +66,9 @@ inline const juce::Point<int> keyboardPopupSize { 226, 157 };
     list open, inside a real editor. */
 juce::Image renderKeyboardMenuSheet (int scale);
 inline const juce::Point<int> keyboardMenuSheetSize { 900, 400 };
+
+/** Modulatable knobs in both layouts, the modulatable number box and an
+    open accent panel, inside a real editor (ScreenshotModulationViews.cpp). */
+juce::Image renderModulationSheet (int scale);
+inline const juce::Point<int> modulationSheetSize { 620, 330 };
 } // namespace ScreenshotRender
