@@ -41,6 +41,10 @@ namespace
 
         knob->setTrackColour (juce::Colour (0xff121212));
         knob->attachParameter (state, id);
+
+        // The track units show these parameters in percent.
+        knob->mainKnob.textFromValueFunction = [] (double v) { return juce::String (juce::roundToInt (v * 100.0)); };
+        knob->mainKnob.updateText();
         return sheet.add (std::move (knob), area, caption);
     }
 
@@ -56,7 +60,7 @@ namespace
         setPlain (state, "euclid_trk1_gate_moddep1", 0.6f);
         setPlain (state, "euclid_trk1_gate_modsrc2", 6.0f);
         setPlain (state, "euclid_trk1_gate_moddep2", -0.35f);
-        setPlain (state, "euclid_trk1_velo", 90.0f);
+        setPlain (state, "euclid_trk1_velo", 0.7f);
         setPlain (state, "euclid_trk1_velo_modsrc1", 9.0f);
         setPlain (state, "euclid_trk1_velo_moddep1", 0.8f);
         setPlain (state, "euclid_trk1_velo_modsrc2", 3.0f);
@@ -75,7 +79,7 @@ namespace
         addKnob (sheet, seqCtrlLook, state, "euclid_trk1_gate", "Gate", 1, false, { 150, 70, 100, 60 },
                  "layout 1, 100 x 60");
         auto& stepped = addKnob (sheet, seqCtrlLook, state, "euclid_trk1_velo", "Velo", 1, true, { 290, 70, 100, 60 },
-                                 "layout 1 with step mode, slot 1 blinking");
+                                 "step mode, slot 1 blinking");
         stepped.stepModeButton.setToggleState (true, juce::dontSendNotification);
 
         // The lit phase of the hover blinking.
@@ -86,7 +90,7 @@ namespace
         box->setOutlineColour (juce::Colour (0xff454545));
         box->numberBox.getProperties().set (LvStyleProp::fontsize, 0.7);
         box->attachParameter (state, "euclid_gtp");
-        sheet.add (std::move (box), { 450, 70, 120, 20 }, "LvModulatableNumbBox, 120 x 20");
+        sheet.add (std::move (box), { 460, 70, 120, 20 }, "number box, 120 x 20");
 
         // The accent panel as the accent button opens it, drawn on the sheet.
         const juce::Rectangle<int> anchor { 140, 200, 14, 14 };
