@@ -141,3 +141,25 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FxModKnob)
 };
+
+/** What the owners of a row of slots do to all of them. */
+namespace FxModSlots
+{
+    /** Slot i (0-based) binds to id + "_modsrc" + (i + 1) and id + "_moddep" + (i + 1). */
+    template <class SlotArray>
+    void attachAll (SlotArray& slots, juce::AudioProcessorValueTreeState& state, const juce::String& id)
+    {
+        for (size_t i = 0; i < slots.size(); ++i)
+        {
+            const auto n = juce::String ((int) i + 1);
+            slots[i].attachParameters (state, id + "_modsrc" + n, id + "_moddep" + n);
+        }
+    }
+
+    template <class SlotArray>
+    void setTrackColourAll (SlotArray& slots, juce::Colour colour)
+    {
+        for (auto& slot : slots)
+            slot.setTrackColour (colour);
+    }
+}

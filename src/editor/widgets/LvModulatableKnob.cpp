@@ -62,8 +62,7 @@ void LvModulatableKnob::attachParameter (juce::AudioProcessorValueTreeState& sta
     knobAttachment.reset();
     knobAttachment = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (state, id, mainKnob);
 
-    for (int i = 1; i <= numSlots; ++i)
-        slots[(size_t) i - 1].attachParameters (state, id + "_modsrc" + juce::String (i), id + "_moddep" + juce::String (i));
+    FxModSlots::attachAll (slots, state, id);
 }
 
 void LvModulatableKnob::setTrackColour (juce::Colour colour)
@@ -71,9 +70,7 @@ void LvModulatableKnob::setTrackColour (juce::Colour colour)
     trackColour = colour;
     mainKnob.setColour (juce::Slider::backgroundColourId, colour);
 
-    for (auto& slot : slots)
-        slot.setTrackColour (colour);
-
+    FxModSlots::setTrackColourAll (slots, colour);
     repaint();
 }
 

@@ -29,8 +29,7 @@ void LvModulatableNumbBox::attachParameter (juce::AudioProcessorValueTreeState& 
     attachment = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (state, id, numberBox);
     numberBox.setParamID (id);
 
-    for (int i = 1; i <= numSlots; ++i)
-        slots[(size_t) i - 1].attachParameters (state, id + "_modsrc" + juce::String (i), id + "_moddep" + juce::String (i));
+    FxModSlots::attachAll (slots, state, id);
 }
 
 void LvModulatableNumbBox::setTrackColour (juce::Colour colour)
@@ -38,9 +37,7 @@ void LvModulatableNumbBox::setTrackColour (juce::Colour colour)
     trackColour = colour;
     numberBox.setColour (juce::Slider::backgroundColourId, colour);
 
-    for (auto& slot : slots)
-        slot.setTrackColour (colour);
-
+    FxModSlots::setTrackColourAll (slots, colour);
     repaint();
 }
 
