@@ -258,6 +258,9 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         { "editor-unit-preset-menu", editorSize, ScreenshotRender::renderUnitPresetMenu },
         widgetView ("editor-knob-value-window", openKnobWindow),
         widgetView ("editor-snapshot-copy", openSnapshotQuestion),
+        { "chord-edit-window", ScreenshotRender::chordEditWindowSize, ScreenshotRender::renderChordEditWindow },
+        { "editor-chord-edit-window", editorSize, ScreenshotRender::renderEditorChordEditWindow },
+        { "chord-mode-panel", ScreenshotRender::chordModePanelSize, ScreenshotRender::renderChordModePanel },
     };
 
     return views;
