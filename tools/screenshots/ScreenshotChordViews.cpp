@@ -47,25 +47,21 @@ namespace
         return nullptr;
     }
 
-    /** The editor at the scale, with a chord panel placed by place; draw takes the picture. */
-    juce::Image withChordPanel (int scale, juce::Rectangle<int> area,
+    const juce::Rectangle<int> panelArea { 700, 120, 51, 50 };
+
+    /** The editor at the scale with a chord panel; draw takes a picture of a part of it. */
+    juce::Image withChordPanel (int scale,
                                 const std::function<juce::Image (Lvqsx2AudioProcessorEditor&, LvQSX2_EuclidMode_ChordModePanel&)>& draw)
     {
-        Lvqsx2AudioProcessor processor;
-        std::unique_ptr<Lvqsx2AudioProcessorEditor> editor (
-            dynamic_cast<Lvqsx2AudioProcessorEditor*> (processor.createEditorIfNeeded()));
+        juce::Image image;
 
-        if (editor == nullptr)
-            return {};
+        ScreenshotRender::renderEditorWith (scale, [&] (Lvqsx2AudioProcessorEditor& editor) -> std::unique_ptr<juce::Component>
+        {
+            auto panel = addChordPanel (editor, panelArea);
+            image = draw (editor, *panel);
+            return panel;
+        });
 
-        editor->setSize (Lvqsx2AudioProcessorEditor::baseWidth * scale, Lvqsx2AudioProcessorEditor::baseHeight * scale);
-        auto panel = addChordPanel (*editor, area);
-        auto image = draw (*editor, *panel);
-
-        editor->getPopupKeeper().closeAll();
-        panel.reset();
-        processor.editorBeingDeleted (editor.get());
-        editor.reset();
         return image;
     }
 }
@@ -74,7 +70,7 @@ namespace ScreenshotRender
 {
 juce::Image renderChordEditWindow (int scale)
 {
-    return withChordPanel (scale, { 700, 120, 51, 50 }, [] (auto& editor, auto& panel)
+    return withChordPanel (scale, [] (auto& editor, auto& panel)
     {
         auto* window = openWindow (editor, panel);
         return window != nullptr ? window->createComponentSnapshot (window->getLocalBounds(), true, 1.0f) : juce::Image();
@@ -83,18 +79,20 @@ juce::Image renderChordEditWindow (int scale)
 
 juce::Image renderEditorChordEditWindow (int scale)
 {
-    return withChordPanel (scale, { 700, 120, 51, 50 }, [] (auto& editor, auto& panel)
+    return renderEditorWith (scale, [] (Lvqsx2AudioProcessorEditor& editor) -> std::unique_ptr<juce::Component>
     {
-        if (auto* window = openWindow (editor, panel))
+        auto panel = addChordPanel (editor, panelArea);
+
+        if (auto* window = openWindow (editor, *panel))
             window->getKeyButton().setToggleState (true, juce::dontSendNotification);
 
-        return editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f);
+        return panel;
     });
 }
 
 juce::Image renderChordModePanel (int scale)
 {
-    return withChordPanel (1, { 700, 120, chordModePanelSize.x, chordModePanelSize.y }, [scale] (auto&, auto& panel)
+    return withChordPanel (1, [scale] (auto&, auto& panel)
     {
         return panel.createComponentSnapshot (panel.getLocalBounds(), true, (float) scale);
     });

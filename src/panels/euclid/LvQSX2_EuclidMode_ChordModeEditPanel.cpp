@@ -396,25 +396,15 @@ void LvQSX2_EuclidMode_ChordModeEditPanel::closeWindow()
 
 void LvQSX2_EuclidMode_ChordModeEditPanel::showPresetList()
 {
-    auto* editor = getEditor();
-
-    if (editor == nullptr || editor->getWidth() <= 0 || editor->getHeight() <= 0)
-        return;
-
-    juce::PopupMenu menu;
-    createPresetMenu (menu, false, true);
-
-    const auto width = editor->getWidth();
-    LvPopupKeeper::showMenuAsync (*this, menu,
-                                  getPresetMenuOptions (width, presetButton).withMinimumWidth ((int) (0.08f * (float) width)),
-                                  [unit = juce::Component::SafePointer<LvQSX2_EuclidMode_ChordModeEditPanel> (this)] (int result)
-                                  {
-                                      if (unit != nullptr && result > 0)
-                                          unit->handlePresetMenuResult (result);
-                                  });
+    showUnitMenu (presetButton, false, 0.08f);
 }
 
 void LvQSX2_EuclidMode_ChordModeEditPanel::showPresetActions()
+{
+    showUnitMenu (menuButton, true, 0.05f);
+}
+
+void LvQSX2_EuclidMode_ChordModeEditPanel::showUnitMenu (juce::Button& anchor, bool actions, float minimumWidth)
 {
     auto* editor = getEditor();
 
@@ -422,9 +412,11 @@ void LvQSX2_EuclidMode_ChordModeEditPanel::showPresetActions()
         return;
 
     juce::PopupMenu menu;
-    createPresetMenu (menu, true, false);
+    createPresetMenu (menu, actions, ! actions);
 
-    LvPopupKeeper::showMenuAsync (*this, menu, getPresetMenuOptions (editor->getWidth(), menuButton),
+    const auto width = editor->getWidth();
+    LvPopupKeeper::showMenuAsync (*this, menu,
+                                  getPresetMenuOptions (width, anchor).withMinimumWidth ((int) (minimumWidth * (float) width)),
                                   [unit = juce::Component::SafePointer<LvQSX2_EuclidMode_ChordModeEditPanel> (this)] (int result)
                                   {
                                       if (unit != nullptr && result > 0)

@@ -129,6 +129,9 @@ private:
                           int connectedEdges, float fontSize, int svgFlag);
     void styleCloseButton (juce::TextButton& b, const juce::String& text, const juce::String& tooltip);
 
+    /** The preset list (actions false) or the actions at the anchor, at least that share of the editor's width wide. */
+    void showUnitMenu (juce::Button& anchor, bool actions, float minimumWidth);
+
     /** Disarms the capture this window armed, if it is still this window's. */
     void endOwnCapture();
 
