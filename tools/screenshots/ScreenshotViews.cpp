@@ -259,6 +259,9 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         widgetView ("editor-knob-value-window", openKnobWindow),
         widgetView ("editor-snapshot-copy", openSnapshotQuestion),
         { "modulation-slots", ScreenshotRender::modulationSheetSize, ScreenshotRender::renderModulationSheet },
+        { "chord-edit-window", ScreenshotRender::chordEditWindowSize, ScreenshotRender::renderChordEditWindow },
+        { "editor-chord-edit-window", editorSize, ScreenshotRender::renderEditorChordEditWindow },
+        { "chord-mode-panel", ScreenshotRender::chordModePanelSize, ScreenshotRender::renderChordModePanel },
     };
 
     return views;

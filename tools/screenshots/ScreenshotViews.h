@@ -71,4 +71,12 @@ inline const juce::Point<int> keyboardMenuSheetSize { 900, 400 };
     open accent panel, inside a real editor (ScreenshotModulationViews.cpp). */
 juce::Image renderModulationSheet (int scale);
 inline const juce::Point<int> modulationSheetSize { 620, 330 };
+/** The chord edit window holding a chord, alone at the size the editor
+    gives it, and over the editor in its call-out box; a track's chord mode
+    panel at the size the track unit gives it (ScreenshotChordViews.cpp). */
+juce::Image renderChordEditWindow (int scale);
+juce::Image renderEditorChordEditWindow (int scale);
+juce::Image renderChordModePanel (int scale);
+inline const juce::Point<int> chordEditWindowSize { 1222, 314 };
+inline const juce::Point<int> chordModePanelSize { 51, 50 };
 } // namespace ScreenshotRender

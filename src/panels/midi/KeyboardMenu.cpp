@@ -22,12 +22,18 @@ juce::Rectangle<int> KeyboardMenuBase::getCallOutTarget (const juce::Component& 
 
 void KeyboardMenuBase::styleCallOutBox (juce::CallOutBox& box) const
 {
-    const auto darker = [] (juce::uint8 v) { return (juce::uint8) ((float) v * 0.6666667f); };
+    styleCallOutBox (box, keyColour);
+}
 
-    box.setColour (juce::BubbleComponent::backgroundColourId, palette->getColour (LvQsx2_ColorPalette::panelBackground));
+void KeyboardMenuBase::styleCallOutBox (juce::CallOutBox& box, juce::Colour trackColour)
+{
+    const auto darker = [] (juce::uint8 v) { return (juce::uint8) ((float) v * 0.6666667f); };
+    const juce::SharedResourcePointer<LvQsx2_ColorPalette> colours;
+
+    box.setColour (juce::BubbleComponent::backgroundColourId, colours->getColour (LvQsx2_ColorPalette::panelBackground));
     box.setColour (juce::BubbleComponent::outlineColourId,
-                   juce::Colour (darker (keyColour.getRed()), darker (keyColour.getGreen()), darker (keyColour.getBlue()),
-                                 keyColour.getAlpha()));
+                   juce::Colour (darker (trackColour.getRed()), darker (trackColour.getGreen()), darker (trackColour.getBlue()),
+                                 trackColour.getAlpha()));
 }
 
 void KeyboardMenuBase::showPopup()

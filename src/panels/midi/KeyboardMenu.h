@@ -36,6 +36,9 @@ public:
     /** Gives a call-out box the dark face and the key colour's darker outline. */
     void styleCallOutBox (juce::CallOutBox& box) const;
 
+    /** The same for a call-out box of a pop-up in that track colour. */
+    static void styleCallOutBox (juce::CallOutBox& box, juce::Colour trackColour);
+
     /** Where the call-out box points, in the editor's space: by default the box itself. */
     virtual juce::Rectangle<int> getCallOutTarget (const juce::Component& editor) const;
 
