@@ -66,4 +66,8 @@ inline const juce::Point<int> keyboardPopupSize { 226, 157 };
     list open, inside a real editor. */
 juce::Image renderKeyboardMenuSheet (int scale);
 inline const juce::Point<int> keyboardMenuSheetSize { 900, 400 };
+/** Chainer 1's unit alone at its editor size, one step playing
+    (ScreenshotChainerViews.cpp). */
+juce::Image renderChainerUnit (int scale);
+inline const juce::Point<int> chainerUnitSize { 380, 168 };
 } // namespace ScreenshotRender
