@@ -30,7 +30,12 @@ juce::Image renderChainerUnit (int scale)
         led.getPosition() = 2;
         led.valueChanged (led.getPosition());
 
-        image = unit.createComponentSnapshot (unit.getLocalBounds(), true, (float) scale);
+        // The unit paints nothing of its own: shown over the panel background it sits on.
+        const auto content = unit.createComponentSnapshot (unit.getLocalBounds(), true, (float) scale);
+        image = juce::Image (juce::Image::ARGB, content.getWidth(), content.getHeight(), true);
+        juce::Graphics g (image);
+        g.fillAll (unit.palette->getColour (LvQsx2_ColorPalette::panelBackground));
+        g.drawImageAt (content, 0, 0);
         editor->removeChildComponent (&unit);
     }
 
