@@ -90,6 +90,7 @@ void LvQSX2_GridMode_ChainerPanel::parentHierarchyChanged()
         auto& unit = *chainers[(size_t) i];
         unit.attachParameters (context->parameters, context->getMainTree());
         unit.getGridPanel().getStepLed().getPosition().referTo (context->chainerData.chainers[(size_t) i].playStep);
+        unit.updateTrackColours();
     }
 }
 
