@@ -262,6 +262,7 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         { "chord-edit-window", ScreenshotRender::chordEditWindowSize, ScreenshotRender::renderChordEditWindow },
         { "editor-chord-edit-window", editorSize, ScreenshotRender::renderEditorChordEditWindow },
         { "chord-mode-panel", ScreenshotRender::chordModePanelSize, ScreenshotRender::renderChordModePanel },
+        { "chainer-unit", ScreenshotRender::chainerUnitSize, ScreenshotRender::renderChainerUnit },
     };
 
     return views;

@@ -79,4 +79,8 @@ juce::Image renderEditorChordEditWindow (int scale);
 juce::Image renderChordModePanel (int scale);
 inline const juce::Point<int> chordEditWindowSize { 1222, 314 };
 inline const juce::Point<int> chordModePanelSize { 51, 50 };
+/** Chainer 1's unit alone at its editor size, one step playing
+    (ScreenshotChainerViews.cpp). */
+juce::Image renderChainerUnit (int scale);
+inline const juce::Point<int> chainerUnitSize { 380, 168 };
 } // namespace ScreenshotRender

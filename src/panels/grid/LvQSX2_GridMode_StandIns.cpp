@@ -1,5 +1,7 @@
 #include "panels/grid/LvQSX2_GridMode_StandIns.h"
 
+#include "editor/LvEditorContext.h"
+#include "model/Qsx2GridModeChainerData.h"
 #include "model/Qsx2GridModeData.h"
 #include "panels/grid/LvQSX2_GridMode_Track_GridSection.h"
 
@@ -48,17 +50,6 @@ LvQSX2_GridMode_TrackCtrlPanel::LvQSX2_GridMode_TrackCtrlPanel (int)
 }
 
 //==============================================================================
-LvQSX2_GridMode_ChainerUnit::LvQSX2_GridMode_ChainerUnit (int chainerIndex, LvPlaceholderPanel& owner)
-    : LvPlaceholderPanel ("LvQSX2_GridMode_ChainerUnit", &owner)
-{
-    setComponentID (numbered ("chainer", chainerIndex));
-}
-
-void LvQSX2_GridMode_ChainerUnit::refreshFromSnapshot()
-{
-    record ("refreshFromSnapshot");
-}
-
 LvQSX2_GridMode_ChainerPanel::LvQSX2_GridMode_ChainerPanel (LvPlaceholderPanel& owner)
     : LvPlaceholderPanel ("LvQSX2_GridMode_ChainerPanel", &owner)
 {
@@ -66,8 +57,40 @@ LvQSX2_GridMode_ChainerPanel::LvQSX2_GridMode_ChainerPanel (LvPlaceholderPanel& 
 
     for (int i = 0; i < numChainers; ++i)
     {
-        chainers[(size_t) i] = std::make_unique<LvQSX2_GridMode_ChainerUnit> (i, owner);
+        chainers[(size_t) i] = std::make_unique<LvQSX2_GridMode_ChainerUnit>();
+        chainers[(size_t) i]->setChainerIndex (i);
+        chainers[(size_t) i]->setComponentID (numbered ("chainer", i));
         addAndMakeVisible (*chainers[(size_t) i]);
+    }
+}
+
+const Qsx2GridModeChainerData* LvQSX2_GridMode_ChainerPanel::getChainerData() const
+{
+    const auto* context = getContext();
+    return context != nullptr ? &context->chainerData : nullptr;
+}
+
+void LvQSX2_GridMode_ChainerPanel::refreshChainerUnit (int chainer)
+{
+    if (const auto* data = getChainerData(); data != nullptr && juce::isPositiveAndBelow (chainer, numChainers))
+        chainers[(size_t) chainer]->refreshFromSnapshot (*data);
+}
+
+void LvQSX2_GridMode_ChainerPanel::parentHierarchyChanged()
+{
+    const auto* context = getContext();
+
+    if (unitsBound || context == nullptr)
+        return;
+
+    unitsBound = true;
+
+    for (int i = 0; i < numChainers; ++i)
+    {
+        auto& unit = *chainers[(size_t) i];
+        unit.attachParameters (context->parameters, context->getMainTree());
+        unit.getGridPanel().getStepLed().getPosition().referTo (context->chainerData.chainers[(size_t) i].playStep);
+        unit.updateTrackColours();
     }
 }
 

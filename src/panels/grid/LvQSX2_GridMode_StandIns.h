@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/LvPlaceholderPanel.h"
+#include "panels/grid/LvQSX2_GridMode_ChainerUnit.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -8,6 +9,7 @@
 #include <memory>
 
 class Qsx2GridModeData;
+class Qsx2GridModeChainerData;
 
 /* Stand-ins for the grid panels still to be built: they hold the places, the
    component IDs and the operations the built panels call, and log each call.
@@ -47,18 +49,6 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvQSX2_GridMode_TrackCtrlPanel)
 };
 
-/** One block chainer ("chainer<N>"). */
-class LvQSX2_GridMode_ChainerUnit : public LvPlaceholderPanel
-{
-public:
-    LvQSX2_GridMode_ChainerUnit (int chainerIndex, LvPlaceholderPanel& logOwner);
-
-    void refreshFromSnapshot();
-
-private:
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvQSX2_GridMode_ChainerUnit)
-};
-
 /** The eight chainers ("chainermain"). */
 class LvQSX2_GridMode_ChainerPanel : public LvPlaceholderPanel
 {
@@ -71,8 +61,18 @@ public:
     /** Shows the selected chainer after the delay. */
     void startSelectionTimer (int intervalMs);
 
+    /** The processor's chainer records, through the editor above; nullptr without one. */
+    const Qsx2GridModeChainerData* getChainerData() const;
+
+    /** Unit 0..7 reloads its chainer's current snapshot. */
+    void refreshChainerUnit (int chainer);
+
+    /** Binds the units once an editor is above, and connects their step LEDs. */
+    void parentHierarchyChanged() override;
+
 private:
     std::array<std::unique_ptr<LvQSX2_GridMode_ChainerUnit>, numChainers> chainers;
+    bool unitsBound = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvQSX2_GridMode_ChainerPanel)
 };

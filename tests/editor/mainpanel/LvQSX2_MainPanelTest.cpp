@@ -321,11 +321,15 @@ TEST_F (MainPanel, PostedRefreshesArriveAtTheViews)
     openEditor();
     clearViewCalls();
 
+    // Changed behind chainer 5's unit, which shows it once it reloads.
+    auto& chainer5 = mainPanel().getGridPanel().getUpperPanel().getChainerPanel().getChainer (4);
+    processor->mainTree.getChildWithName ("cte").getChildWithName ("tk5te").getChildWithName ("sp1te").setProperty ("c5_sbk1", 6, nullptr);
+
     mainPanel().refreshAfterStateLoad();
 
     ASSERT_TRUE (MessagePump::until ([&] { return gridCalls().contains ("gridssunit8 command 2000")
                                                   && euclidCalls().contains ("scalecustom command 2000"); }));
-    EXPECT_TRUE (gridCalls().contains ("chainer5 command 2000"));
+    EXPECT_TRUE (MessagePump::until ([&] { return chainer5.getGridPanel().getGrid().getValue (0) == 6; }));
     EXPECT_TRUE (euclidCalls().contains ("euclidbsmepanel command 2000"));
     ASSERT_TRUE (MessagePump::until ([&] { return euclidCalls().contains ("reapplyViewMode 0"); }));
 }
