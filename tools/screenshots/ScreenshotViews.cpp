@@ -258,6 +258,8 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         { "editor-unit-preset-menu", editorSize, ScreenshotRender::renderUnitPresetMenu },
         widgetView ("editor-knob-value-window", openKnobWindow),
         widgetView ("editor-snapshot-copy", openSnapshotQuestion),
+        { "editor-track-controls", editorSize, ScreenshotRender::renderTrackControls },
+        { "editor-track-reset-menu", editorSize, ScreenshotRender::renderTrackResetMenu },
     };
 
     return views;

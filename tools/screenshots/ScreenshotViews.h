@@ -66,4 +66,9 @@ inline const juce::Point<int> keyboardPopupSize { 226, 157 };
     list open, inside a real editor. */
 juce::Image renderKeyboardMenuSheet (int scale);
 inline const juce::Point<int> keyboardMenuSheetSize { 900, 400 };
+
+/** The grid rows' control panels with linked tracks and chosen snapshots
+    and chainers, and the reset menu open on track 4 (ScreenshotTrackCtrlViews.cpp). */
+juce::Image renderTrackControls (int scale);
+juce::Image renderTrackResetMenu (int scale);
 } // namespace ScreenshotRender
