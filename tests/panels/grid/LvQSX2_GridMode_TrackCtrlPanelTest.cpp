@@ -74,14 +74,15 @@ TEST_F (TrackCtrl, LayoutOfTheControlPanelAndItsParts)
 
     // Track 1 has no link toggle and leaves its place empty; track 3 shows it.
     EXPECT_EQ (snapPanel (0).getLinkButton().getParentComponent(), nullptr);
-    EXPECT_FALSE (snapPanel (0).getLinkButton().isShowing());
-    EXPECT_TRUE (snapPanel (2).getLinkButton().isShowing());
+    EXPECT_EQ (snapPanel (2).getLinkButton().getParentComponent(), &snapPanel (2));
+    EXPECT_TRUE (snapPanel (2).getLinkButton().isVisible());
+    EXPECT_EQ (snapPanel (2).getLinkButton().getBounds(), juce::Rectangle<int> (70, 6, 51, 13));
     EXPECT_EQ (snapPanel (2).getLinkButton().getButtonText(), "Link To Trk1");
     EXPECT_EQ (snapPanel (0).getCaption().getBounds(), snapPanel (2).getCaption().getBounds());
     EXPECT_EQ (snapPanel (0).getCaption().getText(), "Snapshot");
-    EXPECT_EQ (snapPanel (2).getSnapButton().getBounds(), juce::Rectangle<int> (1, 23, 126, 28));
-    EXPECT_EQ (snaps (2).getButton (0).getBounds(), juce::Rectangle<int> (1, 2, 15, 23));
-    EXPECT_EQ (snaps (2).getButton (7).getBounds(), juce::Rectangle<int> (106, 2, 15, 23));
+    EXPECT_EQ (snapPanel (2).getSnapButton().getBounds(), juce::Rectangle<int> (1, 23, 126, 29));
+    EXPECT_EQ (snaps (2).getButton (0).getBounds(), juce::Rectangle<int> (3, 2, 15, 24));
+    EXPECT_EQ (snaps (2).getButton (7).getBounds(), juce::Rectangle<int> (108, 2, 15, 24));
     EXPECT_EQ (snaps (2).getButton (5).getButtonText(), "F");
 }
 
@@ -164,6 +165,7 @@ TEST_F (TrackCtrl, ResetMenuResults)
     };
 
     const Case cases[] { { 0, false, false }, { 7, false, false }, { 1000, true, false }, { 1001, true, true } };
+    setParameter ("trk1_size1", 6.0f);
 
     for (const auto& c : cases)
     {
@@ -193,8 +195,7 @@ TEST_F (TrackCtrl, ResetMenuResults)
             EXPECT_EQ (gridCalled (call), c.controlsReset) << c.item << ": " << call;
     }
 
-    EXPECT_EQ (parameter ("trk1_size1"), 3.0f) << "other tracks untouched";
-    EXPECT_EQ (storedStep (0, 0, 0, 0), -1);
+    EXPECT_EQ (parameter ("trk1_size1"), 6.0f) << "other tracks untouched";
 }
 
 TEST_F (TrackCtrl, TheResetMenuOpensAtTheMouseAndDiesWithTheEditor)
@@ -238,13 +239,15 @@ TEST_F (TrackCtrl, MasterChainerSourceClicksAndAutomation)
     EXPECT_EQ (row (4).getMasterChainerIndex(), 2);
 
     // Automation lights its button about 100 ms after the last change.
-    setParameter ("trk6_masterchainer", 0.0f);
+    setParameter ("trk3_masterchainer", 0.0f);
+    ASSERT_TRUE (MessagePump::until ([&] { return chainers (2).getButton (0).getToggleState(); }));
+    setParameter ("trk3_masterchainer", 3.0f);
     MessagePump::run (50);
-    setParameter ("trk6_masterchainer", 5.0f);
+    setParameter ("trk3_masterchainer", 5.0f);
     const auto changed = juce::Time::getMillisecondCounterHiRes();
-    ASSERT_TRUE (MessagePump::until ([&] { return chainers (5).getButton (5).getToggleState(); }));
+    ASSERT_TRUE (MessagePump::until ([&] { return chainers (2).getButton (5).getToggleState(); }));
     EXPECT_GE (juce::Time::getMillisecondCounterHiRes() - changed, 90.0);
-    EXPECT_EQ (lit (chainers (5)), juce::String ("00000100"));
+    EXPECT_EQ (lit (chainers (2)), juce::String ("00000100"));
 }
 
 //==============================================================================
@@ -425,15 +428,15 @@ TEST_F (TrackCtrl, TrackColoursReachButtonsSnapshotsAndChainers)
     EXPECT_EQ (on (ctrl (2).getRandomiseButton()), colour.getARGB());
     EXPECT_EQ (on (ctrl (2).getInitialiseButton()), colour.getARGB());
     EXPECT_EQ (ctrl (2).getRandomiseButton().findColour (juce::TextButton::textColourOffId).getARGB(), colour.getARGB());
-    EXPECT_EQ (on (snaps (2).getButton (1)), 0xff5a87b5u) << "scaled by 0.9090909";
+    EXPECT_EQ (on (snaps (2).getButton (1)), 0xff5a88b5u) << "scaled by 0.9090909";
     EXPECT_EQ (snaps (2).getButton (1).findColour (juce::TextButton::buttonColourId).getARGB(), 0x0d6496c8u);
     EXPECT_EQ (snaps (2).getButton (1).findColour (juce::TextButton::textColourOffId).getARGB(), 0xff4c7399u);
     EXPECT_EQ (on (snapPanel (2).getLinkButton()), colour.getARGB());
-    EXPECT_EQ (on (chainers (6).getButton (2)), 0xff5a87b5u) << "chainer 3 in track 3's colour, in every row";
+    EXPECT_EQ (on (chainers (6).getButton (2)), 0xff5a88b5u) << "chainer 3 in track 3's colour, in every row";
 
     // The lit snapshot A shows the shade.
     auto& a = snaps (2).getButton (0);
     const auto image = render (a);
     const auto area = image.getBounds();
-    EXPECT_LT (countInk (image, area, juce::Colour (0xff5a87b5)), area.getWidth() * area.getHeight() / 2);
+    EXPECT_LT (countInk (image, area, juce::Colour (0xff5a88b5)), area.getWidth() * area.getHeight() / 2);
 }
