@@ -1,9 +1,7 @@
 #include "panels/grid/GridFixture.h"
 
 #include "plugin/LvParamBase.h"
-
-#include <atomic>
-#include <thread>
+#include "support/StateLockHolder.h"
 
 /** The track control panels of the real grid view: "R", "E" and its reset
     menu, the master-chainer source, the snapshot panel and the row reload. */
@@ -385,18 +383,7 @@ TEST_F (TrackCtrl, ACopyWhileAHostThreadHoldsTheStateLockReloadsOnlyAfterIt)
     playSnapshot (2, 5);
     snapshotNode (0, 0).setProperty ("tk1_bk1_oo3", 1, nullptr);
 
-    std::atomic<bool> locked { false }, release { false };
-    std::thread host ([&]
-    {
-        const juce::ScopedLock sl (processor->stateLock);
-        locked = true;
-
-        while (! release)
-            juce::Thread::sleep (1);
-    });
-
-    while (! locked)
-        juce::Thread::sleep (1);
+    StateLockHolder host (processor->stateLock);
 
     auto& a1 = snaps (0).getButton (0);
     a1.setDragSourceProperties();
@@ -409,8 +396,7 @@ TEST_F (TrackCtrl, ACopyWhileAHostThreadHoldsTheStateLockReloadsOnlyAfterIt)
     EXPECT_NE (storedStep (2, 5, 0, 2), 1);
     EXPECT_FALSE (steps (2, 0).getCell (2).getToggleState());
 
-    release = true;
-    host.join();
+    host.release();
 
     ASSERT_TRUE (MessagePump::until ([&] { return steps (2, 0).getCell (2).getToggleState(); }));
     EXPECT_EQ (storedStep (2, 5, 0, 2), 1);
