@@ -263,6 +263,8 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         { "editor-chord-edit-window", editorSize, ScreenshotRender::renderEditorChordEditWindow },
         { "chord-mode-panel", ScreenshotRender::chordModePanelSize, ScreenshotRender::renderChordModePanel },
         { "chainer-unit", ScreenshotRender::chainerUnitSize, ScreenshotRender::renderChainerUnit },
+        { "editor-track-controls", editorSize, ScreenshotRender::renderTrackControls },
+        { "editor-track-reset-menu", editorSize, ScreenshotRender::renderTrackResetMenu },
     };
 
     return views;

@@ -83,4 +83,8 @@ inline const juce::Point<int> chordModePanelSize { 51, 50 };
     (ScreenshotChainerViews.cpp). */
 juce::Image renderChainerUnit (int scale);
 inline const juce::Point<int> chainerUnitSize { 380, 168 };
+/** The grid rows' control panels with linked tracks and chosen snapshots
+    and chainers, and the reset menu open on track 4 (ScreenshotTrackCtrlViews.cpp). */
+juce::Image renderTrackControls (int scale);
+juce::Image renderTrackResetMenu (int scale);
 } // namespace ScreenshotRender

@@ -115,6 +115,7 @@ public:
     int getNumButtons() const noexcept               { return buttons.size(); }
     juce::Button& getButton (int index) const        { return *buttons.getUnchecked (index); }
     juce::Slider& getValueSlider() noexcept          { return valueSlider; }
+    const juce::Slider& getValueSlider() const noexcept { return valueSlider; }
     bool isAttached() const noexcept                 { return attachment != nullptr; }
     bool isFollowPending() const                     { return isTimerRunning(); }
 

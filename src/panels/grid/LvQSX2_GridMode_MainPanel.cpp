@@ -139,6 +139,12 @@ void LvQSX2_GridMode_MainPanel::refreshTrack (int track)
         getTrackPanel (track).reloadFromGridData();
 }
 
+void LvQSX2_GridMode_MainPanel::setStepSliderSnapshot (int track, int snapshot)
+{
+    if (juce::isPositiveAndBelow (track, numTracks) && juce::isPositiveAndBelow (snapshot, 8))
+        upperPanel.setStepSliderSnapshot (track, snapshot);
+}
+
 void LvQSX2_GridMode_MainPanel::refreshAll()
 {
     for (auto& row : trackPanels)

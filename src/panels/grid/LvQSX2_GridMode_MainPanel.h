@@ -45,6 +45,9 @@ public:
     /** Track 0..7's row reloads from the records. */
     void refreshTrack (int track);
 
+    /** Track 0..7's step sliders show snapshot 0..7. */
+    void setStepSliderSnapshot (int track, int snapshot);
+
     /** Reloads every track, step slider and chainer and focuses track 1. */
     void refreshAll();
 
@@ -61,6 +64,10 @@ public:
 
     void resized() override;
     void timerCallback (int timerId) override;
+
+    /** Timer 0 gives the focus back to track 1 after its reload pressed the linked tracks' snapshots. */
+    static constexpr int linkFocusTimer = 0;
+    static constexpr int linkFocusDelayMs = 300;
 
 private:
     void applyFocus (int track);
@@ -79,7 +86,6 @@ private:
     juce::DrawablePath trackFill, trackOutline, upperFill, lines;
     juce::Slider latencyBox;
 
-    static constexpr int linkFocusTimer = 0;
     static constexpr int resyncTimer = 1;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvQSX2_GridMode_MainPanel)

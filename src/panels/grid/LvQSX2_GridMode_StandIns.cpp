@@ -43,10 +43,23 @@ void LvQSX2_GridMode_Block_CtrlPanel::showSnapshot (int snapshot)
         blockPanel->setStepCount (size + 1);
 }
 
-//==============================================================================
-LvQSX2_GridMode_TrackCtrlPanel::LvQSX2_GridMode_TrackCtrlPanel (int)
-    : LvPlaceholderPanel ("LvQSX2_GridMode_TrackCtrlPanel")
+void LvQSX2_GridMode_Block_CtrlPanel::resetControls()
 {
+    record ("resetControls");
+    size = 3;
+
+    if (const auto* context = getContext())
+    {
+        const auto stem = "trk" + juce::String (track + 1);
+
+        for (const auto& [id, value] : { std::pair<juce::String, float> { stem + "_size" + juce::String (block + 1), 3.0f },
+                                         std::pair<juce::String, float> { stem + "_dir" + juce::String (block + 1), 0.0f } })
+            if (auto* parameter = context->parameters.getParameter (id))
+                parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+    }
+
+    if (auto* blockPanel = findParentComponentOfClass<LvQSX2_GridMode_BlockPanel>())
+        blockPanel->setStepCount (size + 1);
 }
 
 //==============================================================================
@@ -130,6 +143,16 @@ void LvQSX2_GridMode_UpperPanel::showTrack (int track, int masterChainer)
 void LvQSX2_GridMode_UpperPanel::setAllStepSliderSnapshots (int snapshot)
 {
     record ("setAllStepSliderSnapshots " + juce::String (snapshot));
+}
+
+void LvQSX2_GridMode_UpperPanel::setStepSliderSnapshot (int track, int snapshot)
+{
+    record ("setStepSliderSnapshot " + juce::String (track) + " " + juce::String (snapshot));
+}
+
+void LvQSX2_GridMode_UpperPanel::setAllStepValues (int track, int page, int value)
+{
+    record ("setAllStepValues " + juce::String (track) + " " + juce::String (page) + " " + juce::String (value));
 }
 
 void LvQSX2_GridMode_UpperPanel::updateTrackColours()

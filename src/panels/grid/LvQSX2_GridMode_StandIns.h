@@ -29,6 +29,9 @@ public:
     /** Shows the block's direction and size of snapshot 0..7. */
     void showSnapshot (int snapshot);
 
+    /** Size 3 (4 steps) and direction 0, with notification. */
+    void resetControls();
+
     /** The block's size 0..7 shown now. */
     int getSize() const noexcept   { return size; }
 
@@ -37,16 +40,6 @@ private:
     int track = 0, block = 0, size = 3;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvQSX2_GridMode_Block_CtrlPanel)
-};
-
-/** The right part of a track row: "R", "E", master chainer, snapshots, settings. */
-class LvQSX2_GridMode_TrackCtrlPanel : public LvPlaceholderPanel
-{
-public:
-    explicit LvQSX2_GridMode_TrackCtrlPanel (int track);
-
-private:
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvQSX2_GridMode_TrackCtrlPanel)
 };
 
 /** The eight chainers ("chainermain"). */
@@ -100,6 +93,12 @@ public:
 
     /** Every step-slider unit shows snapshot 0..7. */
     void setAllStepSliderSnapshots (int snapshot);
+
+    /** Track 0..7's step-slider units show snapshot 0..7. */
+    void setStepSliderSnapshot (int track, int snapshot);
+
+    /** Every step of page 0..5 in track 0..7's step-slider units takes the value. */
+    void setAllStepValues (int track, int page, int value);
 
     void updateTrackColours() override;
 

@@ -1,6 +1,8 @@
 #include "panels/grid/LvQSX2_GridMode_TrackPanel.h"
 
 #include "editor/LvEditorContext.h"
+#include "model/Qsx2GridModeData.h"
+#include "panels/grid/LvQSX2_GridMode_MainPanel.h"
 
 LvQSX2_GridMode_TrackPanel::LvQSX2_GridMode_TrackPanel (const LvEditorContext& c, int t)
     : context (c),
@@ -11,6 +13,8 @@ LvQSX2_GridMode_TrackPanel::LvQSX2_GridMode_TrackPanel (const LvEditorContext& c
     setComponentID ("gridtrk" + juce::String (track + 1));
     addAndMakeVisible (gridSection);
     addAndMakeVisible (ctrlPanel);
+    ctrlPanel.setTrack (track);
+    ctrlPanel.attachToState (context.parameters, context.getMainTree(), track);
     gridSection.attachToState (context.parameters, context.getMainTree());
 }
 
@@ -19,6 +23,43 @@ LvQSX2_GridMode_TrackPanel::~LvQSX2_GridMode_TrackPanel() = default;
 void LvQSX2_GridMode_TrackPanel::reloadFromGridData()
 {
     gridSection.reloadBlocks();
+
+    const auto& tracks = context.gridData.tracks;
+    const auto snapshot = (int) tracks[(size_t) track].snap;
+
+    if (! juce::isPositiveAndBelow (snapshot, GridTrackRecord::numSnapshots))
+        return;
+
+    const auto masterChainer = juce::jlimit (0, 7, (int) tracks[(size_t) track].snapshots[(size_t) snapshot].masterChainer);
+    ctrlPanel.getMasterChainerSource().select (masterChainer, juce::sendNotification);
+
+    auto* main = findParentComponentOfClass<LvQSX2_GridMode_MainPanel>();
+
+    if (main == nullptr)
+        return;
+
+    main->setStepSliderSnapshot (track, snapshot);
+
+    if (track != 0)
+        return;
+
+    for (int t = 1; t < LvQSX2_GridMode_MainPanel::numTracks; ++t)
+        if (tracks[(size_t) t].snapLink)
+            main->getTrackPanel (t).selectSnapshot (snapshot);
+
+    // Pressing the linked tracks' buttons focused them; track 1 takes the focus back.
+    main->startTimer (LvQSX2_GridMode_MainPanel::linkFocusTimer, LvQSX2_GridMode_MainPanel::linkFocusDelayMs);
+}
+
+void LvQSX2_GridMode_TrackPanel::selectSnapshot (int snapshot)
+{
+    ctrlPanel.getSnapshotPanel().getSnapButton().select (juce::jlimit (0, 7, snapshot), juce::sendNotification);
+}
+
+void LvQSX2_GridMode_TrackPanel::randomiseGrids (bool initialise)
+{
+    for (int b = 0; b < LvQSX2_GridMode_Track_GridSection::numBlocks; ++b)
+        gridSection.getBlockPanel (b).randomiseGrid (initialise);
 }
 
 void LvQSX2_GridMode_TrackPanel::setBlockStep (bool on, int step, int block)
@@ -54,9 +95,7 @@ void LvQSX2_GridMode_TrackPanel::setBlockSize (int block, int count)
 
 int LvQSX2_GridMode_TrackPanel::getMasterChainerIndex() const
 {
-    // Read from the parameter until the master-chainer source button is built.
-    const auto* value = context.parameters.getRawParameterValue ("trk" + juce::String (track + 1) + "_masterchainer");
-    return value != nullptr ? juce::jlimit (0, 7, (int) value->load()) : 0;
+    return ctrlPanel.getMasterChainerSource().getValue();
 }
 
 void LvQSX2_GridMode_TrackPanel::resized()

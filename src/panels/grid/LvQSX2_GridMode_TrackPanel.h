@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/LvQsx2_GuiBase.h"
-#include "panels/grid/LvQSX2_GridMode_StandIns.h"
+#include "panels/grid/LvQSX2_GridMode_TrackCtrlPanel.h"
 #include "panels/grid/LvQSX2_GridMode_Track_GridSection.h"
 
 class LvEditorContext;
@@ -16,8 +16,17 @@ public:
     LvQSX2_GridMode_TrackPanel (const LvEditorContext& context, int track);
     ~LvQSX2_GridMode_TrackPanel() override;
 
-    /** Reloads the row from the records after its snapshot changed or a copy. */
+    /** Reloads the row from the records after its snapshot changed or a
+        copy: the blocks, the master chainer and the step sliders of the
+        current snapshot; track 1 also hands its snapshot to the linked tracks. */
     void reloadFromGridData();
+
+    /** Presses snapshot button 0..7 (clamped) with notification, as a click. */
+    void selectSnapshot (int snapshot);
+
+    /** Randomises the cells in use of every block of the shown snapshot
+        (on above 0.55), or with initialise switches all cells off; undoable. */
+    void randomiseGrids (bool initialise);
 
     /** Switches one step cell with notification and writes it to "maintree". */
     void setBlockStep (bool on, int step, int block);

@@ -1,8 +1,7 @@
 #include "editor/widgets/SnapButtonBase.h"
 #include "editor/widgets/WidgetFixture.h"
 
-#include <atomic>
-#include <thread>
+#include "support/StateLockHolder.h"
 
 namespace
 {
@@ -344,18 +343,7 @@ TEST_F (SnapshotCopy, OkWhileAHostThreadHoldsTheStateLockWaitsThenCopiesThenRelo
     markGridStep (0, 0);
     clearViewCalls();
 
-    std::atomic<bool> locked { false }, release { false };
-    std::thread host ([&]
-    {
-        const juce::ScopedLock sl (processor->stateLock);
-        locked = true;
-
-        while (! release)
-            juce::Thread::sleep (1);
-    });
-
-    while (! locked)
-        juce::Thread::sleep (1);
+    StateLockHolder host (processor->stateLock);
 
     f3.itemDropped (dragOf (a1));
     ASSERT_NE (question(), nullptr);
@@ -365,8 +353,7 @@ TEST_F (SnapshotCopy, OkWhileAHostThreadHoldsTheStateLockWaitsThenCopiesThenRelo
     EXPECT_FALSE (hasGridMark (2, 5));
     EXPECT_FALSE (anyReload());
 
-    release = true;
-    host.join();
+    host.release();
 
     EXPECT_TRUE (MessagePump::until ([&] { return hasGridMark (2, 5); }));
 }
