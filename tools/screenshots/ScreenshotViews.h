@@ -66,4 +66,10 @@ inline const juce::Point<int> keyboardPopupSize { 226, 157 };
     list open, inside a real editor. */
 juce::Image renderKeyboardMenuSheet (int scale);
 inline const juce::Point<int> keyboardMenuSheetSize { 900, 400 };
+
+/** The type-1 scale unit (D major with its preset, "Custom Scale", disabled)
+    and the custom scale unit with a "-" entry, each at 300 × 120, inside a
+    real editor (ScreenshotScaleViews.cpp). */
+juce::Image renderScaleUnits (int scale);
+inline const juce::Point<int> scaleUnitSheetSize { 680, 400 };
 } // namespace ScreenshotRender
