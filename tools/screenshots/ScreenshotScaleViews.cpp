@@ -60,8 +60,8 @@ void buildScaleUnitSheet (GallerySheet& sheet, Lvqsx2AudioProcessorEditor& edito
     auto& custom = sheet.add (std::make_unique<LvQSX2_EuclidMode_ScaleType1CustomPanel> (context.getMainTree(), context.getScaleTree()),
                               { 360, 230, unitSize.x, unitSize.y }, "Custom map: C plays nothing (\"-\"), D# plays E");
     custom.attachParameters (context.parameters);
-    custom.getBox (0).setSelectedItemIndex (12);
-    custom.getBox (8).setSelectedItemIndex (4);
+    custom.getBox (0).setSelectedItemIndex (12, juce::sendNotificationSync);
+    custom.getBox (8).setSelectedItemIndex (4, juce::sendNotificationSync);
 
     // The closing editor saves the settings: nothing of this view goes there.
     settings.scalePresetFolder = savedFolder;

@@ -183,7 +183,7 @@ void LvQSX2_EuclidMode_ScaleType1CustomPanel::loadUnitPreset (juce::ValueTree pr
 void LvQSX2_EuclidMode_ScaleType1CustomPanel::initialiseUnit()
 {
     for (int k = 0; k < numEntries; ++k)
-        boxes[(size_t) k].setSelectedItemIndex (entryOrder[(size_t) k], juce::sendNotification);
+        boxes[(size_t) k].setSelectedItemIndex (entryOrder[(size_t) k], juce::sendNotificationSync);
 
     presetLabel.setText (initialisedText, juce::sendNotification);
     presetNameButton.setButtonText (initialisedText);

@@ -328,7 +328,7 @@ void ScaleType3Panel::initialiseUnit()
     if (scaleModel != nullptr)
         scaleModel->requestRebuild();
 
-    rootMenu.setSelectedItemIndex (0, juce::sendNotification);
-    rootShiftButton.setToggleState (false, juce::sendNotification);
+    rootMenu.setSelectedItemIndex (0, juce::sendNotificationSync);
+    rootShiftButton.setToggleState (false, juce::sendNotificationSync);
     startTimerFor (refreshTimer, 200);
 }

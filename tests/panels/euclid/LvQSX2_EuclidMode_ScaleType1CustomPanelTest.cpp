@@ -82,13 +82,13 @@ TEST_F (CustomScalePanelTest, TheBoxOfCDropsOrMovesEveryCInTheEngine)
         return notes.isEmpty() ? -1 : notes[0];
     };
 
-    panel().getBox (0).setSelectedItemIndex (12);
+    panel().getBox (0).setSelectedItemIndex (12, juce::sendNotificationSync);
     EXPECT_EQ (plainValue ("scale_type1_cmap1"), 12.0f);
     EXPECT_EQ (played (48), -1);
     EXPECT_EQ (played (72), -1);
     EXPECT_EQ (played (50), 50) << "D stays";
 
-    panel().getBox (0).setSelectedItemIndex (4);
+    panel().getBox (0).setSelectedItemIndex (4, juce::sendNotificationSync);
     EXPECT_EQ (played (48), 52);
     EXPECT_EQ (played (72), 76);
 }
@@ -96,8 +96,8 @@ TEST_F (CustomScalePanelTest, TheBoxOfCDropsOrMovesEveryCInTheEngine)
 TEST_F (CustomScalePanelTest, ANameWithASpaceSavesAndLoadsBack)
 {
     auto& p = panel();
-    p.getBox (0).setSelectedItemIndex (12);
-    p.getBox (8).setSelectedItemIndex (2);
+    p.getBox (0).setSelectedItemIndex (12, juce::sendNotificationSync);
+    p.getBox (8).setSelectedItemIndex (2, juce::sendNotificationSync);
     p.saveToChosenFile (presets().getChildFile ("My Map"));
 
     const auto file = presets().getChildFile ("My Map.scaletype2");
@@ -195,11 +195,11 @@ TEST_F (CustomScalePanelTest, TheCycleButtonsWrapAtBothEnds)
 TEST_F (CustomScalePanelTest, AStateLoadWithTheEditorOpenKeepsTheRestoredMap)
 {
     auto& p = panel();
-    p.getBox (3).setSelectedItemIndex (12);
+    p.getBox (3).setSelectedItemIndex (12, juce::sendNotificationSync);
     juce::MemoryBlock state;
     processor->getStateInformation (state);
 
-    p.getBox (3).setSelectedItemIndex (5);
+    p.getBox (3).setSelectedItemIndex (5, juce::sendNotificationSync);
     processor->setStateInformation (state.getData(), (int) state.getSize());
 
     // The editor's refresh: the name again, then command 2000.
@@ -210,4 +210,24 @@ TEST_F (CustomScalePanelTest, AStateLoadWithTheEditorOpenKeepsTheRestoredMap)
     EXPECT_EQ (p.getBox (3).getSelectedItemIndex(), 12);
     EXPECT_EQ (plainValue ("scale_type1_cmap4"), 12.0f);
     EXPECT_EQ (p.getPresetNameButton().getButtonText(), "---------");
+}
+
+TEST_F (CustomScalePanelTest, PopUpsOpenThroughTheEditorsKeeper)
+{
+    LVQSX2_REQUIRE_DISPLAY();
+    writeType2Preset ("A", "scale_type2_cmap1=\"1\"");
+    auto& keeper = editor->getPopupKeeper();
+    auto& p = panel();
+
+    p.getBox (0).showPopup();
+    p.showCommandMenu();
+    p.showPresetList();
+    EXPECT_EQ (keeper.getNumOpen(), 3);
+
+    // Closed without a choice: the box keeps its item and opens again.
+    keeper.closeAll();
+    EXPECT_EQ (p.getBox (0).getSelectedItemIndex(), 0);
+    p.getBox (0).showPopup();
+    EXPECT_EQ (keeper.getNumOpen(), 1);
+    keeper.closeAll();
 }

@@ -334,3 +334,22 @@ TEST_F (ScaleType3PanelTest, PlantedFilesStayListedWithEmptySetsAndTheScanEnds)
     p.showMatchingPresetName();
     EXPECT_EQ (p.getPresetButton().getButtonText(), "Custom Scale");
 }
+
+TEST_F (ScaleType3PanelTest, ThePresetListTicksTheCurrentPresetAndBothMenusOpenThroughTheKeeper)
+{
+    writeType1Preset ("A Major", major);
+    writeType1Preset ("B Dorian", dorian);
+    auto& p = panel();
+    p.scanPresets();
+    p.selectPreset (1);
+
+    EXPECT_EQ (describe (p.createPresetListMenu()), (std::vector<std::string> { "1 A Major", "2 B Dorian *" }));
+
+    LVQSX2_REQUIRE_DISPLAY();
+    auto& keeper = editor->getPopupKeeper();
+    p.showPresetList();
+    p.showUnitMenu();
+    p.getRootMenu().showPopup();
+    EXPECT_EQ (keeper.getNumOpen(), 3);
+    keeper.closeAll();
+}
