@@ -1,6 +1,5 @@
 #include "panels/euclid/LvQSX2_EuclidMode_ScaleType1CustomPanel.h"
 
-#include "editor/LvPopupKeeper.h"
 #include "editor/LvQsx2_ColorPalette.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "lookandfeel/LvStyleProperties.h"
@@ -191,18 +190,6 @@ void LvQSX2_EuclidMode_ScaleType1CustomPanel::initialiseUnit()
 }
 
 //==============================================================================
-juce::PopupMenu::Options LvQSX2_EuclidMode_ScaleType1CustomPanel::createMenuOptions (int editorWidth)
-{
-    const auto mouse = juce::Desktop::getMousePosition();
-
-    return juce::PopupMenu::Options()
-        .withMinimumWidth ((int) (0.041f * (float) editorWidth))
-        .withStandardItemHeight ((int) (0.017f * (float) editorWidth))
-        .withMaximumNumColumns (16)
-        .withTargetComponent (&commandMenuButton)
-        .withTargetScreenArea ({ mouse.x, mouse.y, 0, 0 });
-}
-
 void LvQSX2_EuclidMode_ScaleType1CustomPanel::showPresetList()
 {
     const auto* editor = getEditor();
@@ -211,14 +198,7 @@ void LvQSX2_EuclidMode_ScaleType1CustomPanel::showPresetList()
     {
         juce::PopupMenu menu;
         createPresetMenu (menu, false, true);
-
-        LvPopupKeeper::showMenuAsync (*this, menu, createMenuOptions (editor->getWidth()),
-                                      [panel = juce::Component::SafePointer<LvQSX2_EuclidMode_ScaleType1CustomPanel> (this)] (int result)
-                                      {
-                                          if (panel != nullptr && result > 0)
-                                              panel->handlePresetMenuResult (result);
-                                      });
-
+        showUnitPresetMenu (menu, getUnitMenuOptions (editor->getWidth(), commandMenuButton));
         commandMenuButton.setState (juce::Button::buttonNormal);
     }
 
@@ -234,14 +214,7 @@ void LvQSX2_EuclidMode_ScaleType1CustomPanel::showCommandMenu()
 
     juce::PopupMenu menu;
     createPresetMenu (menu, true, false);
-
-    LvPopupKeeper::showMenuAsync (*this, menu, createMenuOptions (editor->getWidth()),
-                                  [panel = juce::Component::SafePointer<LvQSX2_EuclidMode_ScaleType1CustomPanel> (this)] (int result)
-                                  {
-                                      if (panel != nullptr && result > 0)
-                                          panel->handlePresetMenuResult (result);
-                                  });
-
+    showUnitPresetMenu (menu, getUnitMenuOptions (editor->getWidth(), commandMenuButton));
     commandMenuButton.setState (juce::Button::buttonNormal);
 }
 

@@ -69,7 +69,6 @@ public:
 
 private:
     void setUpButton (juce::TextButton& button, const juce::String& text, const juce::String& tooltip, int edges);
-    juce::PopupMenu::Options createMenuOptions (int editorWidth);
 
     /** The stored name, or nine dashes when it is empty. */
     juce::String storedPresetName() const;

@@ -139,8 +139,6 @@ private:
 
     void setUpTextButton (juce::TextButton& button, const juce::String& text, const juce::String& tooltip, int edges);
 
-    juce::PopupMenu::Options createMenuOptions (int editorWidth);
-
     juce::SharedResourcePointer<LvCLAF_CornerFlatMenu> menuLook;
     juce::SharedResourcePointer<LvCLAF_DirButton> buttonLook;
     juce::SharedResourcePointer<LvCLAF_ScaleNoteButton> keyLook;

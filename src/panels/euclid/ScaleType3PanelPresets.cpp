@@ -208,18 +208,6 @@ void ScaleType3Panel::rescanAndShowPresets()
 }
 
 //==============================================================================
-juce::PopupMenu::Options ScaleType3Panel::createMenuOptions (int editorWidth)
-{
-    const auto mouse = juce::Desktop::getMousePosition();
-
-    return juce::PopupMenu::Options()
-        .withMinimumWidth ((int) (0.041f * (float) editorWidth))
-        .withStandardItemHeight ((int) (0.017f * (float) editorWidth))
-        .withMaximumNumColumns (16)
-        .withTargetComponent (&unitMenuButton)
-        .withTargetScreenArea ({ mouse.x, mouse.y, 0, 0 });
-}
-
 juce::PopupMenu ScaleType3Panel::createPresetListMenu() const
 {
     juce::PopupMenu menu;
@@ -240,7 +228,7 @@ void ScaleType3Panel::showPresetList()
     currentPresetName = presetButton.getButtonText();
 
     LvPopupKeeper::showMenuAsync (*this, createPresetListMenu(),
-                                  createMenuOptions (editor->getWidth()).withMinimumNumColumns (2),
+                                  getUnitMenuOptions (editor->getWidth(), unitMenuButton).withMinimumNumColumns (2),
                                   [panel = juce::Component::SafePointer<ScaleType3Panel> (this)] (int result)
                                   {
                                       if (panel != nullptr && result > 0)
@@ -259,14 +247,7 @@ void ScaleType3Panel::showUnitMenu()
 
     juce::PopupMenu menu;
     createPresetMenu (menu, false, false);
-
-    LvPopupKeeper::showMenuAsync (*this, menu, createMenuOptions (editor->getWidth()),
-                                  [panel = juce::Component::SafePointer<ScaleType3Panel> (this)] (int result)
-                                  {
-                                      if (panel != nullptr && result > 0)
-                                          panel->handlePresetMenuResult (result);
-                                  });
-
+    showUnitPresetMenu (menu, getUnitMenuOptions (editor->getWidth(), unitMenuButton));
     unitMenuButton.setState (juce::Button::buttonNormal);
 }
 

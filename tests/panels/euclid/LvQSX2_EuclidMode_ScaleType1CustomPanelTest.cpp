@@ -45,15 +45,6 @@ protected:
         return file;
     }
 
-    void loadThroughMenu (const juce::File& file)
-    {
-        juce::PopupMenu menu;
-        panel().createPresetMenu (menu, false, true);
-        const auto index = panel().presetPaths.indexOf (file.getFullPathName());
-        ASSERT_GE (index, 0) << file.getFullPathName();
-        panel().handlePresetMenuResult (LvMidiFxPanelBase::firstPresetId + index);
-    }
-
     std::vector<std::unique_ptr<LvQSX2_EuclidMode_ScaleType1CustomPanel>> panels;
 };
 } // namespace
@@ -118,7 +109,7 @@ TEST_F (CustomScalePanelTest, ANameWithASpaceSavesAndLoadsBack)
     EXPECT_EQ (p.getPresetNameButton().getButtonText(), "--------");
     EXPECT_EQ (scaleTree()["scale_type2_presetname"].toString(), "My Map") << "Initialize keeps the stored name";
 
-    loadThroughMenu (file);
+    loadThroughMenu (panel(), file);
     ASSERT_TRUE (MessagePump::until ([this] { return plainValue ("scale_type1_cmap1") == 12.0f; }));
     auto expected = identity();
     expected[0] = 12;
@@ -165,7 +156,7 @@ TEST_F (CustomScalePanelTest, HandEditedEntriesSelectClearOrKeepTheirBox)
         automate ("scale_type1_cmap3", 7.0f);
         ASSERT_EQ (panel().getBox (2).getSelectedItemIndex(), 7);
 
-        loadThroughMenu (writeType2Preset ("Edited", "scale_type2_cmap1=\"0\" " + c.entry));
+        loadThroughMenu (panel(), writeType2Preset ("Edited", "scale_type2_cmap1=\"0\" " + c.entry));
         MessagePump::until ([&] { return panel().getBox (2).getSelectedItemIndex() == c.shown; });
         MessagePump::run (50);
         EXPECT_EQ (panel().getBox (2).getSelectedItemIndex(), c.shown);

@@ -48,16 +48,6 @@ protected:
         return lit;
     }
 
-    /** Loads a file of the folder through the unit preset menu's handler. */
-    void loadThroughMenu (const juce::File& file)
-    {
-        juce::PopupMenu menu;
-        panel().createPresetMenu (menu, false, false);
-        const auto index = panel().presetPaths.indexOf (file.getFullPathName());
-        ASSERT_GE (index, 0) << file.getFullPathName();
-        panel().handlePresetMenuResult (LvMidiFxPanelBase::firstPresetId + index);
-    }
-
     std::vector<std::unique_ptr<ScaleType3Panel>> panels;
 };
 } // namespace
@@ -256,7 +246,7 @@ TEST_F (ScaleType3PanelTest, SavingDorianWritesItsFileAndLoadingAppliesOnlyTheFl
     automate ("scale_rootshft", 0.0f);
     scaleModel().rebuildNoteMap();
 
-    loadThroughMenu (file);
+    loadThroughMenu (panel(), file);
     EXPECT_EQ (flagsInTree(), dorian);
     EXPECT_EQ (scaleTree()["scale_type1_presetname"].toString(), "Dorian");
     EXPECT_EQ (plainValue ("scale_root"), 5.0f);
@@ -280,7 +270,7 @@ TEST_F (ScaleType3PanelTest, AFileLackingFlagsLoadsThemAsOne)
     file.replaceWithText ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Preset scale_type1_wkey2=\"0\"/>\n");
     setFlags ({});
 
-    loadThroughMenu (file);
+    loadThroughMenu (panel(), file);
     EXPECT_EQ (flagsInTree(), (std::set<int> { 0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11 }));
     EXPECT_EQ (scaleTree()["scale_type1_presetname"].toString(), "Partial");
 }

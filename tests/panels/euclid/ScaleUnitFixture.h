@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/widgets/LvMidiFxPanelBase.h"
 #include "editor/widgets/WidgetFixture.h"
 #include "model/ScaleData.h"
 
@@ -69,6 +70,16 @@ protected:
         file.getParentDirectory().createDirectory();
         EXPECT_TRUE (xml.writeTo (file));
         return file;
+    }
+
+    /** Loads a file of the folder as choosing it in the unit's preset list does. */
+    static void loadThroughMenu (LvMidiFxPanelBase& unit, const juce::File& file)
+    {
+        juce::PopupMenu menu;
+        unit.createPresetMenu (menu, false, true);
+        const auto index = unit.presetPaths.indexOf (file.getFullPathName());
+        ASSERT_GE (index, 0) << file.getFullPathName();
+        unit.handlePresetMenuResult (LvMidiFxPanelBase::firstPresetId + index);
     }
 
     static inline const std::set<int> major { 0, 2, 4, 5, 7, 9, 11 };
