@@ -1,5 +1,6 @@
 #include "model/ScaleData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -52,7 +53,30 @@ ScaleData::ScaleData() :
 
 ScaleData::~ScaleData()
 {
+    scaleTree.removeListener (this);
     stopTimer (rebuildTimerId);
+}
+
+void ScaleData::setTree (const juce::ValueTree& tree)
+{
+    scaleTree.removeListener (this);
+    scaleTree = tree;
+    scaleTree.addListener (this);
+}
+
+bool ScaleData::isInScale (const juce::var& flag)
+{
+    // A restored state holds the flags as text, a fresh tree as numbers;
+    // the text form reads the same for both.
+    return std::atol (flag.toString().toRawUTF8()) == 1;
+}
+
+void ScaleData::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
+{
+    // Undo and Redo write the flags without going through a panel, so the
+    // model itself follows its tree.
+    if (tree == scaleTree && std::find (keyIds.begin(), keyIds.end(), property) != keyIds.end())
+        requestRebuild();
 }
 
 void ScaleData::initParamKeys()
@@ -146,10 +170,7 @@ void ScaleData::rebuildNoteMap()
 
     for (size_t i = 0; i < inScale.size(); ++i)
     {
-        // A restored state holds the flags as text, a fresh tree as numbers;
-        // the text form reads the same for both.
-        const auto text = scaleTree.getProperty (keyIds[i]).toString();
-        inScale[i] = std::atol (text.toRawUTF8()) == 1;
+        inScale[i] = isInScale (scaleTree.getProperty (keyIds[i]));
         anyInScale = anyInScale || inScale[i];
     }
 

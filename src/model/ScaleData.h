@@ -20,7 +20,8 @@
     for host automation), so it only writes whole scalars. The rebuild, its
     timer and quantizeNote run on the message thread. The engine copies the
     maps on the audio thread with tryCopyNoteMap and tryCopyCustomMap. */
-class ScaleData : public juce::MultiTimer
+class ScaleData : public juce::MultiTimer,
+                  private juce::ValueTree::Listener
 {
 public:
     static constexpr int numPitchClasses = 12;
@@ -43,8 +44,14 @@ public:
         Safe on the audio thread: no allocation, no lock. */
     void setParam (const juce::String& id, float value) noexcept;
 
-    /** Points the model at the "scale" tree that holds the key flags. */
-    void setTree (const juce::ValueTree& tree) { scaleTree = tree; }
+    /** Points the model at the "scale" tree that holds the key flags. A flag
+        changed there by anyone (a key click, a preset, an Undo) leads to a
+        rebuild through requestRebuild. */
+    void setTree (const juce::ValueTree& tree);
+
+    /** Whether a key flag as the tree holds it (number or text) puts its
+        interval in the scale: only an integer 1 does. */
+    static bool isInScale (const juce::var& flag);
 
     /** (Re)starts the rebuild timer, so a burst of key-switch edits leads to
         one rebuild 90 ms after the last. Message thread. */
@@ -99,6 +106,8 @@ public:
     juce::HashMap<juce::String, int> keyCases;
 
 private:
+    void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override;
+
     // When the last rebuild request falls due, on the millisecond counter.
     // Message thread only.
     double rebuildDueMs = 0.0;

@@ -101,7 +101,8 @@ StateTreeNames::StateTreeNames()
 std::vector<juce::Identifier> StateTreeNames::getAllNames() const
 {
     std::vector<juce::Identifier> all { mainTree, scaleTree, stepSliderRandomRange, instrumentName, chainerNode, stepModeNode,
-                                        pageBaseValue, pageShiftRange, pageRandomRange, pageSetAll, scalePresetName };
+                                        pageBaseValue, pageShiftRange, pageRandomRange, pageSetAll, scalePresetName,
+                                        customScalePresetName };
 
     const auto add = [&all] (const auto& names)
     {

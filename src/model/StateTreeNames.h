@@ -128,6 +128,7 @@ public:
 
     // Scale.
     juce::Identifier scalePresetName { "scale_type1_presetname" };
+    juce::Identifier customScalePresetName { "scale_type2_presetname" };
     std::array<juce::Identifier, numWhiteKeys> whiteKey;
     std::array<juce::Identifier, numBlackKeys> blackKey;
 

@@ -333,6 +333,10 @@ juce::ValueTree LvParamBase::createScaleTree()
     for (const auto& key : names.blackKey)
         scale.setProperty (key, 1, nullptr);
 
+    // The custom scale unit's last saved preset name; a state from before it
+    // existed keeps this empty default.
+    scale.setProperty (names.customScalePresetName, juce::String(), nullptr);
+
     return scale;
 }
 

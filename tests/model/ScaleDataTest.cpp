@@ -454,6 +454,9 @@ TEST_F (ScaleDataTest, TimerCallbackOfAnotherIdDoesNothing)
     EXPECT_FALSE (model.noteMapChanged);
     EXPECT_EQ (mapOf (model.noteMap), identity());
 
+    // The key change asked for a rebuild of its own: past its deadline the
+    // rebuild timer's callback does it.
+    juce::Thread::sleep (ScaleData::rebuildDelayMs + 5);
     model.timerCallback (ScaleData::rebuildTimerId);
 
     EXPECT_TRUE (model.noteMapChanged);
@@ -512,4 +515,15 @@ TEST_F (ScaleDataTest, CustomMapCopyTakesTheEntriesAndClearsTheFlag)
 
     EXPECT_FALSE (model.customMapChanged);
     EXPECT_EQ (copy, (Map { 4, -1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 }));
+}
+
+TEST_F (ScaleDataTest, AKeyFlagChangedInTheTreeAsksForARebuild)
+{
+    // Undo writes the flags without a panel: the model follows its tree.
+    model.stopTimer (ScaleData::rebuildTimerId);
+    tree.setProperty ("scale_type1_presetname", "Dorian", nullptr);
+    EXPECT_FALSE (model.isTimerRunning (ScaleData::rebuildTimerId)) << "not a key flag";
+
+    tree.setProperty (model.keyIds[3], 1, nullptr);
+    EXPECT_TRUE (model.isTimerRunning (ScaleData::rebuildTimerId));
 }

@@ -82,7 +82,7 @@ TEST (HostState, AFreshChunkHasTheFixedFormat)
     EXPECT_EQ (xml->getChildElement (0)->getTagName(), "maintree");
     EXPECT_EQ (xml->getChildElement (1)->getTagName(), "scale");
     EXPECT_EQ (countElements (*xml->getChildElement (0)), 1211);
-    EXPECT_EQ (xml->getChildElement (1)->getNumAttributes(), 13);
+    EXPECT_EQ (xml->getChildElement (1)->getNumAttributes(), 14);
 }
 
 TEST (HostState, TheFastWriterGivesTheFrameworksBytes)
@@ -445,7 +445,7 @@ TEST (HostState, TheScaleTreeTakesOnlyThePropertiesItHas)
     EXPECT_EQ (restored.scaleTree.getProperty ("scale_type1_wkey2").toString(), "0");
     EXPECT_EQ (restored.scaleTree.getProperty ("scale_type1_bkey1").toString(), "0") << "a missing key keeps its value";
     EXPECT_FALSE (restored.scaleTree.hasProperty ("scale_unknown"));
-    EXPECT_EQ (restored.scaleTree.getNumProperties(), 13);
+    EXPECT_EQ (restored.scaleTree.getNumProperties(), 14);
     EXPECT_EQ (restored.scaleData.noteMap[2].load(), 3) << "D, out of the scale, plays the next key up";
 }
 

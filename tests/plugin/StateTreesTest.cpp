@@ -179,6 +179,7 @@ TEST_F (StateTreesTest, ScaleTreeAndItsXmlForm)
     juce::StringArray expected { "scale_type1_presetname" };
     expected.addArray (numbered ("scale_type1_wkey", 1, 7));
     expected.addArray (numbered ("scale_type1_bkey", 1, 5));
+    expected.add ("scale_type2_presetname");
     EXPECT_EQ (propertyNames (processor.scaleTree), expected);
     EXPECT_EQ (processor.scaleTree.getNumChildren(), 0);
 

@@ -256,6 +256,7 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         }),
         { "unit-overwrite-window", { 300, 60 }, ScreenshotRender::renderUnitOverwriteWindow },
         { "editor-unit-preset-menu", editorSize, ScreenshotRender::renderUnitPresetMenu },
+        { "scale-units", ScreenshotRender::scaleUnitSheetSize, ScreenshotRender::renderScaleUnits },
         widgetView ("editor-knob-value-window", openKnobWindow),
         widgetView ("editor-snapshot-copy", openSnapshotQuestion),
         { "modulation-slots", ScreenshotRender::modulationSheetSize, ScreenshotRender::renderModulationSheet },

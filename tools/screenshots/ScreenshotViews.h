@@ -87,4 +87,9 @@ inline const juce::Point<int> chainerUnitSize { 380, 168 };
     and chainers, and the reset menu open on track 4 (ScreenshotTrackCtrlViews.cpp). */
 juce::Image renderTrackControls (int scale);
 juce::Image renderTrackResetMenu (int scale);
+/** The type-1 scale unit (D major with its preset, "Custom Scale", disabled)
+    and the custom scale unit with a "-" entry, each at 300 × 120, inside a
+    real editor (ScreenshotScaleViews.cpp). */
+juce::Image renderScaleUnits (int scale);
+inline const juce::Point<int> scaleUnitSheetSize { 680, 400 };
 } // namespace ScreenshotRender

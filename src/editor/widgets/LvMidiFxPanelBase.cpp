@@ -102,14 +102,30 @@ void LvMidiFxPanelBase::showPresetMenu (juce::Button& anchorButton)
     juce::PopupMenu menu;
     createPresetMenu (menu, false, false);
 
-    LvPopupKeeper::showMenuAsync (*this, menu, getPresetMenuOptions (editor->getWidth(), anchorButton),
+    showUnitPresetMenu (menu, getPresetMenuOptions (editor->getWidth(), anchorButton));
+    anchorButton.setState (juce::Button::buttonNormal);
+}
+
+juce::PopupMenu::Options LvMidiFxPanelBase::getUnitMenuOptions (int editorWidth, juce::Component& target)
+{
+    const auto mouse = juce::Desktop::getMousePosition();
+
+    return juce::PopupMenu::Options()
+        .withMinimumWidth ((int) (0.041f * (float) editorWidth))
+        .withStandardItemHeight ((int) (0.017f * (float) editorWidth))
+        .withMaximumNumColumns (16)
+        .withTargetComponent (&target)
+        .withTargetScreenArea ({ mouse.x, mouse.y, 0, 0 });
+}
+
+void LvMidiFxPanelBase::showUnitPresetMenu (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options)
+{
+    LvPopupKeeper::showMenuAsync (*this, menu, options,
                                   [unit = juce::Component::SafePointer<LvMidiFxPanelBase> (this)] (int result)
                                   {
                                       if (unit != nullptr && result > 0)
                                           unit->handlePresetMenuResult (result);
                                   });
-
-    anchorButton.setState (juce::Button::buttonNormal);
 }
 
 void LvMidiFxPanelBase::handlePresetMenuResult (int id)

@@ -82,6 +82,14 @@ public:
 
     void handlePresetMenuResult (int id);
 
+    /** The options of a unit's own menu buttons: sized from the editor's
+        width, at the mouse, attached to the target button. */
+    static juce::PopupMenu::Options getUnitMenuOptions (int editorWidth, juce::Component& target);
+
+    /** Shows a menu built by createPresetMenu through the editor's pop-up
+        keeper; a choice goes to handlePresetMenuResult while the unit lives. */
+    void showUnitPresetMenu (const juce::PopupMenu& menu, const juce::PopupMenu::Options& options);
+
     /** Lists the folder's presets into the menu and into presetPaths: one
         sub-menu per sub-folder at any depth, side by side, then the folder's
         own files; item id firstPresetId + the index in presetPaths. */

@@ -78,6 +78,7 @@ void LvQSX2_EuclidMode_MainPanel::refreshAfterStateLoad()
 void LvQSX2_EuclidMode_MainPanel::reloadAfterInitialise()    { record ("reloadAfterInitialise"); }
 void LvQSX2_EuclidMode_MainPanel::refreshScalePresets()      { record ("refreshScalePresets"); }
 void LvQSX2_EuclidMode_MainPanel::updateScaleKeyboardDisplay() { record ("updateScaleKeyboardDisplay"); }
+void LvQSX2_EuclidMode_MainPanel::repaintNoteDisplays()        { record ("repaintNoteDisplays"); }
 
 void LvQSX2_EuclidMode_MainPanel::startCircleDisplayTimer (int intervalMs)
 {

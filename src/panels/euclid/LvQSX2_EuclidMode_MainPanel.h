@@ -49,6 +49,9 @@ public:
     /** The type-1 scale unit redraws its keyboard. */
     void updateScaleKeyboardDisplay();
 
+    /** The track units and step cells redraw their note names after a scale change. */
+    void repaintNoteDisplays();
+
     /** The circle display re-applies the current view mode after the delay (its timer 3). */
     void startCircleDisplayTimer (int intervalMs);
 
