@@ -258,6 +258,7 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         { "editor-unit-preset-menu", editorSize, ScreenshotRender::renderUnitPresetMenu },
         widgetView ("editor-knob-value-window", openKnobWindow),
         widgetView ("editor-snapshot-copy", openSnapshotQuestion),
+        { "editor-block-strips", editorSize, ScreenshotRender::renderBlockStrips },
     };
 
     return views;

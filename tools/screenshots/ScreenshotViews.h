@@ -66,4 +66,7 @@ inline const juce::Point<int> keyboardPopupSize { 226, 157 };
     list open, inside a real editor. */
 juce::Image renderKeyboardMenuSheet (int scale);
 inline const juce::Point<int> keyboardMenuSheetSize { 900, 400 };
+/** The grid blocks' control strips in several settings, with the block
+    copy question open (ScreenshotBlockStripViews.cpp). */
+juce::Image renderBlockStrips (int scale);
 } // namespace ScreenshotRender

@@ -12,36 +12,6 @@ namespace
 }
 
 //==============================================================================
-LvQSX2_GridMode_Block_CtrlPanel::LvQSX2_GridMode_Block_CtrlPanel (Qsx2GridModeData& data)
-    : LvPlaceholderPanel ("LvQSX2_GridMode_Block_CtrlPanel"),
-      gridData (data)
-{
-}
-
-void LvQSX2_GridMode_Block_CtrlPanel::setTrackAndBlock (int newTrack, int newBlock)
-{
-    track = juce::jlimit (0, 7, newTrack);
-    block = juce::jlimit (0, 7, newBlock);
-}
-
-void LvQSX2_GridMode_Block_CtrlPanel::attachParameters (juce::AudioProcessorValueTreeState&, juce::ValueTree, int snapshot)
-{
-    record ("attachParameters " + juce::String (snapshot));
-    showSnapshot (snapshot);
-}
-
-void LvQSX2_GridMode_Block_CtrlPanel::showSnapshot (int snapshot)
-{
-    if (! juce::isPositiveAndBelow (snapshot, 8))
-        return;
-
-    size = gridData.tracks[(size_t) track].snapshots[(size_t) snapshot].blocks[(size_t) block].size;
-
-    if (auto* blockPanel = findParentComponentOfClass<LvQSX2_GridMode_BlockPanel>())
-        blockPanel->setStepCount (size + 1);
-}
-
-//==============================================================================
 LvQSX2_GridMode_TrackCtrlPanel::LvQSX2_GridMode_TrackCtrlPanel (int)
     : LvPlaceholderPanel ("LvQSX2_GridMode_TrackCtrlPanel")
 {
