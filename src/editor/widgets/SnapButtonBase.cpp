@@ -1,7 +1,6 @@
 #include "editor/widgets/SnapButtonBase.h"
 
 #include "editor/LvPopupKeeper.h"
-#include "editor/LvOverwriteLayout.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "panels/grid/LvQSX2_GridMode_MainPanel.h"
 #include "plugin/PluginProcessor.h"
@@ -203,74 +202,17 @@ SnapButtonBase::LvConfirmWndw::LvConfirmWndw (int srcTrack, int dstTrack, int sr
                                               SnapButtonBase* target, const juce::String& text,
                                               juce::Colour background, juce::Colour textCol, juce::Colour cancelCol,
                                               juce::Colour on, juce::Colour textOff, juce::Colour textOn)
-    : message (text),
-      backgroundColour (background),
-      textColour (textCol),
-      cancelColour (cancelCol),
-      onColour (on),
-      textOffColour (textOff),
-      textOnColour (textOn),
+    : LvCopyQuestion (text, 0.91f, background, textCol, cancelCol, on, textOff, textOn),
       sourceTrack (srcTrack),
       destinationTrack (dstTrack),
       sourceSlot (srcSlot),
       destinationSlot (dstSlot),
       targetButton (target)
 {
-    const auto setUp = [this] (juce::TextButton& b, const juce::String& label, juce::Colour face)
-    {
-        addAndMakeVisible (b);
-        b.setLookAndFeel (&buttonLook.getObject());
-        b.setButtonText (label);
-        b.setColour (juce::TextButton::buttonOnColourId, onColour);
-        b.setColour (juce::TextButton::buttonColourId, face);
-        b.setColour (juce::TextButton::textColourOffId, textOffColour);
-        b.setColour (juce::TextButton::textColourOnId, textOnColour);
-    };
-
-    setUp (okButton, "OK", juce::Colour (0xff98605e));
-    setUp (cancelButton, "Cancel", cancelColour);
-    okButton.onClick = [this] { confirm(); };
-    cancelButton.onClick = [this] { cancel(); };
 }
 
-SnapButtonBase::LvConfirmWndw::~LvConfirmWndw()
-{
-    okButton.setLookAndFeel (nullptr);
-    cancelButton.setLookAndFeel (nullptr);
-}
-
-void SnapButtonBase::LvConfirmWndw::confirm()
+void SnapButtonBase::LvConfirmWndw::copy()
 {
     if ((destinationSlot != sourceSlot || sourceTrack != destinationTrack) && targetButton != nullptr)
         targetButton->copySnapshot (sourceTrack, sourceSlot, destinationSlot);
-
-    dismissBox();
-}
-
-void SnapButtonBase::LvConfirmWndw::cancel()
-{
-    dismissBox();
-}
-
-void SnapButtonBase::LvConfirmWndw::dismissBox()
-{
-    if (auto* box = findParentComponentOfClass<juce::CallOutBox>())
-        box->dismiss();
-}
-
-void SnapButtonBase::LvConfirmWndw::resized()
-{
-    windowArea = getLocalBounds();
-    const auto layout = LvOverwriteLayout::forSize (getWidth(), getHeight());
-    textArea = layout.textArea;
-    buttonAreas = layout.buttonAreas;
-    cancelButton.setBounds (buttonAreas[0]);
-    okButton.setBounds (buttonAreas[1]);
-}
-
-void SnapButtonBase::LvConfirmWndw::paint (juce::Graphics& g)
-{
-    g.fillAll (backgroundColour);
-    g.setColour (textColour);
-    LvOverwriteLayout::drawQuestion (g, message, textArea);
 }

@@ -1,7 +1,6 @@
 #include "panels/grid/BlackLabelBase.h"
 
 #include "editor/LvEditorContext.h"
-#include "editor/LvOverwriteLayout.h"
 #include "editor/LvPopupKeeper.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "panels/grid/LvQSX2_GridMode_MainPanel.h"
@@ -126,98 +125,35 @@ BlackLabelBase::LvConfirmWndw::LvConfirmWndw (int srcTrack, int dstTrack, int sr
                                               juce::Component* label, const juce::String& text,
                                               juce::uint32 background, juce::uint32 textCol, juce::uint32 button,
                                               juce::uint32 buttonOn, juce::uint32 textOff, juce::uint32 textOn)
-    : message (text),
-      backgroundColour (background),
-      textColour (textCol),
-      buttonColour (button),
-      buttonOnColour (buttonOn),
-      textOffColour (textOff),
-      textOnColour (textOn),
+    : LvCopyQuestion (text, 0.75f, juce::Colour (background), juce::Colour (textCol), juce::Colour (button),
+                      juce::Colour (buttonOn), juce::Colour (textOff), juce::Colour (textOn)),
       sourceTrack (srcTrack),
       destinationTrack (dstTrack),
       sourceBlock (srcBlock),
       destinationBlock (dstBlock),
       dropLabel (label)
 {
-    const auto setUp = [this] (juce::TextButton& b, const juce::String& buttonText, juce::Colour face)
-    {
-        addAndMakeVisible (b);
-        b.setLookAndFeel (&buttonLook.getObject());
-        b.setButtonText (buttonText);
-        b.setColour (juce::TextButton::buttonColourId, face);
-        b.setColour (juce::TextButton::buttonOnColourId, buttonOnColour);
-        b.setColour (juce::TextButton::textColourOffId, textOffColour);
-        b.setColour (juce::TextButton::textColourOnId, textOnColour);
-    };
-
-    setUp (okButton, "OK", juce::Colour (0xff98605e));
-    setUp (cancelButton, "Cancel", buttonColour);
-    okButton.onClick = [this] { confirm(); };
-    cancelButton.onClick = [this] { cancel(); };
 }
 
-BlackLabelBase::LvConfirmWndw::~LvConfirmWndw()
-{
-    okButton.setLookAndFeel (nullptr);
-    cancelButton.setLookAndFeel (nullptr);
-}
-
-void BlackLabelBase::LvConfirmWndw::confirm()
+void BlackLabelBase::LvConfirmWndw::copy()
 {
     auto* editor = dropLabel != nullptr ? dropLabel->findParentComponentOfClass<Lvqsx2AudioProcessorEditor>() : nullptr;
 
-    if (editor != nullptr)
-    {
-        editor->getProcessor().copyGridBlock (sourceTrack, destinationTrack, sourceBlock, destinationBlock);
-
-        const juce::Component::SafePointer<LvQSX2_GridMode_MainPanel> gridPanel (
-            dropLabel->findParentComponentOfClass<LvQSX2_GridMode_MainPanel>());
-
-        // The copy waits while a host thread holds the state lock; reloading
-        // before it would show the old block, and the next shift or randomise
-        // would write it back. The reload joins the same queue, after the copy.
-        if (gridPanel != nullptr)
-            editor->getContext().paramBase.runUnderStateLock ([gridPanel, track = destinationTrack]
-            {
-                if (gridPanel != nullptr)
-                    gridPanel->refreshTrack (track);
-            });
-    }
-
-    dismissBox();
-}
-
-void BlackLabelBase::LvConfirmWndw::cancel()
-{
-    dismissBox();
-}
-
-void BlackLabelBase::LvConfirmWndw::dismissBox()
-{
-    if (auto* box = findParentComponentOfClass<juce::CallOutBox>())
-        box->dismiss();
-}
-
-void BlackLabelBase::LvConfirmWndw::resized()
-{
-    windowArea = getLocalBounds();
-    const auto layout = LvOverwriteLayout::forSize (getWidth(), getHeight());
-    textArea = layout.textArea;
-    buttonAreas = layout.buttonAreas;
-    cancelButton.setBounds (buttonAreas[0]);
-    okButton.setBounds (buttonAreas[1]);
-}
-
-void BlackLabelBase::LvConfirmWndw::paint (juce::Graphics& g)
-{
-    g.fillAll (backgroundColour);
-
-    const auto pointHeight = 0.75f * (float) textArea.getHeight();
-
-    if (pointHeight <= 0.0f)
+    if (editor == nullptr)
         return;
 
-    g.setColour (textColour);
-    g.setFont (juce::Font ("Medium", 1.0f, juce::Font::bold).withPointHeight (pointHeight));
-    g.drawFittedText (message, textArea, juce::Justification::centred, 1, 0.1f);
+    editor->getProcessor().copyGridBlock (sourceTrack, destinationTrack, sourceBlock, destinationBlock);
+
+    const juce::Component::SafePointer<LvQSX2_GridMode_MainPanel> gridPanel (
+        dropLabel->findParentComponentOfClass<LvQSX2_GridMode_MainPanel>());
+
+    // The copy waits while a host thread holds the state lock; reloading
+    // before it would show the old block, and the next shift or randomise
+    // would write it back. The reload joins the same queue, after the copy.
+    if (gridPanel != nullptr)
+        editor->getContext().paramBase.runUnderStateLock ([gridPanel, track = destinationTrack]
+        {
+            if (gridPanel != nullptr)
+                gridPanel->refreshTrack (track);
+        });
 }

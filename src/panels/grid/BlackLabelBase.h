@@ -1,10 +1,8 @@
 #pragma once
 
-#include "lookandfeel/LvCLAF_FlatButton.h"
+#include "editor/LvCopyQuestion.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
-
-#include <array>
 
 /** The block number at the left of a grid block's control strip, and the
     handle for copying the block onto another by drag and drop.
@@ -53,40 +51,19 @@ public:
 
     //==============================================================================
     /** The copy question, shown in a call-out box at the drop label. */
-    class LvConfirmWndw : public juce::Component
+    class LvConfirmWndw : public LvCopyQuestion
     {
     public:
         LvConfirmWndw (int sourceTrack, int destinationTrack, int sourceBlock, int destinationBlock,
                        juce::Component* dropLabel, const juce::String& message,
                        juce::uint32 background, juce::uint32 text, juce::uint32 button,
                        juce::uint32 buttonOn, juce::uint32 textOff, juce::uint32 textOn);
-        ~LvConfirmWndw() override;
 
-        void paint (juce::Graphics&) override;
-        void resized() override;
-
-        /** OK: copies through the drop label's processor, then closes the box. */
-        void confirm();
-
-        /** Cancel: closes the box. */
-        void cancel();
-
-        const juce::String& getMessage() const noexcept      { return message; }
-        juce::Rectangle<int> getTextArea() const noexcept    { return textArea; }
-        juce::TextButton& getOkButton() noexcept             { return okButton; }
-        juce::TextButton& getCancelButton() noexcept         { return cancelButton; }
+    protected:
+        /** Copies through the drop label's processor and reloads the destination track. */
+        void copy() override;
 
     private:
-        void dismissBox();
-
-        juce::SharedResourcePointer<LvCLAF_FlatButton> buttonLook;
-        juce::Rectangle<int> textArea;
-        juce::Rectangle<int> windowArea;
-        std::array<juce::Rectangle<int>, 2> buttonAreas;
-        juce::String message;
-        juce::Colour backgroundColour, textColour;
-        juce::Colour buttonColour, buttonOnColour, textOffColour, textOnColour;
-        juce::TextButton okButton, cancelButton;
         int sourceTrack, destinationTrack, sourceBlock, destinationBlock;
         juce::Component::SafePointer<juce::Component> dropLabel;
 
