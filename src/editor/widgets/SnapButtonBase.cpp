@@ -1,5 +1,6 @@
 #include "editor/widgets/SnapButtonBase.h"
 
+#include "editor/LvInternalDrag.h"
 #include "editor/LvPopupKeeper.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "panels/grid/LvQSX2_GridMode_MainPanel.h"
@@ -42,25 +43,14 @@ void SnapButtonBase::initialiseNames()
 //==============================================================================
 juce::ScaledImage SnapButtonBase::createDragImage()
 {
-    auto image = createComponentSnapshot (getLocalBounds(), true, 1.0f).convertedToFormat (juce::Image::ARGB);
-    image.multiplyAllAlphas (0.9f);
-    return juce::ScaledImage (image, 1.0);
+    return LvInternalDrag::createImage (*this);
 }
 
 void SnapButtonBase::mouseDrag (const juce::MouseEvent& e)
 {
     // A right drag belongs to the learn menu.
-    if (e.mods.isRightButtonDown() || juce::jmax (0, e.getLengthOfMousePress()) <= dragDelayMs)
-        return;
-
-    auto* container = juce::DragAndDropContainer::findParentDragContainerFor (this);
-
-    if (container == nullptr || container->isDragAndDropActive())
-        return;
-
-    const auto image = createDragImage();
-    setDragSourceProperties();
-    container->startDragging (dragDescription, this, image, true, nullptr, nullptr);
+    if (! e.mods.isRightButtonDown())
+        LvInternalDrag::startAfterHold (*this, e, dragDelayMs, dragDescription, [this] { setDragSourceProperties(); });
 }
 
 void SnapButtonBase::setDragSourceProperties()

@@ -1,6 +1,7 @@
 #include "panels/grid/BlackLabelBase.h"
 
 #include "editor/LvEditorContext.h"
+#include "editor/LvInternalDrag.h"
 #include "editor/LvPopupKeeper.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "panels/grid/LvQSX2_GridMode_MainPanel.h"
@@ -24,9 +25,7 @@ BlackLabelBase::~BlackLabelBase() = default;
 //==============================================================================
 juce::ScaledImage BlackLabelBase::createDragImage()
 {
-    auto image = createComponentSnapshot (getLocalBounds(), true, 1.0f).convertedToFormat (juce::Image::ARGB);
-    image.multiplyAllAlphas (0.9f);
-    return juce::ScaledImage (image, 1.0);
+    return LvInternalDrag::createImage (*this);
 }
 
 void BlackLabelBase::setDragSourceProperties()
@@ -37,17 +36,7 @@ void BlackLabelBase::setDragSourceProperties()
 
 void BlackLabelBase::mouseDrag (const juce::MouseEvent& e)
 {
-    if (juce::jmax (0, e.getLengthOfMousePress()) <= dragDelayMs)
-        return;
-
-    auto* container = juce::DragAndDropContainer::findParentDragContainerFor (this);
-
-    if (container == nullptr || container->isDragAndDropActive())
-        return;
-
-    const auto image = createDragImage();
-    setDragSourceProperties();
-    container->startDragging (dragDescription, this, image, true, nullptr, nullptr);
+    LvInternalDrag::startAfterHold (*this, e, dragDelayMs, dragDescription, [this] { setDragSourceProperties(); });
 }
 
 std::pair<int, int> BlackLabelBase::readSource (const SourceDetails& details)

@@ -2,6 +2,7 @@
 
 #include "lookandfeel/HeadlessDisplay.h"
 #include "panels/grid/BlackLabelBase.h"
+#include "support/HeldPress.h"
 
 #include <atomic>
 #include <thread>
@@ -9,16 +10,6 @@
 namespace
 {
     using Details = juce::DragAndDropTarget::SourceDetails;
-
-    juce::MouseEvent pressHeldFor (juce::Component& target, int milliseconds, juce::Point<float> at)
-    {
-        const auto now = juce::Time::getCurrentTime();
-        const auto down = now - juce::RelativeTime::milliseconds (milliseconds);
-        return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), at, juce::ModifierKeys::leftButtonModifier,
-                                 juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                                 juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
-                                 juce::MouseInputSource::defaultTiltY, &target, &target, now, { 2.0f, 2.0f }, down, 1, false);
-    }
 }
 
 class BlockCopy : public GridFixture
