@@ -1,9 +1,8 @@
 #include "editor/widgets/SnapButtonBase.h"
 #include "editor/widgets/WidgetFixture.h"
 #include "support/HeldPress.h"
-
-#include <atomic>
-#include <thread>
+#include "support/HeldStateLock.h"
+#include "support/PeerMouse.h"
 
 namespace
 {
@@ -330,18 +329,7 @@ TEST_F (SnapshotCopy, OkWhileAHostThreadHoldsTheStateLockWaitsThenCopiesThenRelo
     markGridStep (0, 0);
     clearViewCalls();
 
-    std::atomic<bool> locked { false }, release { false };
-    std::thread host ([&]
-    {
-        const juce::ScopedLock sl (processor->stateLock);
-        locked = true;
-
-        while (! release)
-            juce::Thread::sleep (1);
-    });
-
-    while (! locked)
-        juce::Thread::sleep (1);
+    HeldStateLock host (processor->stateLock);
 
     f3.itemDropped (dragOf (a1));
     ASSERT_NE (question(), nullptr);
@@ -351,8 +339,7 @@ TEST_F (SnapshotCopy, OkWhileAHostThreadHoldsTheStateLockWaitsThenCopiesThenRelo
     EXPECT_FALSE (hasGridMark (2, 5));
     EXPECT_FALSE (anyReload());
 
-    release = true;
-    host.join();
+    host.release();
 
     EXPECT_TRUE (MessagePump::until ([&] { return hasGridMark (2, 5); }));
 }
@@ -386,23 +373,14 @@ TEST_F (SnapshotCopy, RealMouseDragThroughTheEditorAsksTheQuestion)
 
     auto& a1 = addButton (0, 0);
     auto& f3 = addButton (5, 2);
-    editor->addToDesktop (0);
-    editor->setVisible (true);
-    editor->setTopLeftPosition (0, 0);
-    auto* peer = editor->getPeer();
-    ASSERT_NE (peer, nullptr);
-
-    const auto at = [this] (juce::Component& c) { return editor->getLocalArea (&c, c.getLocalBounds()).getCentre().toFloat(); };
-    const auto send = [peer] (juce::Point<float> p, juce::ModifierKeys mods, juce::int64 time)
-    {
-        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, p, mods,
-                                juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation, time);
-    };
+    auto mouse = std::make_unique<PeerMouse> (*editor);
+    ASSERT_NE (mouse->getPeer(), nullptr);
+    const auto send = [&mouse] (juce::Point<float> p, juce::ModifierKeys mods, juce::int64 time) { mouse->send (p, mods, time); };
 
     const auto left = juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier);
     const auto start = juce::Time::currentTimeMillis();
-    const auto from = at (a1);
-    const auto to = at (f3);
+    const auto from = mouse->centreOf (a1);
+    const auto to = mouse->centreOf (f3);
 
     send (from, left, start);
     send (from + juce::Point<float> (6.0f, 0.0f), left, start + 100);
@@ -420,7 +398,7 @@ TEST_F (SnapshotCopy, RealMouseDragThroughTheEditorAsksTheQuestion)
     EXPECT_EQ (question()->getMessage(), "Copy Snapshot from A into F ?");
 
     editor->getPopupKeeper().closeAll();
-    editor->removeFromDesktop();
+    mouse.reset();
 
     // The drag picture fades out on a window of its own: let it go before the test does.
     EXPECT_TRUE (MessagePump::until ([this] { return ! editor->isDragAndDropActive(); }));

@@ -3,9 +3,8 @@
 #include "lookandfeel/HeadlessDisplay.h"
 #include "panels/grid/BlackLabelBase.h"
 #include "support/HeldPress.h"
-
-#include <atomic>
-#include <thread>
+#include "support/HeldStateLock.h"
+#include "support/PeerMouse.h"
 
 namespace
 {
@@ -212,18 +211,7 @@ TEST_F (BlockCopy, OkWhileAHostThreadHoldsTheStateLockWaitsThenCopiesThenReloads
 {
     prepareSource();
 
-    std::atomic<bool> locked { false }, release { false };
-    std::thread host ([&]
-    {
-        const juce::ScopedLock sl (processor->stateLock);
-        locked = true;
-
-        while (! release)
-            juce::Thread::sleep (1);
-    });
-
-    while (! locked)
-        juce::Thread::sleep (1);
+    HeldStateLock host (processor->stateLock);
 
     label (4, 1).itemDropped (dragOf (label (0, 1)));
     ASSERT_NE (question(), nullptr);
@@ -233,8 +221,7 @@ TEST_F (BlockCopy, OkWhileAHostThreadHoldsTheStateLockWaitsThenCopiesThenReloads
     EXPECT_FALSE (processor->gridData.tracks[4].snapshots[0].blocks[1].stepOn[0]) << "the copy waits";
     EXPECT_EQ (cellStates (steps (4, 1)), juce::String ("00000000")) << "and so does the reload";
 
-    release = true;
-    host.join();
+    host.release();
 
     // Had the reload run first, the screen would still show the old block.
     EXPECT_TRUE (MessagePump::until ([this] { return destinationIsCopy (0); }));
@@ -267,18 +254,10 @@ TEST_F (BlockCopy, RealMouseDragThroughTheEditorAsksTheQuestion)
 
     auto& source = label (0, 1);
     auto& target = label (1, 2);
-    editor->addToDesktop (0);
-    editor->setVisible (true);
-    editor->setTopLeftPosition (0, 0);
-    auto* peer = editor->getPeer();
-    ASSERT_NE (peer, nullptr);
-
-    const auto at = [this] (juce::Component& c) { return editor->getLocalArea (&c, c.getLocalBounds()).getCentre().toFloat(); };
-    const auto send = [peer] (juce::Point<float> p, juce::ModifierKeys mods, juce::int64 time)
-    {
-        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, p, mods,
-                                juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation, time);
-    };
+    auto mouse = std::make_unique<PeerMouse> (*editor);
+    ASSERT_NE (mouse->getPeer(), nullptr);
+    const auto send = [&mouse] (juce::Point<float> p, juce::ModifierKeys mods, juce::int64 time) { mouse->send (p, mods, time); };
+    const auto at = [&mouse] (juce::Component& c) { return mouse->centreOf (c); };
 
     const auto left = juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier);
     const auto start = juce::Time::currentTimeMillis();
@@ -299,7 +278,7 @@ TEST_F (BlockCopy, RealMouseDragThroughTheEditorAsksTheQuestion)
     EXPECT_EQ (question()->getMessage(), "Copy Block2 of Track1 to Block3 of Track2");
 
     editor->getPopupKeeper().closeAll();
-    editor->removeFromDesktop();
+    mouse.reset();
 
     // The drag picture fades out on a window of its own: let it go before the test does.
     EXPECT_TRUE (MessagePump::until ([this] { return ! editor->isDragAndDropActive(); }));

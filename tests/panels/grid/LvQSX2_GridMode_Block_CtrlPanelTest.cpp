@@ -2,6 +2,7 @@
 
 #include "lookandfeel/HeadlessDisplay.h"
 #include "panels/grid/LvQSX2_GridMode_Block_CtrlPanel.h"
+#include "support/PeerMouse.h"
 
 class BlockStrip : public GridFixture
 {
@@ -172,11 +173,8 @@ TEST_F (BlockStrip, HoldingAnArrowRepeatsAfter350MsThenEvery180Ms)
         GTEST_SKIP() << "needs a display: run under xvfb-run";
 
     setSizeAndWait (0, 0, 7);
-    editor->addToDesktop (0);
-    editor->setVisible (true);
-    editor->setTopLeftPosition (0, 0);
-    auto* peer = editor->getPeer();
-    ASSERT_NE (peer, nullptr);
+    auto mouse = std::make_unique<PeerMouse> (*editor);
+    ASSERT_NE (mouse->getPeer(), nullptr);
 
     auto& arrow = strip (0, 0).getShiftArrows().getArrow (1);
     std::vector<double> shifts;
@@ -189,16 +187,11 @@ TEST_F (BlockStrip, HoldingAnArrowRepeatsAfter350MsThenEvery180Ms)
         original();
     };
 
-    const auto at = editor->getLocalArea (&arrow, arrow.getLocalBounds()).getCentre().toFloat();
-    const auto send = [peer, at] (juce::ModifierKeys mods)
-    {
-        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, mods,
-                                juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                                juce::Time::currentTimeMillis());
-    };
+    const auto send = [&mouse, at = mouse->centreOf (arrow)] (juce::ModifierKeys mods) { mouse->send (at, mods); };
 
     // A held button checks that the display's own pointer is still over it;
     // a late event of that pointer can end a press, which is then tried again.
+    const auto pointerBefore = juce::Desktop::getMousePosition();
     juce::Desktop::setMousePosition (arrow.localPointToGlobal (arrow.getLocalBounds().getCentre()));
     auto pressed = 0.0;
 
@@ -215,7 +208,8 @@ TEST_F (BlockStrip, HoldingAnArrowRepeatsAfter350MsThenEvery180Ms)
         send ({});
     }
 
-    editor->removeFromDesktop();
+    mouse.reset();
+    juce::Desktop::setMousePosition (pointerBefore);
 
     ASSERT_GE (shifts.size(), 3u);
     // The framework's timers may fire a little early; the bounds tell 350 and 180 ms from a plain click.
