@@ -23,9 +23,10 @@ LvOverwriteLayout LvOverwriteLayout::forSize (int w, int h)
     return layout;
 }
 
-void LvOverwriteLayout::drawQuestion (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> area)
+void LvOverwriteLayout::drawQuestion (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> area,
+                                      float textHeight)
 {
-    const auto pointHeight = 0.91f * (float) area.getHeight();
+    const auto pointHeight = textHeight * (float) area.getHeight();
 
     if (pointHeight <= 0.0f)
         return;

@@ -14,8 +14,9 @@ struct LvOverwriteLayout
     static LvOverwriteLayout forSize (int w, int h);
 
     /** Draws the question on one line, squeezed down to 10 % before it is cut,
-        in the bold "Medium" face at 0.91 of the area's height. */
-    static void drawQuestion (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> area);
+        in the bold "Medium" face at textHeight (0.91 by default) of the area's height. */
+    static void drawQuestion (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> area,
+                              float textHeight = 0.91f);
 
     /** Makes [0] "Overwrite" (command 0, the fixed face 0xff98605e) and [1]
         "Save as new" (command 1, its own face) visible children of the window,

@@ -266,6 +266,7 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         { "chainer-unit", ScreenshotRender::chainerUnitSize, ScreenshotRender::renderChainerUnit },
         { "editor-track-controls", editorSize, ScreenshotRender::renderTrackControls },
         { "editor-track-reset-menu", editorSize, ScreenshotRender::renderTrackResetMenu },
+        { "editor-block-strips", editorSize, ScreenshotRender::renderBlockStrips },
     };
 
     return views;

@@ -92,4 +92,7 @@ juce::Image renderTrackResetMenu (int scale);
     real editor (ScreenshotScaleViews.cpp). */
 juce::Image renderScaleUnits (int scale);
 inline const juce::Point<int> scaleUnitSheetSize { 680, 400 };
+/** The grid blocks' control strips in several settings, with the block
+    copy question open (ScreenshotBlockStripViews.cpp). */
+juce::Image renderBlockStrips (int scale);
 } // namespace ScreenshotRender

@@ -1,7 +1,7 @@
 #include "editor/widgets/SnapButtonBase.h"
 
+#include "editor/LvInternalDrag.h"
 #include "editor/LvPopupKeeper.h"
-#include "editor/LvOverwriteLayout.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "panels/grid/LvQSX2_GridMode_MainPanel.h"
 #include "plugin/PluginProcessor.h"
@@ -43,25 +43,14 @@ void SnapButtonBase::initialiseNames()
 //==============================================================================
 juce::ScaledImage SnapButtonBase::createDragImage()
 {
-    auto image = createComponentSnapshot (getLocalBounds(), true, 1.0f).convertedToFormat (juce::Image::ARGB);
-    image.multiplyAllAlphas (0.9f);
-    return juce::ScaledImage (image, 1.0);
+    return LvInternalDrag::createImage (*this);
 }
 
 void SnapButtonBase::mouseDrag (const juce::MouseEvent& e)
 {
     // A right drag belongs to the learn menu.
-    if (e.mods.isRightButtonDown() || juce::jmax (0, e.getLengthOfMousePress()) <= dragDelayMs)
-        return;
-
-    auto* container = juce::DragAndDropContainer::findParentDragContainerFor (this);
-
-    if (container == nullptr || container->isDragAndDropActive())
-        return;
-
-    const auto image = createDragImage();
-    setDragSourceProperties();
-    container->startDragging (dragDescription, this, image, true, nullptr, nullptr);
+    if (! e.mods.isRightButtonDown())
+        LvInternalDrag::startAfterHold (*this, e, dragDelayMs, dragDescription, [this] { setDragSourceProperties(); });
 }
 
 void SnapButtonBase::setDragSourceProperties()
@@ -203,74 +192,17 @@ SnapButtonBase::LvConfirmWndw::LvConfirmWndw (int srcTrack, int dstTrack, int sr
                                               SnapButtonBase* target, const juce::String& text,
                                               juce::Colour background, juce::Colour textCol, juce::Colour cancelCol,
                                               juce::Colour on, juce::Colour textOff, juce::Colour textOn)
-    : message (text),
-      backgroundColour (background),
-      textColour (textCol),
-      cancelColour (cancelCol),
-      onColour (on),
-      textOffColour (textOff),
-      textOnColour (textOn),
+    : LvCopyQuestion (text, 0.91f, background, textCol, cancelCol, on, textOff, textOn),
       sourceTrack (srcTrack),
       destinationTrack (dstTrack),
       sourceSlot (srcSlot),
       destinationSlot (dstSlot),
       targetButton (target)
 {
-    const auto setUp = [this] (juce::TextButton& b, const juce::String& label, juce::Colour face)
-    {
-        addAndMakeVisible (b);
-        b.setLookAndFeel (&buttonLook.getObject());
-        b.setButtonText (label);
-        b.setColour (juce::TextButton::buttonOnColourId, onColour);
-        b.setColour (juce::TextButton::buttonColourId, face);
-        b.setColour (juce::TextButton::textColourOffId, textOffColour);
-        b.setColour (juce::TextButton::textColourOnId, textOnColour);
-    };
-
-    setUp (okButton, "OK", juce::Colour (0xff98605e));
-    setUp (cancelButton, "Cancel", cancelColour);
-    okButton.onClick = [this] { confirm(); };
-    cancelButton.onClick = [this] { cancel(); };
 }
 
-SnapButtonBase::LvConfirmWndw::~LvConfirmWndw()
-{
-    okButton.setLookAndFeel (nullptr);
-    cancelButton.setLookAndFeel (nullptr);
-}
-
-void SnapButtonBase::LvConfirmWndw::confirm()
+void SnapButtonBase::LvConfirmWndw::copy()
 {
     if ((destinationSlot != sourceSlot || sourceTrack != destinationTrack) && targetButton != nullptr)
         targetButton->copySnapshot (sourceTrack, sourceSlot, destinationSlot);
-
-    dismissBox();
-}
-
-void SnapButtonBase::LvConfirmWndw::cancel()
-{
-    dismissBox();
-}
-
-void SnapButtonBase::LvConfirmWndw::dismissBox()
-{
-    if (auto* box = findParentComponentOfClass<juce::CallOutBox>())
-        box->dismiss();
-}
-
-void SnapButtonBase::LvConfirmWndw::resized()
-{
-    windowArea = getLocalBounds();
-    const auto layout = LvOverwriteLayout::forSize (getWidth(), getHeight());
-    textArea = layout.textArea;
-    buttonAreas = layout.buttonAreas;
-    cancelButton.setBounds (buttonAreas[0]);
-    okButton.setBounds (buttonAreas[1]);
-}
-
-void SnapButtonBase::LvConfirmWndw::paint (juce::Graphics& g)
-{
-    g.fillAll (backgroundColour);
-    g.setColour (textColour);
-    LvOverwriteLayout::drawQuestion (g, message, textArea);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "editor/LvCopyQuestion.h"
 #include "editor/LvQsx2_ColorPalette.h"
 #include "editor/widgets/MappableButton.h"
-#include "lookandfeel/LvCLAF_FlatButton.h"
 
 #include <array>
 
@@ -83,40 +83,19 @@ public:
 
     //==============================================================================
     /** The copy question, shown in a call-out box at the target button. */
-    class LvConfirmWndw : public juce::Component
+    class LvConfirmWndw : public LvCopyQuestion
     {
     public:
         LvConfirmWndw (int sourceTrack, int destinationTrack, int sourceSlot, int destinationSlot,
                        SnapButtonBase* target, const juce::String& message,
                        juce::Colour background, juce::Colour text, juce::Colour cancel,
                        juce::Colour on, juce::Colour textOff, juce::Colour textOn);
-        ~LvConfirmWndw() override;
 
-        void paint (juce::Graphics&) override;
-        void resized() override;
-
-        /** OK: copies unless source and destination are the same, then closes the box. */
-        void confirm();
-
-        /** Cancel: closes the box. */
-        void cancel();
-
-        const juce::String& getMessage() const noexcept          { return message; }
-        juce::Rectangle<int> getTextArea() const noexcept        { return textArea; }
-        juce::TextButton& getOkButton() noexcept                 { return okButton; }
-        juce::TextButton& getCancelButton() noexcept             { return cancelButton; }
+    protected:
+        /** Copies unless source and destination are the same. */
+        void copy() override;
 
     private:
-        void dismissBox();
-
-        juce::SharedResourcePointer<LvCLAF_FlatButton> buttonLook;
-        juce::Rectangle<int> textArea;
-        juce::Rectangle<int> windowArea;
-        std::array<juce::Rectangle<int>, 2> buttonAreas;
-        juce::String message;
-        juce::Colour backgroundColour, textColour;
-        juce::Colour cancelColour, onColour, textOffColour, textOnColour;
-        juce::TextButton okButton, cancelButton;
         int sourceTrack, destinationTrack, sourceSlot, destinationSlot;
         juce::Component::SafePointer<SnapButtonBase> targetButton;
 

@@ -14,55 +14,6 @@ namespace
 }
 
 //==============================================================================
-LvQSX2_GridMode_Block_CtrlPanel::LvQSX2_GridMode_Block_CtrlPanel (Qsx2GridModeData& data)
-    : LvPlaceholderPanel ("LvQSX2_GridMode_Block_CtrlPanel"),
-      gridData (data)
-{
-}
-
-void LvQSX2_GridMode_Block_CtrlPanel::setTrackAndBlock (int newTrack, int newBlock)
-{
-    track = juce::jlimit (0, 7, newTrack);
-    block = juce::jlimit (0, 7, newBlock);
-}
-
-void LvQSX2_GridMode_Block_CtrlPanel::attachParameters (juce::AudioProcessorValueTreeState&, juce::ValueTree, int snapshot)
-{
-    record ("attachParameters " + juce::String (snapshot));
-    showSnapshot (snapshot);
-}
-
-void LvQSX2_GridMode_Block_CtrlPanel::showSnapshot (int snapshot)
-{
-    if (! juce::isPositiveAndBelow (snapshot, 8))
-        return;
-
-    size = gridData.tracks[(size_t) track].snapshots[(size_t) snapshot].blocks[(size_t) block].size;
-
-    if (auto* blockPanel = findParentComponentOfClass<LvQSX2_GridMode_BlockPanel>())
-        blockPanel->setStepCount (size + 1);
-}
-
-void LvQSX2_GridMode_Block_CtrlPanel::resetControls()
-{
-    record ("resetControls");
-    size = 3;
-
-    if (const auto* context = getContext())
-    {
-        const auto stem = "trk" + juce::String (track + 1);
-
-        for (const auto& [id, value] : { std::pair<juce::String, float> { stem + "_size" + juce::String (block + 1), 3.0f },
-                                         std::pair<juce::String, float> { stem + "_dir" + juce::String (block + 1), 0.0f } })
-            if (auto* parameter = context->parameters.getParameter (id))
-                parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
-    }
-
-    if (auto* blockPanel = findParentComponentOfClass<LvQSX2_GridMode_BlockPanel>())
-        blockPanel->setStepCount (size + 1);
-}
-
-//==============================================================================
 LvQSX2_GridMode_ChainerPanel::LvQSX2_GridMode_ChainerPanel (LvPlaceholderPanel& owner)
     : LvPlaceholderPanel ("LvQSX2_GridMode_ChainerPanel", &owner)
 {

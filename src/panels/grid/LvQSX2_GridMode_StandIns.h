@@ -8,39 +8,11 @@
 #include <array>
 #include <memory>
 
-class Qsx2GridModeData;
 class Qsx2GridModeChainerData;
 
 /* Stand-ins for the grid panels still to be built: they hold the places, the
    component IDs and the operations the built panels call, and log each call.
    The issues that build them replace them, keeping names, IDs and calls. */
-
-/** A block's control strip (direction, size, randomise, shift arrows). Until
-    it is built, showing a snapshot applies the records' block size to its
-    block panel, as the strip's size control will. */
-class LvQSX2_GridMode_Block_CtrlPanel : public LvPlaceholderPanel
-{
-public:
-    explicit LvQSX2_GridMode_Block_CtrlPanel (Qsx2GridModeData& gridData);
-
-    void setTrackAndBlock (int track, int block);
-    void attachParameters (juce::AudioProcessorValueTreeState& state, juce::ValueTree mainTree, int snapshot);
-
-    /** Shows the block's direction and size of snapshot 0..7. */
-    void showSnapshot (int snapshot);
-
-    /** Size 3 (4 steps) and direction 0, with notification. */
-    void resetControls();
-
-    /** The block's size 0..7 shown now. */
-    int getSize() const noexcept   { return size; }
-
-private:
-    Qsx2GridModeData& gridData;
-    int track = 0, block = 0, size = 3;
-
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvQSX2_GridMode_Block_CtrlPanel)
-};
 
 /** The eight chainers ("chainermain"). */
 class LvQSX2_GridMode_ChainerPanel : public LvPlaceholderPanel

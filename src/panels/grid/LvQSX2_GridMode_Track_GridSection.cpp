@@ -6,8 +6,8 @@
 #include "panels/grid/LvQSX2_GridMode_MainPanel.h"
 
 LvQSX2_GridMode_BlockPanel::LvQSX2_GridMode_BlockPanel (const LvEditorContext& context)
-    : stepGrid (context),
-      ctrlPanel (context.gridData),
+    : gridData (context.gridData),
+      stepGrid (context),
       led (context.gridData),
       background (palette->getColour (1))
 {
@@ -32,7 +32,7 @@ void LvQSX2_GridMode_BlockPanel::refreshFromSnapshot (int snapshot)
     if (! juce::isPositiveAndBelow (snapshot, LvQSX2_GridMode_Block_GridPanel::numSteps))
         return;
 
-    ctrlPanel.showSnapshot (snapshot);
+    ctrlPanel.showSnapshot (gridData.tracks, snapshot);
     stepGrid.loadStepsFromTree (snapshot);
 }
 

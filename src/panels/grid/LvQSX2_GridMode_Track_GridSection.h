@@ -5,6 +5,7 @@
 #include "lookandfeel/LvCLAF_BlkPageButton.h"
 #include "lookandfeel/LvCLAF_TrkSelButton.h"
 #include "panels/grid/LvQSX2_GridMode_BlockLed.h"
+#include "panels/grid/LvQSX2_GridMode_Block_CtrlPanel.h"
 #include "panels/grid/LvQSX2_GridMode_Block_GridPanel.h"
 #include "panels/grid/LvQSX2_GridMode_StandIns.h"
 #include "panels/grid/TrkSelPanel.h"
@@ -13,6 +14,7 @@
 #include <memory>
 
 class LvEditorContext;
+class Qsx2GridModeData;
 
 /** One block of a grid track: its play-position LED, its 8 step cells and
     its control strip, stacked; it fills itself with the grid base colour. */
@@ -42,6 +44,7 @@ public:
 
 private:
     juce::SharedResourcePointer<LvQsx2_ColorPalette> palette;
+    const Qsx2GridModeData& gridData;
     int track = 0, block = 0;
     LvQSX2_GridMode_Block_GridPanel stepGrid;
     LvQSX2_GridMode_Block_CtrlPanel ctrlPanel;

@@ -1,21 +1,12 @@
 #include "editor/widgets/SnapButtonBase.h"
 #include "editor/widgets/WidgetFixture.h"
-
-#include "support/StateLockHolder.h"
+#include "support/HeldPress.h"
+#include "support/HeldStateLock.h"
+#include "support/PeerMouse.h"
 
 namespace
 {
     using Details = juce::DragAndDropTarget::SourceDetails;
-
-    juce::MouseEvent pressHeldFor (juce::Component& target, int milliseconds, juce::Point<float> at)
-    {
-        const auto now = juce::Time::getCurrentTime();
-        const auto down = now - juce::RelativeTime::milliseconds (milliseconds);
-        return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), at, juce::ModifierKeys::leftButtonModifier,
-                                 juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                                 juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
-                                 juce::MouseInputSource::defaultTiltY, &target, &target, now, { 2.0f, 2.0f }, down, 1, false);
-    }
 }
 
 class SnapshotCopy : public WidgetFixture
@@ -244,11 +235,6 @@ TEST_F (SnapshotCopy, ChainerDropCopiesTheChainerSnapshotAndReloadsThatUnit)
     chainerNode (1, 1).setProperty ("c2_sbk1", 3, nullptr);
     ASSERT_NE ((int) chainerNode (4, 2).getProperty ("c5_sbk1", 0), 3);
 
-    // Changed behind chainer 5's unit, which shows it once it reloads.
-    auto& unit = mainPanel().getGridPanel().getUpperPanel().getChainerPanel().getChainer (4);
-    chainerNode (4, 0).setProperty ("c5_sbk2", 6, nullptr);
-    ASSERT_NE (unit.getGridPanel().getGrid().getValue (1), 6);
-
     clearViewCalls();
     c5.itemDropped (dragOf (b2));
     ASSERT_NE (question(), nullptr);
@@ -257,7 +243,7 @@ TEST_F (SnapshotCopy, ChainerDropCopiesTheChainerSnapshotAndReloadsThatUnit)
 
     EXPECT_TRUE (closes());
     EXPECT_EQ ((int) chainerNode (4, 2).getProperty ("c5_sbk1", 0), 3);
-    EXPECT_EQ (unit.getGridPanel().getGrid().getValue (1), 6);
+    EXPECT_TRUE (gridCalled ("chainer5 refreshFromSnapshot"));
     EXPECT_FALSE (gridCalled ("refreshTrack 4"));
 }
 
@@ -343,7 +329,7 @@ TEST_F (SnapshotCopy, OkWhileAHostThreadHoldsTheStateLockWaitsThenCopiesThenRelo
     markGridStep (0, 0);
     clearViewCalls();
 
-    StateLockHolder host (processor->stateLock);
+    HeldStateLock host (processor->stateLock);
 
     f3.itemDropped (dragOf (a1));
     ASSERT_NE (question(), nullptr);
@@ -387,23 +373,14 @@ TEST_F (SnapshotCopy, RealMouseDragThroughTheEditorAsksTheQuestion)
 
     auto& a1 = addButton (0, 0);
     auto& f3 = addButton (5, 2);
-    editor->addToDesktop (0);
-    editor->setVisible (true);
-    editor->setTopLeftPosition (0, 0);
-    auto* peer = editor->getPeer();
-    ASSERT_NE (peer, nullptr);
-
-    const auto at = [this] (juce::Component& c) { return editor->getLocalArea (&c, c.getLocalBounds()).getCentre().toFloat(); };
-    const auto send = [peer] (juce::Point<float> p, juce::ModifierKeys mods, juce::int64 time)
-    {
-        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, p, mods,
-                                juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation, time);
-    };
+    auto mouse = std::make_unique<PeerMouse> (*editor);
+    ASSERT_NE (mouse->getPeer(), nullptr);
+    const auto send = [&mouse] (juce::Point<float> p, juce::ModifierKeys mods, juce::int64 time) { mouse->send (p, mods, time); };
 
     const auto left = juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier);
     const auto start = juce::Time::currentTimeMillis();
-    const auto from = at (a1);
-    const auto to = at (f3);
+    const auto from = mouse->centreOf (a1);
+    const auto to = mouse->centreOf (f3);
 
     send (from, left, start);
     send (from + juce::Point<float> (6.0f, 0.0f), left, start + 100);
@@ -421,7 +398,7 @@ TEST_F (SnapshotCopy, RealMouseDragThroughTheEditorAsksTheQuestion)
     EXPECT_EQ (question()->getMessage(), "Copy Snapshot from A into F ?");
 
     editor->getPopupKeeper().closeAll();
-    editor->removeFromDesktop();
+    mouse.reset();
 
     // The drag picture fades out on a window of its own: let it go before the test does.
     EXPECT_TRUE (MessagePump::until ([this] { return ! editor->isDragAndDropActive(); }));

@@ -1,7 +1,7 @@
 #include "panels/grid/GridFixture.h"
 
 #include "plugin/LvParamBase.h"
-#include "support/StateLockHolder.h"
+#include "support/HeldStateLock.h"
 
 /** The track control panels of the real grid view: "R", "E" and its reset
     menu, the master-chainer source, the snapshot panel and the row reload. */
@@ -383,7 +383,7 @@ TEST_F (TrackCtrl, ACopyWhileAHostThreadHoldsTheStateLockReloadsOnlyAfterIt)
     playSnapshot (2, 5);
     snapshotNode (0, 0).setProperty ("tk1_bk1_oo3", 1, nullptr);
 
-    StateLockHolder host (processor->stateLock);
+    HeldStateLock host (processor->stateLock);
 
     auto& a1 = snaps (0).getButton (0);
     a1.setDragSourceProperties();
