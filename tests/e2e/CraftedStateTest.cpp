@@ -95,6 +95,25 @@ TEST_P (CraftedHostState, ControlCharactersInTheNameAreDropped)
     EXPECT_DOUBLE_EQ (state->getDoubleAttribute ("swing"), 0.5);
 }
 
+TEST_P (CraftedHostState, TheHostListsOneProgramNamedAfterThePreset)
+{
+    const auto stateFile = write ("name", Fixtures::load ("crafted-states/control-characters-in-name.chunk"));
+    const auto run = runHostTool ({ GetParam().path(), "--load-state", stateFile.getFullPathName() });
+    ASSERT_EQ (run.exitCode, 0) << run.describe();
+
+    const auto count = run.records ("programs");
+    ASSERT_EQ (count.size(), 1u);
+    EXPECT_EQ (count[0][0], "1");
+
+    const auto programs = run.records ("program");
+    ASSERT_EQ (programs.size(), 1u);
+    EXPECT_EQ (programs[0][0], "0");
+
+    // A VST3 host reads the names once, when it creates the instance: before
+    // the load, when the name is the default one.
+    EXPECT_EQ (programs[0][1], GetParam().isVst3 ? "Preset" : "Bass line");
+}
+
 INSTANTIATE_TEST_SUITE_P (HostTool, CraftedHostState, ::testing::Values (vst3Binary, vst2Binary), PluginBinaryName());
 
 // The VST3 wrapper's private block at the end of a component state gives its

@@ -258,6 +258,9 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         { "editor-unit-preset-menu", editorSize, ScreenshotRender::renderUnitPresetMenu },
         widgetView ("editor-knob-value-window", openKnobWindow),
         widgetView ("editor-snapshot-copy", openSnapshotQuestion),
+        { "preset-bar", ScreenshotRender::presetBarStripSize, ScreenshotRender::renderPresetBarStrip },
+        { "editor-save-prompt", editorSize, ScreenshotRender::renderSavePrompt },
+        { "editor-main-menu", editorSize, ScreenshotRender::renderMainMenu },
     };
 
     return views;

@@ -66,4 +66,10 @@ inline const juce::Point<int> keyboardPopupSize { 226, 157 };
     list open, inside a real editor. */
 juce::Image renderKeyboardMenuSheet (int scale);
 inline const juce::Point<int> keyboardMenuSheetSize { 900, 400 };
+/** The top of the editor with the preset bar, the editor with the bar's
+    Save prompt open and with the main menu open (ScreenshotPresetBarViews.cpp). */
+juce::Image renderPresetBarStrip (int scale);
+juce::Image renderSavePrompt (int scale);
+juce::Image renderMainMenu (int scale);
+inline const juce::Point<int> presetBarStripSize { 1260, 40 };
 } // namespace ScreenshotRender
