@@ -1,58 +1,28 @@
 #include "lookandfeel/HeadlessDisplay.h"
 #include "model/Qsx2GlobalData.h"
 #include "support/FakeFileManager.h"
+#include "support/HeldStateLock.h"
+#include "support/PopupMenuText.h"
 #include "support/PresetEditorFixture.h"
 
 #include <map>
-#include <thread>
 
 namespace
 {
-/** The menu as text: "id:text" items ("*" after a ticked one, "-" after a
-    disabled one), "|" for a separator and "text[...]" for a sub-menu. */
-juce::String describe (const juce::PopupMenu& menu)
-{
-    juce::StringArray parts;
-
-    for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
-    {
-        const auto& item = it.getItem();
-
-        if (item.isSeparator)
-        {
-            parts.add ("|");
-            continue;
-        }
-
-        auto text = item.subMenu != nullptr ? item.text + "[" + describe (*item.subMenu) + "]"
-                                            : juce::String (item.itemID) + ":" + item.text;
-
-        if (item.isTicked)
-            text << "*";
-
-        if (! item.isEnabled)
-            text << "-";
-
-        parts.add (text);
-    }
-
-    return parts.joinIntoString (" ");
-}
-
 juce::String expectedMenu (bool ticked, bool linksEnabled)
 {
     juce::StringArray sizes;
 
     for (int i = 0; i < 16; ++i)
-        sizes.add (juce::String (100000019 + i) + ":" + juce::String (50 + 10 * i) + "%");
+        sizes.add (juce::String (50 + 10 * i) + "%:" + juce::String (100000019 + i));
 
     const juce::String link = linksEnabled ? "" : "-";
 
-    return "100000003:Initialize All Param Values | 100000006:Set Preset Folder Location 100000007:Open Preset Folder | "
-           "Resize[" + sizes.joinIntoString (" ") + "] | 100000014:Reset Window Size | 100000047:Change Track Colors | "
-           "Advanced settings[100000048:Euclid: Cancel note trigger if the same note is playing" + (ticked ? "*" : "") + "] | "
-           "100000008:Visit Lumivane" + link + " 100000009:Go to Manual Page" + link + " 100000010:Bug Report" + link
-           + " | 100000013:About";
+    return "Initialize All Param Values:100000003 | Set Preset Folder Location:100000006 Open Preset Folder:100000007 | "
+           "Resize[" + sizes.joinIntoString (" ") + "] | Reset Window Size:100000014 | Change Track Colors:100000047 | "
+           "Advanced settings[Euclid: Cancel note trigger if the same note is playing:100000048" + (ticked ? "*" : "") + "] | "
+           "Visit Lumivane:100000008" + link + " Go to Manual Page:100000009" + link + " Bug Report:100000010" + link
+           + " | About:100000013";
 }
 } // namespace
 
@@ -81,7 +51,7 @@ protected:
     juce::String menuShownByTheMenuButton()
     {
         juce::String shown;
-        editor->onMainMenuShown = [&shown] (const juce::PopupMenu& menu) { shown = describe (menu); };
+        editor->onMainMenuShown = [&shown] (const juce::PopupMenu& menu) { shown = describeMenu (menu); };
         mainPanel().getPresetBar().getMenuButton().onClick();
         editor->onMainMenuShown = nullptr;
         return shown;
@@ -91,12 +61,12 @@ protected:
 TEST_F (MainMenuCommands, TheMenuHoldsItsItemsSeparatorsAndSubMenusAndTheLinksOnlyWithAddresses)
 {
     auto& e = open();
-    EXPECT_EQ (describe (e.buildMainMenu (false)), expectedMenu (false, false));
+    EXPECT_EQ (describeMenu (e.buildMainMenu (false)), expectedMenu (false, false));
 
     for (int i = 0; i < LvMainMenuHandler::numLinks; ++i)
         e.setLinkAddress (i, "https://example.org/page" + juce::String (i));
 
-    EXPECT_EQ (describe (e.buildMainMenu (true)), expectedMenu (true, true));
+    EXPECT_EQ (describeMenu (e.buildMainMenu (true)), expectedMenu (true, true));
 }
 
 TEST_F (MainMenuCommands, TheCancelTriggerOptionReachesTheEngineTicksTheNextMenuAndWaitsForASave)
@@ -203,15 +173,7 @@ TEST_F (MainMenuCommands, InitialiseWaitsForAHostThreadThatHoldsTheStateLockThen
             order.add ("refresh, name " + presetName());
     };
 
-    juce::WaitableEvent locked, release;
-    std::thread host ([&]
-    {
-        const juce::ScopedLock sl (processor->stateLock);
-        locked.signal();
-        release.wait (10000);
-    });
-
-    locked.wait();
+    HeldStateLock host (processor->stateLock);
     e.handleMenuCommand (LvMainMenuHandler::initialiseId);
     MessagePump::run (100);
 
@@ -219,8 +181,7 @@ TEST_F (MainMenuCommands, InitialiseWaitsForAHostThreadThatHoldsTheStateLockThen
     EXPECT_EQ (presetName(), "song");
     EXPECT_TRUE (order.isEmpty());
 
-    release.signal();
-    host.join();
+    host.release();
 
     EXPECT_TRUE (MessagePump::until ([&] { return order.size() == 2; }));
     EXPECT_EQ (order.joinIntoString ("; "), "info reset, swing reset; refresh, name init*");

@@ -525,8 +525,8 @@ Output (tab-separated fields, one record per line, first field the record type)
   buses   INPUT_BUSES  OUTPUT_BUSES
   bus     input|output  INDEX  NAME  CHANNELS  ENABLED
   programs  COUNT  CURRENT
-  program INDEX  NAME                      as the host lists them (a VST3 host reads the
-                                           names once, when it creates the instance)
+  program INDEX  NAME                      as the host lists them (the framework's VST3 host
+                                           lists none for a plug-in with one program)
   params  TOTAL  OWN
   param   INDEX  NAME  DEFAULT  VALUE  DEFAULT_TEXT  VALUE_TEXT  STEPS  DISCRETE  AUTOMATABLE  KIND  ID
   editor  WIDTH  HEIGHT
