@@ -1,6 +1,7 @@
 #include "editor/LvMainMenuHandler.h"
 
 #include "editor/LvPopupKeeper.h"
+#include "editor/LvProductInfo.h"
 #include "plugin/FolderScan.h"
 
 LvMainMenuHandler::LvMainMenuHandler()
@@ -8,9 +9,120 @@ LvMainMenuHandler::LvMainMenuHandler()
     // Empty entries name no file: before the first scan no item loads anything.
     for (int i = 0; i < initialPresetSlots; ++i)
         presetPaths.add ({});
+
+    for (size_t i = 0; i < linkButtons.size(); ++i)
+    {
+        linkButtons[i] = std::make_unique<LinkButton> (*this);
+        setLinkAddress ((int) i, LvProductInfo::webAddresses[i]);
+    }
 }
 
 LvMainMenuHandler::~LvMainMenuHandler() = default;
+
+//==============================================================================
+juce::PopupMenu LvMainMenuHandler::buildMainMenu (bool triggerCancelOn) const
+{
+    juce::PopupMenu menu;
+    menu.addItem (initialiseId, "Initialize All Param Values");
+    menu.addSeparator();
+    menu.addItem (setPresetFolderId, "Set Preset Folder Location");
+    menu.addItem (openPresetFolderId, "Open Preset Folder");
+    menu.addSeparator();
+
+    juce::PopupMenu sizes;
+
+    for (int id = firstResizeId; id <= lastResizeId; ++id)
+        sizes.addItem (id, juce::String (50 + (id - firstResizeId) * 10) + "%");
+
+    menu.addSubMenu ("Resize", sizes);
+    menu.addSeparator();
+    menu.addItem (resetWindowSizeId, "Reset Window Size");
+    menu.addSeparator();
+    menu.addItem (trackColoursId, "Change Track Colors");
+    menu.addSeparator();
+
+    juce::PopupMenu advanced;
+    advanced.addItem (triggerCancelId, "Euclid: Cancel note trigger if the same note is playing", true, triggerCancelOn);
+    menu.addSubMenu ("Advanced settings", advanced);
+    menu.addSeparator();
+
+    const char* const linkTexts[numLinks] { "Visit Lumivane", "Go to Manual Page", "Bug Report" };
+
+    for (int i = 0; i < numLinks; ++i)
+        menu.addItem (firstLinkId + i, linkTexts[i], getLinkAddress (i).isNotEmpty());
+
+    menu.addSeparator();
+    menu.addItem (aboutId, "About");
+    return menu;
+}
+
+void LvMainMenuHandler::showMainMenu (juce::Rectangle<int> editorBounds, juce::Component& anchor,
+                                      bool triggerCancelOn, juce::Component* editor)
+{
+    if (editor == nullptr)
+        return;
+
+    auto menu = buildMainMenu (triggerCancelOn);
+
+    if (onMainMenuShown != nullptr)
+        onMainMenuShown (menu);
+
+    LvPopupKeeper::showMenuAsync (*editor, std::move (menu), getMainMenuOptions (editorBounds, anchor),
+                                  [this, owner = juce::Component::SafePointer<juce::Component> (editor)] (int id)
+                                  {
+                                      if (owner != nullptr && id > 0)
+                                          handleMenuCommand (id);
+                                  });
+}
+
+juce::PopupMenu::Options LvMainMenuHandler::getMainMenuOptions (juce::Rectangle<int> editorBounds, juce::Component& anchor)
+{
+    return juce::PopupMenu::Options()
+        .withMinimumWidth ((int) (0.15f * (float) editorBounds.getWidth()))
+        .withStandardItemHeight ((int) (0.03f * (float) editorBounds.getHeight()))
+        .withMaximumNumColumns (16)
+        .withTargetComponent (&anchor)
+        .withTargetScreenArea (anchor.getScreenBounds());
+}
+
+//==============================================================================
+LvMainMenuHandler::LinkButton::LinkButton (LvMainMenuHandler& o)
+    : owner (o)
+{
+}
+
+void LvMainMenuHandler::LinkButton::clicked()
+{
+    const auto& url = getURL();
+
+    if (url.isEmpty())
+        return;
+
+    if (owner.linkOpener != nullptr)
+        owner.linkOpener (url);
+    else
+        juce::HyperlinkButton::clicked();
+}
+
+void LvMainMenuHandler::setLinkAddress (int index, const juce::String& address)
+{
+    if (index >= 0 && index < numLinks)
+        linkButtons[(size_t) index]->setURL (address.isNotEmpty() ? juce::URL (address) : juce::URL());
+}
+
+juce::String LvMainMenuHandler::getLinkAddress (int index) const
+{
+    if (index < 0 || index >= numLinks)
+        return {};
+
+    return linkButtons[(size_t) index]->getURL().toString (true);
+}
+
+void LvMainMenuHandler::openLink (int index)
+{
+    if (index >= 0 && index < numLinks)
+        linkButtons[(size_t) index]->triggerClick();
+}
 
 //==============================================================================
 juce::PopupMenu LvMainMenuHandler::buildPresetBrowser (const juce::String& folder, const juce::String& currentPath)
@@ -76,7 +188,7 @@ void LvMainMenuHandler::showPresetBrowser (juce::Rectangle<int> editorBounds, ju
                              .withTargetComponent (&anchor)
                              .withTargetScreenArea (anchor.getScreenBounds());
 
-    LvPopupKeeper::showMenuAsync (*editor, std::move (menu), options,
+    LvPopupKeeper::showMenuAsync (*editor, std::move (menu), getMainMenuOptions (editorBounds, anchor),
                                   [this, owner = juce::Component::SafePointer<juce::Component> (editor)] (int id)
                                   {
                                       if (owner != nullptr && id > 0)

@@ -2,9 +2,17 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <array>
+#include <functional>
+
 class FolderScan;
 
 /** The editor's base for the main menu and the preset browser.
+
+    The main menu's items carry the ids below; the editor's handleMenuCommand
+    acts on them. Three web-link buttons, never shown, hold the addresses that
+    "Visit Lumivane", "Go to Manual Page" and "Bug Report" open; an item whose
+    address is empty is disabled.
 
     The browser lists the "*.zip" presets of the preset folder and, nested as
     on disk, of its sub-folders: each level its sub-folders first, then its
@@ -19,8 +27,55 @@ public:
     LvMainMenuHandler();
     virtual ~LvMainMenuHandler();
 
+    enum MenuIds
+    {
+        saveId = 100000001,
+        saveAsId = 100000002,
+        initialiseId = 100000003,
+        setPresetFolderId = 100000006,
+        openPresetFolderId = 100000007,
+        firstLinkId = 100000008,
+        lastLinkId = 100000010,
+        aboutId = 100000013,
+        resetWindowSizeId = 100000014,
+        firstResizeId = 100000019,
+        lastResizeId = 100000034,
+        trackColoursId = 100000047,
+        triggerCancelId = 100000048
+    };
+
     /** A main-menu id (100000001 and up) or a preset-browser item number. */
     virtual void handleMenuCommand (int) {}
+
+    /** The main menu; triggerCancelOn ticks the cancel-trigger item. */
+    juce::PopupMenu buildMainMenu (bool triggerCancelOn) const;
+
+    /** Shows the main menu at the anchor when there is an editor; an item
+        chosen while the editor still exists goes to handleMenuCommand. */
+    void showMainMenu (juce::Rectangle<int> editorBounds, juce::Component& anchor, bool triggerCancelOn,
+                       juce::Component* editor);
+
+    /** Where and how large the main menu opens: at the anchor, at least 0.15 of
+        the editor wide, items 0.03 of its height high, up to 16 columns. */
+    static juce::PopupMenu::Options getMainMenuOptions (juce::Rectangle<int> editorBounds, juce::Component& anchor);
+
+    /** Told of each main menu as it opens, for tests that read what it showed. */
+    std::function<void (const juce::PopupMenu&)> onMainMenuShown;
+
+    //==============================================================================
+    static constexpr int numLinks = 3;
+
+    /** Gives link 0..2 (maker's site, manual page, contact page) its address;
+        an empty one disables its menu item. */
+    void setLinkAddress (int index, const juce::String& address);
+    juce::String getLinkAddress (int index) const;
+
+    /** Clicks link button 0..2: its address opens in the default web browser
+        (through linkOpener when set), shortly after, on the message thread. */
+    void openLink (int index);
+
+    /** Where a clicked link goes instead of the web browser; tests record it here. */
+    std::function<void (const juce::URL&)> linkOpener;
 
     /** Scans the folder into a nested menu and into presetPaths; the preset
         at currentPath (exact comparison) is ticked. */
@@ -51,6 +106,21 @@ public:
     bool currentMarked = false;
 
 private:
+    /** A web-link button that hands its address to the handler's linkOpener when one is set. */
+    class LinkButton : public juce::HyperlinkButton
+    {
+    public:
+        explicit LinkButton (LvMainMenuHandler& owner);
+
+    protected:
+        void clicked() override;
+
+    private:
+        LvMainMenuHandler& owner;
+    };
+
+    std::array<std::unique_ptr<LinkButton>, numLinks> linkButtons;
+
     void addFolder (juce::PopupMenu& menu, FolderScan& scan, const juce::File& folder, const juce::String& currentPath);
     void addFiles (juce::PopupMenu& menu, const juce::File& folder, const juce::String& currentPath);
 

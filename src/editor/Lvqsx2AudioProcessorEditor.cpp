@@ -377,29 +377,6 @@ void Lvqsx2AudioProcessorEditor::removeMidiAssignment (const juce::String& id)
 }
 
 //==============================================================================
-void Lvqsx2AudioProcessorEditor::handleMenuCommand (int id)
-{
-    switch (id)
-    {
-        case savePresetCommand:
-            savePreset (0);
-            break;
-
-        case savePresetAsCommand:
-            savePreset (1);
-            break;
-
-        default:
-            // Anything below the main menu's ids is a preset-browser item.
-            if (id >= 0 && id < savePresetCommand)
-            {
-                loadPresetFromMenu (id);
-                startTimer (stateLoadRefreshTimer, presetLoadRefreshDelayMs);
-            }
-            break;
-    }
-}
-
 void Lvqsx2AudioProcessorEditor::filesDropped (const juce::StringArray& files, int, int)
 {
     if (files.isEmpty() || ! juce::File::isAbsolutePath (files[0]))

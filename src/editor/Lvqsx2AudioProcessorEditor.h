@@ -84,6 +84,10 @@ public:
     /** Loads the next (forward) or previous preset of the preset folder, wrapping around. */
     void stepPreset (bool forward);
 
+    /** The main menu at the target, the cancel-trigger item ticked while the settings have it on. */
+    void showMainMenu (juce::Component& target);
+    using LvMainMenuHandler::showMainMenu;
+
     /** The preset browser at the target, when a preset folder is set. */
     void showPresetBrowser (juce::Component& target);
     using LvMainMenuHandler::showPresetBrowser;
@@ -106,6 +110,30 @@ public:
     static constexpr int savePresetCommand = 100000001;
     static constexpr int savePresetAsCommand = 100000002;
     static constexpr int presetLoadRefreshDelayMs = 60;
+    static constexpr int initialiseRefreshDelayMs = 50;
+
+    //==============================================================================
+    // Main-menu commands.
+
+    /** Returns the parameters and state trees to their defaults (a few
+        parameters keep their values), then resets the preset information and
+        names the state "init*" with no current file, so that the next "Save"
+        asks for one; the main panel refreshes 50 ms later. While a host thread
+        holds stateLock all of it waits, in this order. */
+    void initialiseAll();
+
+    /** The preset folder in the file manager, or "Preset folder not found". */
+    void openPresetFolder();
+
+    /** Scales the window to 50 % .. 200 % (ids 100000019 .. 100000034) at its top-left corner. */
+    void resizeFromMenu (int id);
+    void resetWindowSize();
+
+    /** Flips the Euclidean cancel-trigger option for the engine; the settings file gets it with the next save. */
+    void toggleTriggerCancel();
+
+    void showAboutText();
+    static juce::String getAboutText();
 
     //==============================================================================
     /** Undoes (redo false) or redoes one transaction of the processor's undo manager, when it can. */

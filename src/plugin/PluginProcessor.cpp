@@ -1124,6 +1124,15 @@ StateInfoMirror::Info Lvqsx2AudioProcessor::readLiveStateInfo() const
     return info;
 }
 
+const juce::String Lvqsx2AudioProcessor::getProgramName (int)
+{
+    if (juce::MessageManager::existsAndIsCurrentThread())
+        stateInfoMirror.refresh();
+
+    const auto name = stateInfoMirror.get().presetName;
+    return name.isNotEmpty() ? name : juce::String ("Preset");
+}
+
 void Lvqsx2AudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
     // Room for a state like the last one, so that the stream does not grow

@@ -66,7 +66,9 @@ public:
     int getNumPrograms() override { return 1; }
     int getCurrentProgram() override { return 0; }
     void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
+    /** The current preset's name ("Preset" before any): hosts list the one
+        program by it, and refuse a program without a name. Any thread. */
+    const juce::String getProgramName (int) override;
     void changeProgramName (int, const juce::String&) override {}
 
     /** The host's state chunk: the state element in the framework's binary

@@ -95,6 +95,31 @@ TEST_P (CraftedHostState, ControlCharactersInTheNameAreDropped)
     EXPECT_DOUBLE_EQ (state->getDoubleAttribute ("swing"), 0.5);
 }
 
+TEST_P (CraftedHostState, TheHostListsOneProgramNamedAfterThePreset)
+{
+    const auto stateFile = write ("name", Fixtures::load ("crafted-states/control-characters-in-name.chunk"));
+    const auto run = runHostTool ({ GetParam().path(), "--load-state", stateFile.getFullPathName() });
+    ASSERT_EQ (run.exitCode, 0) << run.describe();
+
+    const auto count = run.records ("programs");
+    ASSERT_EQ (count.size(), 1u);
+    const auto programs = run.records ("program");
+
+    // The framework's VST3 host finds programs only through a program-change
+    // parameter, which its wrapper makes for more than one program; a VST3
+    // validator asks the unit info, which the processor test covers.
+    if (GetParam().isVst3)
+    {
+        EXPECT_EQ (count[0][0], "0");
+        return;
+    }
+
+    EXPECT_EQ (count[0][0], "1");
+    ASSERT_EQ (programs.size(), 1u);
+    EXPECT_EQ (programs[0][0], "0");
+    EXPECT_EQ (programs[0][1], "Bass line");
+}
+
 INSTANTIATE_TEST_SUITE_P (HostTool, CraftedHostState, ::testing::Values (vst3Binary, vst2Binary), PluginBinaryName());
 
 // The VST3 wrapper's private block at the end of a component state gives its

@@ -1,38 +1,11 @@
 #include "editor/LvMainMenuHandler.h"
+#include "support/PopupMenuText.h"
 #include "support/ScopedTestFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-/** The menu as text: "name:id" items ("*" after a ticked one, "-" after a
-    disabled one) and "name[...]" sub-menus, in menu order. */
-juce::String describe (const juce::PopupMenu& menu)
-{
-    juce::StringArray parts;
-
-    for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
-    {
-        const auto& item = it.getItem();
-        auto text = item.text;
-
-        if (item.subMenu != nullptr)
-            text << "[" << describe (*item.subMenu) << "]";
-        else
-            text << ":" << item.itemID;
-
-        if (item.isTicked)
-            text << "*";
-
-        if (! item.isEnabled)
-            text << "-";
-
-        parts.add (text);
-    }
-
-    return parts.joinIntoString (" ");
-}
-
 class PresetBrowser : public ::testing::Test
 {
 protected:
@@ -71,7 +44,7 @@ protected:
 TEST_F (PresetBrowser, NestsAsOnDiskAndNumbersItemsInMenuOrder)
 {
     makeTree();
-    EXPECT_EQ (describe (handler.buildPresetBrowser (folderPath(), {})), "A[B[x:1] y:2] z:3");
+    EXPECT_EQ (describeMenu (handler.buildPresetBrowser (folderPath(), {})), "A[B[x:1] y:2] z:3");
     EXPECT_EQ (handler.presetPaths, juce::StringArray (x.getFullPathName(), y.getFullPathName(), z.getFullPathName()));
 }
 
@@ -83,24 +56,24 @@ TEST_F (PresetBrowser, ListsNoHiddenItemsAndNoOtherExtensions)
     preset ("notes.txt");
     preset ("A/readme.zipx");
 
-    EXPECT_EQ (describe (handler.buildPresetBrowser (folderPath(), {})), "A[B[x:1] y:2] z:3");
+    EXPECT_EQ (describeMenu (handler.buildPresetBrowser (folderPath(), {})), "A[B[x:1] y:2] z:3");
 }
 
 TEST_F (PresetBrowser, AnEmptyFolderGivesNothingAndAnEmptySubFolderOneDisabledEntry)
 {
-    EXPECT_EQ (describe (handler.buildPresetBrowser (folderPath(), {})), "");
+    EXPECT_EQ (describeMenu (handler.buildPresetBrowser (folderPath(), {})), "");
 
     presets().getChildFile ("Empty").createDirectory();
-    EXPECT_EQ (describe (handler.buildPresetBrowser (folderPath(), {})), "Empty[]-");
+    EXPECT_EQ (describeMenu (handler.buildPresetBrowser (folderPath(), {})), "Empty[]-");
 }
 
 TEST_F (PresetBrowser, TicksTheCurrentPresetOnlyWhenItIsInTheFolder)
 {
     makeTree();
-    EXPECT_EQ (describe (handler.buildPresetBrowser (folderPath(), y.getFullPathName())), "A[B[x:1] y:2*] z:3");
+    EXPECT_EQ (describeMenu (handler.buildPresetBrowser (folderPath(), y.getFullPathName())), "A[B[x:1] y:2*] z:3");
 
     const auto outside = scratch.folder().getChildFile ("elsewhere/y.zip");
-    EXPECT_EQ (describe (handler.buildPresetBrowser (folderPath(), outside.getFullPathName())), "A[B[x:1] y:2] z:3");
+    EXPECT_EQ (describeMenu (handler.buildPresetBrowser (folderPath(), outside.getFullPathName())), "A[B[x:1] y:2] z:3");
 }
 
 TEST_F (PresetBrowser, FollowsLinksButEndsAtALinkCycle)
@@ -111,7 +84,7 @@ TEST_F (PresetBrowser, FollowsLinksButEndsAtALinkCycle)
     ASSERT_TRUE (outside.createSymbolicLink (presets().getChildFile ("Linked"), true));
     ASSERT_TRUE (presets().getChildFile ("A").createSymbolicLink (presets().getChildFile ("A/B/Loop"), true));
 
-    EXPECT_EQ (describe (handler.buildPresetBrowser (folderPath(), {})), "A[B[x:1] y:2] Linked[o:3] z:4");
+    EXPECT_EQ (describeMenu (handler.buildPresetBrowser (folderPath(), {})), "A[B[x:1] y:2] Linked[o:3] z:4");
     EXPECT_EQ (handler.presetPaths.size(), 4);
 }
 

@@ -1,8 +1,7 @@
 #include "lookandfeel/HeadlessDisplay.h"
+#include "support/HeldStateLock.h"
 #include "support/PresetArchives.h"
 #include "support/PresetEditorFixture.h"
-
-#include <thread>
 
 namespace
 {
@@ -394,23 +393,14 @@ TEST_F (PresetFiles, ALoadWaitsForAHostThreadThatHoldsTheStateLock)
     setParam ("trk1_note", 61.0f);
     processor->currentPresetFile = {};
 
-    juce::WaitableEvent locked, release;
-    std::thread host ([&]
-    {
-        const juce::ScopedLock sl (processor->stateLock);
-        locked.signal();
-        release.wait (10000);
-    });
-
-    locked.wait();
+    HeldStateLock host (processor->stateLock);
     e.loadPreset (archive.getFullPathName());
     MessagePump::run (30);
 
     EXPECT_EQ (param ("trk1_note"), 61.0f);
     EXPECT_EQ (currentFile(), juce::String());
 
-    release.signal();
-    host.join();
+    host.release();
 
     ASSERT_TRUE (MessagePump::until ([&] { return currentFile() == archive.getFullPathName(); }));
     EXPECT_EQ (param ("trk1_note"), 50.0f);

@@ -2,40 +2,40 @@
 
 #include <juce_core/juce_core.h>
 
-#include <atomic>
 #include <thread>
 
-/** A host thread holding a lock, as a host saving or loading the state
-    holds the processor's state lock: taken once this is built, until
-    release (or destruction). */
+/** A host thread that holds a lock, as one does while it saves or loads a
+    state, from construction until release (or destruction). */
 class HeldStateLock
 {
 public:
-    explicit HeldStateLock (juce::CriticalSection& lockToHold)
-        : holder ([this, &lockToHold]
+    explicit HeldStateLock (juce::CriticalSection& lock)
+        : thread ([this, &lock]
                   {
-                      const juce::ScopedLock sl (lockToHold);
-                      locked = true;
-
-                      while (! released)
-                          juce::Thread::sleep (1);
+                      const juce::ScopedLock sl (lock);
+                      locked.signal();
+                      released.wait (10000);
                   })
     {
-        while (! locked)
-            juce::Thread::sleep (1);
+        locked.wait();
     }
 
-    ~HeldStateLock()   { release(); }
+    ~HeldStateLock()
+    {
+        release();
+    }
 
     void release()
     {
-        released = true;
+        released.signal();
 
-        if (holder.joinable())
-            holder.join();
+        if (thread.joinable())
+            thread.join();
     }
 
 private:
-    std::atomic<bool> locked { false }, released { false };
-    std::thread holder;
+    juce::WaitableEvent locked, released;
+    std::thread thread;
+
+    JUCE_DECLARE_NON_COPYABLE (HeldStateLock)
 };

@@ -102,6 +102,13 @@ void printIdentity (const HeadlessHost& host, const RecordWriter& out)
                                 { "enabled", bus->isEnabled() } });
         }
     }
+
+    // Validators and hosts list the programs by these names.
+    const auto numPrograms = instance.getNumPrograms();
+    out.write ("programs", { { "count", numPrograms }, { "current", instance.getCurrentProgram() } });
+
+    for (int i = 0; i < numPrograms; ++i)
+        out.write ("program", { { "index", i }, { "name", instance.getProgramName (i) } });
 }
 
 void printParameter (const HeadlessHost::ParameterInfo& info, const RecordWriter& out)

@@ -524,6 +524,9 @@ Output (tab-separated fields, one record per line, first field the record type)
                                            vst2UniqueId, vst2UniqueIdHex, path
   buses   INPUT_BUSES  OUTPUT_BUSES
   bus     input|output  INDEX  NAME  CHANNELS  ENABLED
+  programs  COUNT  CURRENT
+  program INDEX  NAME                      as the host lists them (the framework's VST3 host
+                                           lists none for a plug-in with one program)
   params  TOTAL  OWN
   param   INDEX  NAME  DEFAULT  VALUE  DEFAULT_TEXT  VALUE_TEXT  STEPS  DISCRETE  AUTOMATABLE  KIND  ID
   editor  WIDTH  HEIGHT
@@ -534,7 +537,7 @@ Output (tab-separated fields, one record per line, first field the record type)
   event   SAMPLE  KIND  CHANNEL  NUMBER  VALUE  RAW
   done    BLOCKS  EVENTS
   --json                    one JSON object per line instead, fields named as above
-  --no-info                 leave out the plugin and bus records
+  --no-info                 leave out the plugin, bus and program records
 
   Values are normalised 0..1. VST2 cannot report defaults, so for VST2 the
   DEFAULT column holds the value read right after instantiation. KIND is own

@@ -267,6 +267,9 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         { "editor-track-controls", editorSize, ScreenshotRender::renderTrackControls },
         { "editor-track-reset-menu", editorSize, ScreenshotRender::renderTrackResetMenu },
         { "editor-block-strips", editorSize, ScreenshotRender::renderBlockStrips },
+        { "preset-bar", ScreenshotRender::presetBarStripSize, ScreenshotRender::renderPresetBarStrip },
+        { "editor-save-prompt", editorSize, ScreenshotRender::renderSavePrompt },
+        { "editor-main-menu", editorSize, ScreenshotRender::renderMainMenu },
     };
 
     return views;

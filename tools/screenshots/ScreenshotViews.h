@@ -95,4 +95,10 @@ inline const juce::Point<int> scaleUnitSheetSize { 680, 400 };
 /** The grid blocks' control strips in several settings, with the block
     copy question open (ScreenshotBlockStripViews.cpp). */
 juce::Image renderBlockStrips (int scale);
+/** The top of the editor with the preset bar, the editor with the bar's
+    Save prompt open and with the main menu open (ScreenshotPresetBarViews.cpp). */
+juce::Image renderPresetBarStrip (int scale);
+juce::Image renderSavePrompt (int scale);
+juce::Image renderMainMenu (int scale);
+inline const juce::Point<int> presetBarStripSize { 1260, 40 };
 } // namespace ScreenshotRender
