@@ -71,6 +71,7 @@ inline const juce::Point<int> keyboardMenuSheetSize { 900, 400 };
     open accent panel, inside a real editor (ScreenshotModulationViews.cpp). */
 juce::Image renderModulationSheet (int scale);
 inline const juce::Point<int> modulationSheetSize { 620, 330 };
+
 /** The chord edit window holding a chord, alone at the size the editor
     gives it, and over the editor in its call-out box; a track's chord mode
     panel at the size the track unit gives it (ScreenshotChordViews.cpp). */
@@ -79,26 +80,32 @@ juce::Image renderEditorChordEditWindow (int scale);
 juce::Image renderChordModePanel (int scale);
 inline const juce::Point<int> chordEditWindowSize { 1222, 314 };
 inline const juce::Point<int> chordModePanelSize { 51, 50 };
+
 /** Chainer 1's unit alone at its editor size, one step playing
     (ScreenshotChainerViews.cpp). */
 juce::Image renderChainerUnit (int scale);
 inline const juce::Point<int> chainerUnitSize { 380, 168 };
+
 /** The grid rows' control panels with linked tracks and chosen snapshots
     and chainers, and the reset menu open on track 4 (ScreenshotTrackCtrlViews.cpp). */
 juce::Image renderTrackControls (int scale);
 juce::Image renderTrackResetMenu (int scale);
+
 /** The type-1 scale unit (D major with its preset, "Custom Scale", disabled)
     and the custom scale unit with a "-" entry, each at 300 × 120, inside a
     real editor (ScreenshotScaleViews.cpp). */
 juce::Image renderScaleUnits (int scale);
 inline const juce::Point<int> scaleUnitSheetSize { 680, 400 };
+
 /** The grid blocks' control strips in several settings, with the block
     copy question open (ScreenshotBlockStripViews.cpp). */
 juce::Image renderBlockStrips (int scale);
+
 /** The top of the editor with the preset bar, the editor with the bar's
     Save prompt open and with the main menu open (ScreenshotPresetBarViews.cpp). */
 juce::Image renderPresetBarStrip (int scale);
 juce::Image renderSavePrompt (int scale);
 juce::Image renderMainMenu (int scale);
 inline const juce::Point<int> presetBarStripSize { 1260, 40 };
+
 } // namespace ScreenshotRender
