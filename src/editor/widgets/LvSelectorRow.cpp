@@ -72,7 +72,17 @@ void LvSelectorRow::select (int index, juce::NotificationType notification)
     if (buttons.isEmpty())
         return;
 
-    buttons.getUnchecked (juce::jlimit (0, buttons.size() - 1, index))->setToggleState (true, notification);
+    index = juce::jlimit (0, buttons.size() - 1, index);
+    buttons.getUnchecked (index)->setToggleState (true, notification);
+
+    // Within the follow period after a value change the lit button still
+    // shows the old value, and turning it on again is no click: the value
+    // must follow all the same, or a reset right after automation is lost.
+    if (notification != juce::dontSendNotification && (int) valueSlider.getValue() != index)
+    {
+        selectedIndex = index;
+        valueSlider.setValue (index, clickNotification);
+    }
 }
 
 void LvSelectorRow::handleClick (juce::Button& button)

@@ -199,3 +199,21 @@ TEST_F (SelectorRowTest, SelectPressesAButtonAsAClickWould)
     EXPECT_EQ (litButtons (selector.getRow()), std::vector<int> { 0 });
     EXPECT_EQ (plainValue ("euclid_clocktype"), 2.0f) << "a silent select only shows";
 }
+
+TEST_F (SelectorRowTest, SelectingTheStillLitButtonRightAfterAutomationSetsTheParameterBack)
+{
+    ClockTypeButton selector (false);
+    selector.attachParameter (processor->valueTreeState, "euclid_clocktype");
+    ASSERT_EQ (litButtons (selector.getRow()), std::vector<int> { 0 });
+
+    // Button 0 stays lit until the follow timer shows the new value.
+    automate ("euclid_clocktype", 2.0f);
+    ASSERT_TRUE (selector.getRow().isFollowPending());
+
+    selector.getRow().select (0, juce::sendNotificationSync);
+    EXPECT_EQ (plainValue ("euclid_clocktype"), 0.0f);
+
+    MessagePump::run (150);
+    EXPECT_EQ (litButtons (selector.getRow()), std::vector<int> { 0 });
+    EXPECT_EQ (selector.getSelectedIndex(), 0);
+}

@@ -235,6 +235,11 @@ TEST_F (SnapshotCopy, ChainerDropCopiesTheChainerSnapshotAndReloadsThatUnit)
     chainerNode (1, 1).setProperty ("c2_sbk1", 3, nullptr);
     ASSERT_NE ((int) chainerNode (4, 2).getProperty ("c5_sbk1", 0), 3);
 
+    // Changed behind chainer 5's unit, which shows it once it reloads.
+    auto& unit = mainPanel().getGridPanel().getUpperPanel().getChainerPanel().getChainer (4);
+    chainerNode (4, 0).setProperty ("c5_sbk2", 6, nullptr);
+    ASSERT_NE (unit.getGridPanel().getGrid().getValue (1), 6);
+
     clearViewCalls();
     c5.itemDropped (dragOf (b2));
     ASSERT_NE (question(), nullptr);
@@ -243,7 +248,7 @@ TEST_F (SnapshotCopy, ChainerDropCopiesTheChainerSnapshotAndReloadsThatUnit)
 
     EXPECT_TRUE (closes());
     EXPECT_EQ ((int) chainerNode (4, 2).getProperty ("c5_sbk1", 0), 3);
-    EXPECT_TRUE (gridCalled ("chainer5 refreshFromSnapshot"));
+    EXPECT_EQ (unit.getGridPanel().getGrid().getValue (1), 6);
     EXPECT_FALSE (gridCalled ("refreshTrack 4"));
 }
 
