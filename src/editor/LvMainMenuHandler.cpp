@@ -85,6 +85,14 @@ juce::PopupMenu::Options LvMainMenuHandler::getMainMenuOptions (juce::Rectangle<
         .withTargetScreenArea (anchor.getScreenBounds());
 }
 
+juce::PopupMenu::Options LvMainMenuHandler::getPresetBrowserOptions (juce::Rectangle<int> editorBounds, juce::Component& anchor)
+{
+    // Narrower than the main menu and never more than 8 columns, however many presets the folder holds.
+    return getMainMenuOptions (editorBounds, anchor)
+        .withMinimumWidth ((int) (0.11f * (float) editorBounds.getWidth()))
+        .withMaximumNumColumns (8);
+}
+
 //==============================================================================
 LvMainMenuHandler::LinkButton::LinkButton (LvMainMenuHandler& o)
     : owner (o)
@@ -181,14 +189,7 @@ void LvMainMenuHandler::showPresetBrowser (juce::Rectangle<int> editorBounds, ju
 
     auto menu = buildPresetBrowser (folder, currentPath);
 
-    const auto options = juce::PopupMenu::Options()
-                             .withMinimumWidth ((int) (0.11f * (float) editorBounds.getWidth()))
-                             .withStandardItemHeight ((int) (0.03f * (float) editorBounds.getHeight()))
-                             .withMaximumNumColumns (8)
-                             .withTargetComponent (&anchor)
-                             .withTargetScreenArea (anchor.getScreenBounds());
-
-    LvPopupKeeper::showMenuAsync (*editor, std::move (menu), getMainMenuOptions (editorBounds, anchor),
+    LvPopupKeeper::showMenuAsync (*editor, std::move (menu), getPresetBrowserOptions (editorBounds, anchor),
                                   [this, owner = juce::Component::SafePointer<juce::Component> (editor)] (int id)
                                   {
                                       if (owner != nullptr && id > 0)

@@ -58,6 +58,9 @@ public:
     /** Where and how large the main menu opens: at the anchor, at least 0.15 of
         the editor wide, items 0.03 of its height high, up to 16 columns. */
     static juce::PopupMenu::Options getMainMenuOptions (juce::Rectangle<int> editorBounds, juce::Component& anchor);
+    /** The preset browser opens like the main menu, but at least 0.11 of the
+        editor wide and in up to 8 columns. */
+    static juce::PopupMenu::Options getPresetBrowserOptions (juce::Rectangle<int> editorBounds, juce::Component& anchor);
 
     /** Told of each main menu as it opens, for tests that read what it showed. */
     std::function<void (const juce::PopupMenu&)> onMainMenuShown;

@@ -139,3 +139,23 @@ TEST_F (PresetBrowser, AnItemTurnsBackIntoItsFileWhileItExists)
     EXPECT_EQ (handler.fileForMenuId (1, current, folderPath()), juce::File());
     EXPECT_EQ (handler.fileForMenuId (3, current, folderPath()), juce::File());
 }
+
+TEST (MenuOptions, TheBrowserIsNarrowerThanTheMainMenuAndHasHalfItsColumns)
+{
+    juce::Component anchor;
+    const juce::Rectangle<int> editor (0, 0, 1260, 785);
+
+    const auto mainMenu = LvMainMenuHandler::getMainMenuOptions (editor, anchor);
+    const auto browser = LvMainMenuHandler::getPresetBrowserOptions (editor, anchor);
+
+    EXPECT_EQ (mainMenu.getMinimumWidth(), 189);
+    EXPECT_EQ (mainMenu.getMaximumNumColumns(), 16);
+    EXPECT_EQ (browser.getMinimumWidth(), 138);
+    EXPECT_EQ (browser.getMaximumNumColumns(), 8);
+
+    for (const auto& options : { mainMenu, browser })
+    {
+        EXPECT_EQ (options.getStandardItemHeight(), 23);
+        EXPECT_EQ (options.getTargetComponent(), &anchor);
+    }
+}
