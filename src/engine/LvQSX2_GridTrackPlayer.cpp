@@ -118,7 +118,12 @@ void LvQSX2_GridTrackPlayer::beginBlock (const ModeEngineBlock& block, const Cha
         if (juce::isPositiveAndBelow (currentBlock, numBlocks))
             publishBlockStopped (currentBlock);
 
+        // A chainer step on "X" stops the block before it and plays nothing.
         currentBlock = blockToPlay;
+
+        if (! juce::isPositiveAndBelow (currentBlock, numBlocks))
+            return;
+
         auto& player = *blocks[(size_t) currentBlock];
         player.restart();
 

@@ -177,6 +177,9 @@ struct ChainerSnapshotRecord
     static constexpr int defaultSpeed = 2;
     static constexpr int defaultStepSnap = 0;
 
+    /** A chainer step naming this block plays nothing (its "X" row). */
+    static constexpr int noBlock = 8;
+
     /** The block a chainer step names when nothing else was stored. */
     static constexpr int defaultStepBlock (int step) noexcept { return step % 4; }
 
@@ -194,7 +197,8 @@ struct ChainerSnapshotRecord
     ClampedInt<0, 5> dir { defaultDir };
     ClampedInt<0, 126> size { defaultSize };
     ClampedInt<0, 4> speed { defaultSpeed };
-    std::array<ClampedInt<0, 7>, numSteps> stepBlock;
+    // 0..7 block 1..8, noBlock for none.
+    std::array<ClampedInt<0, noBlock>, numSteps> stepBlock;
 
     // 1..8 switch to that snapshot, 0 keeps the track's own.
     std::array<ClampedInt<0, 8>, numSteps> stepSnap;

@@ -327,6 +327,31 @@ TEST (GridEngine, AChainerStepCanSwitchTheSnapshotThatPlays)
     EXPECT_EQ (grid.grid.tracks[0].getBlockPlayStep (1), 0);
 }
 
+TEST (GridEngine, AChainerStepOnXPlaysNoBlockAndStopsTheOneBefore)
+{
+    GridPlay grid;
+
+    // The first step of each block, told apart by pitch, held for the whole beat.
+    for (int b = 1; b <= 4; ++b)
+    {
+        grid.set ("tk1_bk" + juce::String (b) + "_oo1", 1.0f);
+        grid.set ("tk1_bk" + juce::String (b) + "_pc1", (float) b);
+    }
+
+    grid.set ("c1_sbk2", 8.0f);
+    grid.harness.play();
+    grid.runFor (beat + 512);
+
+    EXPECT_EQ (grid.grid.tracks[0].getBlockPlayStep (0), -1) << "block 1 shows as stopped";
+    EXPECT_EQ (grid.grid.tracks[0].getBlockPlayStep (1), -1) << "block 2 never starts";
+
+    grid.runFor (4 * beat);
+
+    const std::vector<NoteOn> expected { { 5, 1, 37, 100 }, { 2 * beat + 5, 1, 39, 100 }, { 3 * beat + 5, 1, 40, 100 } };
+    EXPECT_EQ (grid.noteOns(), expected);
+    EXPECT_EQ (noteOffSamplesOf (grid.harness.stream).size(), 3u);
+}
+
 TEST (GridEngine, MuteSoloAndTrackSwitchSilenceNotesButNotThePositions)
 {
     struct Case
