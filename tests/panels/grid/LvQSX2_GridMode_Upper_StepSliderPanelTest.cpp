@@ -1,5 +1,8 @@
 #include "panels/grid/StepSliderFixture.h"
 
+#include "lookandfeel/HeadlessDisplay.h"
+#include "support/PeerMouse.h"
+
 #include <cmath>
 #include <thread>
 
@@ -459,4 +462,59 @@ TEST_F (StepSliders, ClosingWritesNothingButAPendingDrag)
 
     EXPECT_EQ (stored (1, 0, 0, "r", 0), 8.0);
     EXPECT_EQ (savedRoll (*processor, "sp1te", "tk2_bk1_r1"), 8.0);
+}
+
+TEST_F (StepSliders, TheBlockSizeSetsTheBarsAndCellsInUse)
+{
+    setParameter ("trk1_size2", 4.0f);
+    ASSERT_TRUE (MessagePump::until ([&] { return bars (0, 1, 0).getStepCount() == 5; }));
+    EXPECT_EQ (unit (0, 1).getValueRow (3).getStepCount(), 5);
+    EXPECT_TRUE (unit (0, 1).getValueRow (0).getCell (4).isVisible());
+    EXPECT_FALSE (unit (0, 1).getValueRow (0).getCell (5).isVisible());
+    EXPECT_EQ (unit (0, 1).getValueRow (0).getCell (4).getBounds().getCentreX(), bars (0, 1, 0).getBar (4).getBounds().getCentreX() + 1);
+}
+
+TEST_F (StepSliders, HoldingLeftRepeatsAfter350MsThenEvery100Ms)
+{
+    if (! ensureWindowManagerAtoms())
+        GTEST_SKIP() << "needs a display: run under xvfb-run";
+
+    panel (0);
+    auto mouse = std::make_unique<PeerMouse> (*editor);
+    ASSERT_NE (mouse->getPeer(), nullptr);
+
+    auto& left = unit (0, 0).getControlButtons().getButton (0);
+    std::vector<double> shifts;
+    const auto original = left.onClick;
+    left.onClick = [&]
+    {
+        shifts.push_back (juce::Time::getMillisecondCounterHiRes());
+        original();
+    };
+
+    const auto send = [&mouse, at = mouse->centreOf (left)] (juce::ModifierKeys mods) { mouse->send (at, mods); };
+    const auto pointerBefore = juce::Desktop::getMousePosition();
+    juce::Desktop::setMousePosition (left.localPointToGlobal (left.getLocalBounds().getCentre()));
+    auto pressed = 0.0;
+
+    // A late event of the display's own pointer can end a press, which is then tried again.
+    for (int attempt = 0; attempt < 3 && shifts.size() < 3; ++attempt)
+    {
+        shifts.clear();
+        MessagePump::run (100);
+        send ({});
+        pressed = juce::Time::getMillisecondCounterHiRes();
+        send (juce::ModifierKeys::leftButtonModifier);
+        MessagePump::until ([&] { return shifts.size() >= 3 || ! left.isDown(); }, 3000);
+        send ({});
+    }
+
+    mouse.reset();
+    juce::Desktop::setMousePosition (pointerBefore);
+
+    ASSERT_GE (shifts.size(), 3u);
+    // The framework's timers may fire a little early; the bounds still tell 350 and 100 ms from a click.
+    EXPECT_GE (shifts[0] - pressed, 300.0);
+    EXPECT_GE (shifts[1] - shifts[0], 70.0);
+    EXPECT_LT (shifts[1] - shifts[0], 300.0);
 }
