@@ -1,7 +1,7 @@
 #include "panels/grid/StepSliderFixture.h"
 
 #include "lookandfeel/HeadlessDisplay.h"
-#include "support/PeerMouse.h"
+#include "support/HeldButton.h"
 
 #include <cmath>
 #include <thread>
@@ -492,25 +492,8 @@ TEST_F (StepSliders, HoldingLeftRepeatsAfter350MsThenEvery100Ms)
         original();
     };
 
-    const auto send = [&mouse, at = mouse->centreOf (left)] (juce::ModifierKeys mods) { mouse->send (at, mods); };
-    const auto pointerBefore = juce::Desktop::getMousePosition();
-    juce::Desktop::setMousePosition (left.localPointToGlobal (left.getLocalBounds().getCentre()));
-    auto pressed = 0.0;
-
-    // A late event of the display's own pointer can end a press, which is then tried again.
-    for (int attempt = 0; attempt < 3 && shifts.size() < 3; ++attempt)
-    {
-        shifts.clear();
-        MessagePump::run (100);
-        send ({});
-        pressed = juce::Time::getMillisecondCounterHiRes();
-        send (juce::ModifierKeys::leftButtonModifier);
-        MessagePump::until ([&] { return shifts.size() >= 3 || ! left.isDown(); }, 3000);
-        send ({});
-    }
-
+    const auto pressed = holdForThreeClicks (*mouse, *editor, left, [&] { return shifts.size(); }, [&] { shifts.clear(); });
     mouse.reset();
-    juce::Desktop::setMousePosition (pointerBefore);
 
     ASSERT_GE (shifts.size(), 3u);
     // The framework's timers may fire a little early; the bounds still tell 350 and 100 ms from a click.
