@@ -137,6 +137,15 @@ juce::ValueTree LvQSX2_GridMode_Upper_StepSliderUnit::findSnapshotNode() const
 
 void LvQSX2_GridMode_Upper_StepSliderUnit::setStepValue (float value, const juce::String& code, int step)
 {
+    // A typed value outside the bar's range (a roll of 0) would stay in the value the
+    // bar shares with its cell, since the framework's slider only clamps what it shows:
+    // the bar and the cell show the clamped value, the tree takes the typed one.
+    if (const auto page = GridStepPages::indexOfCode (code); page >= 0 && juce::isPositiveAndBelow (step, Mslider::numBars))
+    {
+        auto& bar = pageRows[(size_t) page].getBar (step);
+        bar.getValueObject() = juce::jlimit (bar.getMinimum(), bar.getMaximum(), (double) value);
+    }
+
     // The processor applies the property to the current snapshot: a unit
     // still showing another one drops the edit and shows the current one.
     if (const auto current = currentSnapshot (snapshot); current != snapshot)
