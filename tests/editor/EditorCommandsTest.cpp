@@ -7,6 +7,10 @@ TEST_F (EditorCommands, ARandomiseCommandReachesItsPanelThirtyMillisecondsLater)
     auto& e = openEditor();
     auto& posted = recordPostedCommands();
 
+    // The step sliders' value cells catch up with their bars on the message
+    // thread after opening; the 30 ms are counted from a settled editor.
+    MessagePump::run (300);
+
     const auto start = juce::Time::getMillisecondCounterHiRes();
     e.handleCommandMessage (11);
     MessagePump::run (1);

@@ -270,6 +270,8 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         { "preset-bar", ScreenshotRender::presetBarStripSize, ScreenshotRender::renderPresetBarStrip },
         { "editor-save-prompt", editorSize, ScreenshotRender::renderSavePrompt },
         { "editor-main-menu", editorSize, ScreenshotRender::renderMainMenu },
+        { "step-sliders-velo", ScreenshotRender::stepSliderPanelSize, ScreenshotRender::renderStepSlidersVelocity },
+        { "step-sliders-pitch", ScreenshotRender::stepSliderPanelSize, ScreenshotRender::renderStepSlidersPitch },
     };
 
     return views;

@@ -108,4 +108,10 @@ juce::Image renderSavePrompt (int scale);
 juce::Image renderMainMenu (int scale);
 inline const juce::Point<int> presetBarStripSize { 1260, 40 };
 
+/** Track 1's step-slider panel alone at its editor size, on the velocity and
+    the pitch page (ScreenshotStepSliderViews.cpp). */
+juce::Image renderStepSlidersVelocity (int scale);
+juce::Image renderStepSlidersPitch (int scale);
+inline const juce::Point<int> stepSliderPanelSize { 864, 207 };
+
 } // namespace ScreenshotRender

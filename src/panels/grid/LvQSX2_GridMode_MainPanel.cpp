@@ -117,6 +117,9 @@ void LvQSX2_GridMode_MainPanel::setBlockSize (int track, int block, int count)
 {
     if (juce::isPositiveAndBelow (track, numTracks))
         getTrackPanel (track).setBlockSize (block, count);
+
+    if (juce::isPositiveAndBelow (track, numTracks) && juce::isPositiveAndBelow (block, LvQSX2_GridMode_Upper_StepSliderPanel::numUnits))
+        upperPanel.getStepSliderPanel (track).getUnit (block).setStepCount (count);
 }
 
 void LvQSX2_GridMode_MainPanel::clearOtherSolos (int track)

@@ -2,6 +2,7 @@
 
 #include "editor/LvPlaceholderPanel.h"
 #include "panels/grid/LvQSX2_GridMode_ChainerUnit.h"
+#include "panels/grid/LvQSX2_GridMode_Upper_StepSliderPanel.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -42,16 +43,6 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvQSX2_GridMode_ChainerPanel)
 };
 
-/** A track's step sliders ("gridssunit<N>"). */
-class LvQSX2_GridMode_Upper_StepSliderPanel : public LvPlaceholderPanel
-{
-public:
-    LvQSX2_GridMode_Upper_StepSliderPanel (int trackIndex, LvPlaceholderPanel& logOwner);
-
-private:
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvQSX2_GridMode_Upper_StepSliderPanel)
-};
-
 /** The upper area ("gridupper"): the chainers and the step sliders of every
     track. It keeps the log of every stand-in inside it. */
 class LvQSX2_GridMode_UpperPanel : public LvPlaceholderPanel
@@ -76,9 +67,27 @@ public:
 
     LvQSX2_GridMode_ChainerPanel& getChainerPanel() noexcept   { return chainerPanel; }
 
+    LvQSX2_GridMode_Upper_StepSliderPanel& getStepSliderPanel (int track) noexcept   { return *stepSliderPanels[(size_t) track]; }
+
+    /** The set-all box of page 0..5 alone is shown. */
+    void showStepPage (int page);
+
+    /** The step sliders' randomise range "ssrndrng" (0..1); 1 without an editor. */
+    double getRandomRange() const;
+
+    /** The set-all value "stal<p+1>" of page 0..5; 0 without an editor. */
+    double getSetAllValue (int page) const;
+
+    /** Binds the step-slider panels once an editor is above. */
+    void parentHierarchyChanged() override;
+
+    /** Places the step-slider panels below the track selector's strip, left of the chainers. */
+    void resized() override;
+
 private:
     LvQSX2_GridMode_ChainerPanel chainerPanel;
     std::array<std::unique_ptr<LvQSX2_GridMode_Upper_StepSliderPanel>, 8> stepSliderPanels;
+    bool stepSlidersBound = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvQSX2_GridMode_UpperPanel)
 };

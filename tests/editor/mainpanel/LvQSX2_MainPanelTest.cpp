@@ -325,9 +325,13 @@ TEST_F (MainPanel, PostedRefreshesArriveAtTheViews)
     auto& chainer5 = mainPanel().getGridPanel().getUpperPanel().getChainerPanel().getChainer (4);
     processor->mainTree.getChildWithName ("cte").getChildWithName ("tk5te").getChildWithName ("sp1te").setProperty ("c5_sbk1", 6, nullptr);
 
+    // And behind track 8's step sliders.
+    auto& velocity8 = mainPanel().getGridPanel().getUpperPanel().getStepSliderPanel (7).getUnit (0).getPageRow (0).getBar (0);
+    processor->mainTree.getChildWithName ("tk8te").getChildWithName ("sp1te").setProperty ("tk8_bk1_v1", 33.0, nullptr);
+
     mainPanel().refreshAfterStateLoad();
 
-    ASSERT_TRUE (MessagePump::until ([&] { return gridCalls().contains ("gridssunit8 command 2000")
+    ASSERT_TRUE (MessagePump::until ([&] { return velocity8.getValue() == 33.0
                                                   && euclidCalls().contains ("scalecustom command 2000"); }));
     EXPECT_TRUE (MessagePump::until ([&] { return chainer5.getGridPanel().getGrid().getValue (0) == 6; }));
     EXPECT_TRUE (euclidCalls().contains ("euclidbsmepanel command 2000"));
