@@ -270,6 +270,11 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         { "preset-bar", ScreenshotRender::presetBarStripSize, ScreenshotRender::renderPresetBarStrip },
         { "editor-save-prompt", editorSize, ScreenshotRender::renderSavePrompt },
         { "editor-main-menu", editorSize, ScreenshotRender::renderMainMenu },
+        { "euclid-mute-solo-stacked", ScreenshotRender::muteSoloStackedSize, ScreenshotRender::renderEuclidMuteSoloStacked },
+        { "euclid-mute-solo-side-by-side", ScreenshotRender::muteSoloSideBySideSize, ScreenshotRender::renderEuclidMuteSoloSideBySide },
+        { "euclid-sync-speed-panel", ScreenshotRender::syncSpeedPanelSize, ScreenshotRender::renderEuclidSyncSpeedPanel },
+        { "euclid-prob-selector", ScreenshotRender::probSelectorSize, ScreenshotRender::renderEuclidProbSelector },
+        { "euclid-step-mode-panel", ScreenshotRender::stepModePanelSize, ScreenshotRender::renderEuclidStepModePanel },
     };
 
     return views;
