@@ -36,8 +36,8 @@ public:
     void timerCallback (int) override {}
 
     int getTrackIndex() const noexcept            { return trackIndex; }
-    juce::TextButton& getMuteButton() noexcept    { return muteButton; }
-    juce::TextButton& getSoloButton() noexcept    { return soloButton; }
+    MappableButton& getMuteButton() noexcept     { return muteButton; }
+    MappableButton& getSoloButton() noexcept     { return soloButton; }
 
     /** Buttons one above the other (true) or side by side. */
     bool stacked = true;
