@@ -64,10 +64,11 @@ juce::Image renderEuclidSyncSpeedPanel (int scale)
 {
     return renderPanelInEditor (scale, syncSpeedPanelSize, [] (Lvqsx2AudioProcessorEditor& editor)
     {
+        // Set before binding: the clock type lights its value at once then.
+        setParameter (editor, "euclid_trk3_syncspdclktype", 1.0f);
         auto panel = std::make_unique<SyncSpdKnobPanel>();
         panel->attachToTrack (editor.getContext().parameters, shownTrack);
         panel->updateTrackColours();
-        setParameter (editor, "euclid_trk3_syncspdclktype", 1.0f);
         return panel;
     });
 }
