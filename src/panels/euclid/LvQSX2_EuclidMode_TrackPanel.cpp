@@ -118,6 +118,17 @@ LvQSX2_EuclidMode_TrackPanel::~LvQSX2_EuclidMode_TrackPanel()
         c->setLookAndFeel (nullptr);
 }
 
+void LvQSX2_EuclidMode_TrackPanel::setUpSwitch (MappableButton& button, const juce::String& text, const juce::String& tooltip,
+                                                juce::LookAndFeel& look, std::function<void()> onClick)
+{
+    addAndMakeVisible (button);
+    button.setButtonText (text);
+    button.setTooltip (tooltip);
+    button.setClickingTogglesState (true);
+    button.setLookAndFeel (&look);
+    button.onClick = std::move (onClick);
+}
+
 void LvQSX2_EuclidMode_TrackPanel::setUpChildren()
 {
     const auto panelColour = palette->getColour (LvQsx2_ColorPalette::panelBackground);
@@ -128,12 +139,7 @@ void LvQSX2_EuclidMode_TrackPanel::setUpChildren()
     for (auto& panel : stepModePanels)
         addAndMakeVisible (panel);
 
-    addAndMakeVisible (onOffButton);
-    onOffButton.setButtonText ("Power");
-    onOffButton.setTooltip ("Turn on/off this track");
-    onOffButton.setClickingTogglesState (true);
-    onOffButton.setLookAndFeel (&powerLook.getObject());
-    onOffButton.onClick = [this] { updatePowerState(); };
+    setUpSwitch (onOffButton, "Power", "Turn on/off this track", powerLook.getObject(), [this] { updatePowerState(); });
 
     addAndMakeVisible (rndButton);
     rndButton.setButtonText ("R");
@@ -224,12 +230,7 @@ void LvQSX2_EuclidMode_TrackPanel::setUpChildren()
     for (int i = 1; i <= 16; ++i)
         midiChannelBox.addItem (juce::String (i), i);
 
-    addAndMakeVisible (syncButton);
-    syncButton.setButtonText ("Sync");
-    syncButton.setTooltip ("BPM synced speed");
-    syncButton.setClickingTogglesState (true);
-    syncButton.setLookAndFeel (&syncLook.getObject());
-    syncButton.onClick = [this] { updateSpeedAreaVisibility(); };
+    setUpSwitch (syncButton, "Sync", "BPM synced speed", syncLook.getObject(), [this] { updateSpeedAreaVisibility(); });
 
     addAndMakeVisible (syncSpeedPanel);
     addAndMakeVisible (dirButton);
@@ -321,12 +322,8 @@ void LvQSX2_EuclidMode_TrackPanel::attachToTrack (juce::AudioProcessorValueTreeS
 
     if (trackIndex > 0)
     {
-        addAndMakeVisible (relativeModeButton);
-        relativeModeButton.setButtonText ("Relative Mode");
-        relativeModeButton.setTooltip ("If active, output pitch of this track will be relative to the track1 pitch");
-        relativeModeButton.setLookAndFeel (&pitchRelativeLook.getObject());
-        relativeModeButton.setClickingTogglesState (true);
-        relativeModeButton.onClick = [this] { updatePitchAreaVisibility(); };
+        setUpSwitch (relativeModeButton, "Relative Mode", "If active, output pitch of this track will be relative to the track1 pitch",
+                     pitchRelativeLook.getObject(), [this] { updatePitchAreaVisibility(); });
         setStyle (relativeModeButton, LvStyleProp::fontsize, 0.7);
 
         addAndMakeVisible (pitchShiftKnob);

@@ -26,6 +26,7 @@
 #include "panels/euclid/SyncSpdKnobPanel.h"
 
 #include <array>
+#include <functional>
 
 class Qsx2EuclidModeData;
 class ScaleData;
@@ -116,6 +117,10 @@ public:
 
 private:
     void setUpChildren();
+
+    /** A toggle with its text, tooltip and look, whose click runs onClick. */
+    void setUpSwitch (MappableButton& button, const juce::String& text, const juce::String& tooltip,
+                      juce::LookAndFeel& look, std::function<void()> onClick);
     void setUpKnobTexts();
     void applyDefaultColours();
     void onStepModeClicked (int row);
