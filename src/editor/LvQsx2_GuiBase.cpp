@@ -1,4 +1,5 @@
 #include "editor/LvQsx2_GuiBase.h"
+#include "editor/LvTrackColour.h"
 
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "plugin/PluginSettingState.h"
@@ -53,10 +54,5 @@ const LvEditorContext* LvQsx2_GuiBase::getContext() const
 
 juce::Colour LvQsx2_GuiBase::getTrackColour (int track) const
 {
-    track = juce::jlimit (0, PluginSettingState::numTracks - 1, track);
-
-    if (const auto* context = getContext())
-        return juce::Colour (context->settings.trackColours[track]);
-
-    return palette->getTrackColour (track);
+    return LvTrackColour::forTrack (*this, track);
 }

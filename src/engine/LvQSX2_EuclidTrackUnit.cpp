@@ -15,12 +15,6 @@ constexpr double stepsPerRamp = 15.999999;
 constexpr int lastRampStep = 15;
 constexpr int maxShuffleRetries = 50;
 
-// Cut down to two decimals, as the speed knob shows the factor.
-double cutToHundredths (double value)
-{
-    return std::floor (value * 100.0) * 0.01;
-}
-
 int wrapCount (double count) noexcept
 {
     if (! (count > 0.0))
@@ -37,29 +31,9 @@ LvQSX2_EuclidTrackUnit::LvQSX2_EuclidTrackUnit (Qsx2GlobalData& global, Qsx2Eucl
     freeClock (global),
     ramp (2, 0),
     scaleData (scale),
+    speedTables (EuclidSpeedTable::get().getRows()),
     syncClock (global)
 {
-    for (int i = 0; i < numSpeeds; ++i)
-    {
-        if (i < unitySpeed)
-        {
-            speedTables[0][(size_t) i] = cutToHundredths (0.5 + i / 128.0);
-            speedTables[1][(size_t) i] = cutToHundredths (0.25 + i * 3.0 / 256.0);
-            speedTables[2][(size_t) i] = i == 0 ? 0.125 : cutToHundredths (0.125 + i * 7.0 / 512.0);
-        }
-        else if (i == unitySpeed)
-        {
-            for (auto& table : speedTables)
-                table[(size_t) i] = 1.0;
-        }
-        else
-        {
-            speedTables[0][(size_t) i] = cutToHundredths (1.0 + (i - unitySpeed) / 64.0);
-            speedTables[1][(size_t) i] = cutToHundredths (juce::jmin (1.0 + (i - unitySpeed) * 0.05, 4.0));
-            speedTables[2][(size_t) i] = cutToHundredths (juce::jmin (1.0 + (i - unitySpeed) * 0.125, 8.0));
-        }
-    }
-
     chordNotes.fill (-1);
     shuffleEngine.seed ((std::mt19937::result_type) random.nextInt());
 }
@@ -105,8 +79,7 @@ void LvQSX2_EuclidTrackUnit::seedRandom (juce::int64 seed) noexcept
 
 double LvQSX2_EuclidTrackUnit::getSpeedFactor (int speedRange, int speed) const noexcept
 {
-    return speedTables[(size_t) juce::jlimit (0, numSpeedRanges - 1, speedRange)]
-                      [(size_t) juce::jlimit (0, numSpeeds - 1, speed)];
+    return EuclidSpeedTable::get().getFactor (speedRange, speed);
 }
 
 void LvQSX2_EuclidTrackUnit::clearShownNotes() noexcept

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/EuclidSpeedTable.h"
 #include "engine/LvQSX2_CurveTables.h"
 #include "engine/NoteNameTable.h"
 #include "engine/SwingWarp.h"
@@ -49,11 +50,11 @@ class LvQSX2_EuclidTrackUnit
 public:
     static constexpr int maxSteps = EuclidTrackRecord::numSteps;
     static constexpr int numChordNotes = EuclidTrackRecord::numChordNotes;
-    static constexpr int numSpeedRanges = 3;
-    static constexpr int numSpeeds = 129;
+    static constexpr int numSpeedRanges = EuclidSpeedTable::numRanges;
+    static constexpr int numSpeeds = EuclidSpeedTable::numSpeeds;
 
     /** The speed at which a track follows the master clock itself. */
-    static constexpr int unitySpeed = 64;
+    static constexpr int unitySpeed = EuclidSpeedTable::unitySpeed;
 
     /** What the Euclidean engine hands every unit for one block. Every pointer
         must be set; the same inputs serve all eight units. */
@@ -249,7 +250,7 @@ private:
     EuclidNoteList shownNotes;
 
     ScaleData& scaleData;
-    std::array<std::array<double, numSpeeds>, numSpeedRanges> speedTables {};
+    const EuclidSpeedTable::Rows& speedTables;
     TempoPhasor syncClock;
     SwingWarp swingWarp;
     std::array<int, numChordNotes> chordNotes;

@@ -678,6 +678,20 @@ void LvParamBase::randomizeGridTrack (int track)
         randomizeBlockSteps (snapshot, track, b);
 }
 
+int LvParamBase::getRandomiseBound (int track) const
+{
+    if (! juce::isPositiveAndBelow (track, StateTreeNames::numTracks))
+        return missingRandomSteps;
+
+    return StateTreeValues::integerOr (mainTree, StateTreeNames::get().randomRangeMax[(size_t) track], missingRandomSteps);
+}
+
+void LvParamBase::setRandomiseBound (int track, int value)
+{
+    if (juce::isPositiveAndBelow (track, StateTreeNames::numTracks))
+        mainTree.setProperty (StateTreeNames::get().randomRangeMax[(size_t) track], value, nullptr);
+}
+
 void LvParamBase::randomizeEuclidTrack (int track)
 {
     if (! juce::isPositiveAndBelow (track, StateTreeNames::numTracks))
@@ -687,8 +701,7 @@ void LvParamBase::randomizeEuclidTrack (int track)
 
     // The range comes from the tree, where a damaged state can put anything;
     // the generator takes only a positive bound, and a track has at most 32 steps.
-    const auto storedMax = StateTreeValues::integerOr (mainTree, StateTreeNames::get().randomRangeMax[(size_t) track], missingRandomSteps);
-    const auto maxSteps = juce::jlimit (1, maxRandomSteps, storedMax);
+    const auto maxSteps = juce::jlimit (1, maxRandomSteps, getRandomiseBound (track));
 
     const auto steps = random.nextInt (maxSteps);
     const auto pulses = random.nextInt (steps + 1);

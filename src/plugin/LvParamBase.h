@@ -95,6 +95,15 @@ public:
     /** Steps, pulses and rotation of a Euclidean track, through its parameters. */
     void randomizeEuclidTrack (int track);
 
+    /** The upper bound of a Euclidean track's randomised step count, from
+        "tk" + N + "rndmx": the stored text's leading integer, 32 when the
+        property is missing. Not clamped: readers clamp to what they can use. */
+    int getRandomiseBound (int track) const;
+
+    /** Stores the bound as an integer "tk" + N + "rndmx", without undo; the
+        tree tells its listeners only when the value changed. */
+    void setRandomiseBound (int track, int value);
+
     /** Where the randomise operations take their seed. When empty, every
         operation reseeds from the system, so no two runs agree; tests set it
         to get results they can predict. */

@@ -272,6 +272,11 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         { "editor-main-menu", editorSize, ScreenshotRender::renderMainMenu },
         { "step-sliders-velo", ScreenshotRender::stepSliderPanelSize, ScreenshotRender::renderStepSlidersVelocity },
         { "step-sliders-pitch", ScreenshotRender::stepSliderPanelSize, ScreenshotRender::renderStepSlidersPitch },
+        { "euclid-mute-solo-stacked", ScreenshotRender::muteSoloStackedSize, ScreenshotRender::renderEuclidMuteSoloStacked },
+        { "euclid-mute-solo-side-by-side", ScreenshotRender::muteSoloSideBySideSize, ScreenshotRender::renderEuclidMuteSoloSideBySide },
+        { "euclid-sync-speed-panel", ScreenshotRender::syncSpeedPanelSize, ScreenshotRender::renderEuclidSyncSpeedPanel },
+        { "euclid-prob-selector", ScreenshotRender::probSelectorSize, ScreenshotRender::renderEuclidProbSelector },
+        { "euclid-step-mode-panel", ScreenshotRender::stepModePanelSize, ScreenshotRender::renderEuclidStepModePanel },
     };
 
     return views;

@@ -114,4 +114,19 @@ juce::Image renderStepSlidersVelocity (int scale);
 juce::Image renderStepSlidersPitch (int scale);
 inline const juce::Point<int> stepSliderPanelSize { 864, 207 };
 
+/** The Euclidean track unit's small panels alone, bound to track 3: the
+    mute/solo panel stacked and side by side (solo on), the synced-speed
+    panel (triplet), the probability selector ("Slur") and the step-mode
+    panel of the Velo knob (ScreenshotEuclidTrackUnitViews.cpp). */
+juce::Image renderEuclidMuteSoloStacked (int scale);
+juce::Image renderEuclidMuteSoloSideBySide (int scale);
+juce::Image renderEuclidSyncSpeedPanel (int scale);
+juce::Image renderEuclidProbSelector (int scale);
+juce::Image renderEuclidStepModePanel (int scale);
+inline const juce::Point<int> muteSoloStackedSize { 26, 33 };
+inline const juce::Point<int> muteSoloSideBySideSize { 55, 16 };
+inline const juce::Point<int> syncSpeedPanelSize { 68, 39 };
+inline const juce::Point<int> probSelectorSize { 68, 9 };
+inline const juce::Point<int> stepModePanelSize { 68, 30 };
+
 } // namespace ScreenshotRender

@@ -32,6 +32,7 @@ public:
     void timerCallback() override;
 
     void setKeyColour (juce::Colour colour)   { keyColour = colour; }
+    juce::Colour getKeyColour() const noexcept { return keyColour; }
 
     /** Gives a call-out box the dark face and the key colour's darker outline. */
     void styleCallOutBox (juce::CallOutBox& box) const;

@@ -1,0 +1,96 @@
+#include "ScreenshotViews.h"
+
+#include "editor/Lvqsx2AudioProcessorEditor.h"
+#include "panels/euclid/EuclidMuteSoloPanel.h"
+#include "panels/euclid/LvQSX2_EuclidMode_StepModePanel.h"
+#include "panels/euclid/ProbSelButton.h"
+#include "panels/euclid/SyncSpdKnobPanel.h"
+#include "plugin/PluginProcessor.h"
+
+#include <memory>
+
+namespace
+{
+// Track 3: a colour that shows on the dark background.
+constexpr int shownTrack = 2;
+
+void setParameter (Lvqsx2AudioProcessorEditor& editor, const juce::String& id, float value)
+{
+    auto* p = editor.getContext().parameters.getParameter (id);
+    p->setValueNotifyingHost (p->convertTo0to1 (value));
+}
+
+/** A panel made by make, in the editor's main panel at its size, bound to
+    track 3; the picture is of the panel alone. */
+juce::Image renderPanelInEditor (int scale, juce::Point<int> size,
+                                 const std::function<std::unique_ptr<juce::Component> (Lvqsx2AudioProcessorEditor&)>& make)
+{
+    juce::Image image;
+
+    ScreenshotRender::renderEditorWith (scale, [&] (Lvqsx2AudioProcessorEditor& editor) -> std::unique_ptr<juce::Component>
+    {
+        auto panel = make (editor);
+        editor.getMainPanel().addAndMakeVisible (*panel);
+        panel->setBounds (700, 200, size.x, size.y);
+        image = panel->createComponentSnapshot (panel->getLocalBounds(), true, (float) scale);
+        return panel;
+    });
+
+    return image;
+}
+
+juce::Image renderMuteSolo (int scale, bool stacked)
+{
+    const auto size = stacked ? ScreenshotRender::muteSoloStackedSize : ScreenshotRender::muteSoloSideBySideSize;
+
+    return renderPanelInEditor (scale, size, [stacked] (Lvqsx2AudioProcessorEditor& editor)
+    {
+        auto panel = std::make_unique<EuclidMuteSoloPanel>();
+        panel->stacked = stacked;
+        panel->attachToTrack (editor.getContext().parameters, shownTrack);
+        panel->updateTrackColours (0);
+        setParameter (editor, "euclid_solo" + juce::String (shownTrack + 1), 1.0f);
+        return panel;
+    });
+}
+} // namespace
+
+namespace ScreenshotRender
+{
+juce::Image renderEuclidMuteSoloStacked (int scale)      { return renderMuteSolo (scale, true); }
+juce::Image renderEuclidMuteSoloSideBySide (int scale)   { return renderMuteSolo (scale, false); }
+
+juce::Image renderEuclidSyncSpeedPanel (int scale)
+{
+    return renderPanelInEditor (scale, syncSpeedPanelSize, [] (Lvqsx2AudioProcessorEditor& editor)
+    {
+        // Set before binding: the clock type lights its value at once then.
+        setParameter (editor, "euclid_trk3_syncspdclktype", 1.0f);
+        auto panel = std::make_unique<SyncSpdKnobPanel>();
+        panel->attachToTrack (editor.getContext().parameters, shownTrack);
+        panel->updateTrackColours();
+        return panel;
+    });
+}
+
+juce::Image renderEuclidProbSelector (int scale)
+{
+    return renderPanelInEditor (scale, probSelectorSize, [] (Lvqsx2AudioProcessorEditor& editor)
+    {
+        setParameter (editor, "euclid_trk3_prbsel", 1.0f);
+        auto panel = std::make_unique<ProbSelButton>();
+        panel->attachParameter (editor.getContext().parameters, "euclid_trk3_prbsel");
+        return panel;
+    });
+}
+
+juce::Image renderEuclidStepModePanel (int scale)
+{
+    return renderPanelInEditor (scale, stepModePanelSize, [] (Lvqsx2AudioProcessorEditor& editor)
+    {
+        auto panel = std::make_unique<LvQSX2_EuclidMode_StepModePanel> ("Velo");
+        panel->attachToTrack (editor.getContext().getMainTree(), "euclid_trk3_stepmode2", shownTrack);
+        return panel;
+    });
+}
+} // namespace ScreenshotRender
