@@ -270,6 +270,7 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         { "preset-bar", ScreenshotRender::presetBarStripSize, ScreenshotRender::renderPresetBarStrip },
         { "editor-save-prompt", editorSize, ScreenshotRender::renderSavePrompt },
         { "editor-main-menu", editorSize, ScreenshotRender::renderMainMenu },
+        { "mod-sources", ScreenshotRender::modSourceSheetSize, ScreenshotRender::renderModSourceSheet },
     };
 
     return views;

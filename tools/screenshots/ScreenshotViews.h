@@ -108,4 +108,10 @@ juce::Image renderSavePrompt (int scale);
 juce::Image renderMainMenu (int scale);
 inline const juce::Point<int> presetBarStripSize { 1260, 40 };
 
+/** The modulation-source handles (normal and hovered), the drag image, LFO
+    displays for every waveform and switch, and an S&H trace, at the sizes the
+    unit panel gives them, inside a real editor (ScreenshotModSourceViews.cpp). */
+juce::Image renderModSourceSheet (int scale);
+inline const juce::Point<int> modSourceSheetSize { 790, 400 };
+
 } // namespace ScreenshotRender
