@@ -1,31 +1,11 @@
 #include "panels/euclid/LfoWaveDispPanel.h"
 #include "panels/euclid/LfoWaveOwnerStandIn.h"
+#include "panels/euclid/PathPoints.h"
 #include "editor/widgets/WidgetFixture.h"
 
 #include <cmath>
 #include <functional>
 #include <vector>
-
-namespace
-{
-    /** The path's points in order, whatever the elements. */
-    std::vector<juce::Point<float>> pointsOf (const juce::Path& path)
-    {
-        std::vector<juce::Point<float>> points;
-
-        for (juce::Path::Iterator it (path); it.next();)
-            if (it.elementType == juce::Path::Iterator::startNewSubPath || it.elementType == juce::Path::Iterator::lineTo)
-                points.emplace_back (it.x1, it.y1);
-
-        return points;
-    }
-
-    /** A point's height in the drawing area: 0 at the bottom, 1 at the top. */
-    float heightIn (juce::Rectangle<float> area, juce::Point<float> p)
-    {
-        return 1.0f - (p.y - area.getY()) / area.getHeight();
-    }
-}
 
 TEST (LfoWaveDispTables, SampleTheEngineShapesOfTheEightWaveforms)
 {

@@ -1,23 +1,10 @@
 #include "panels/euclid/SahWaveDispPanel.h"
 #include "editor/widgets/WidgetFixture.h"
 #include "model/Qsx2LfoSahData.h"
+#include "panels/euclid/PathPoints.h"
 #include "support/ProcessorHarness.h"
 
 #include <vector>
-
-namespace
-{
-    std::vector<juce::Point<float>> pointsOf (const juce::Path& path)
-    {
-        std::vector<juce::Point<float>> points;
-
-        for (juce::Path::Iterator it (path); it.next();)
-            if (it.elementType == juce::Path::Iterator::startNewSubPath || it.elementType == juce::Path::Iterator::lineTo)
-                points.emplace_back (it.x1, it.y1);
-
-        return points;
-    }
-}
 
 class SahWaveDisplay : public WidgetFixture
 {
@@ -30,12 +17,6 @@ protected:
         phase = std::fmod (phase + 0.013f, 1.0f);
         unit().displayPhase = phase;
         unit().displayValue = v;
-    }
-
-    static float heightOf (SahWaveDispPanel& display, juce::Point<float> p)
-    {
-        const auto area = display.getDrawingArea();
-        return 1.0f - (p.y - area.getY()) / area.getHeight();
     }
 
     float phase = 0.0f;
@@ -70,7 +51,7 @@ TEST_F (SahWaveDisplay, TheTraceGrowsAStepPerTickAndRestartsAfter127)
     auto points = pointsOf (display.getTracePath());
     ASSERT_EQ (points.size(), 1u);
     EXPECT_FLOAT_EQ (points[0].x, area.getX());
-    EXPECT_NEAR (heightOf (display, points[0]), 0.25f, 1e-4f);
+    EXPECT_NEAR (heightIn (display.getDrawingArea(), points[0]), 0.25f, 1e-4f);
 
     for (int step = 1; step < 127; ++step)
     {
@@ -80,7 +61,7 @@ TEST_F (SahWaveDisplay, TheTraceGrowsAStepPerTickAndRestartsAfter127)
         points = pointsOf (display.getTracePath());
         ASSERT_EQ (points.size(), (size_t) step + 1);
         EXPECT_NEAR (points.back().x, area.getX() + area.getWidth() * (float) step / 128.0f, 1e-3f);
-        EXPECT_NEAR (heightOf (display, points.back()), v, 1e-4f) << "step " << step;
+        EXPECT_NEAR (heightIn (display.getDrawingArea(), points.back()), v, 1e-4f) << "step " << step;
     }
 
     EXPECT_FALSE (display.getTrace().getPath().isEmpty());
@@ -97,7 +78,7 @@ TEST_F (SahWaveDisplay, TheTraceGrowsAStepPerTickAndRestartsAfter127)
     ASSERT_EQ (points.size(), 6u);
 
     for (const auto& p : points)
-        EXPECT_NEAR (heightOf (display, p), 0.5f, 1e-4f);
+        EXPECT_NEAR (heightIn (display.getDrawingArea(), p), 0.5f, 1e-4f);
 
     // A layout draws one more step, then the next one starts over.
     display.setSize (173, 38);
@@ -169,6 +150,6 @@ TEST (SahWaveDisplayEndToEnd, TheTraceFollowsWhatTheEngineWrites)
 
         const auto area = display.getDrawingArea();
         const auto expected = processor.lfoSahData.units[0].displayValue.load();
-        EXPECT_NEAR (1.0f - (points.back().y - area.getY()) / area.getHeight(), expected, 1e-4f);
+        EXPECT_NEAR (heightIn (area, points.back()), expected, 1e-4f);
     }
 }
