@@ -38,6 +38,20 @@ TEST_F (SahWaveDisplay, ShowsOnlyTheFrameUntilTheEnginePhaseMoves)
     EXPECT_TRUE (display.getTrace().getPath().isEmpty());
 }
 
+TEST_F (SahWaveDisplay, AnEngineAlreadyRunningAtTheFirstLayoutDrawsNothingFromTheCorner)
+{
+    SahWaveDispPanel display (&processor->lfoSahData);
+    display.setUnitIndex (2);
+    engineWrites (0.4f);
+
+    // The layout's own step comes before its restart: it must not draw a line in from (0, 0).
+    display.setSize (173, 42);
+    const auto points = pointsOf (display.getTracePath());
+    ASSERT_EQ (points.size(), 1u);
+    EXPECT_GT (points[0].x, display.getDrawingArea().getX());
+    EXPECT_NEAR (heightIn (display.getDrawingArea(), points[0]), 0.4f, 1e-4f);
+}
+
 TEST_F (SahWaveDisplay, TheTraceGrowsAStepPerTickAndRestartsAfter127)
 {
     SahWaveDispPanel display (&processor->lfoSahData);
