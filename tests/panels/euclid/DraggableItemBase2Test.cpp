@@ -144,9 +144,10 @@ TEST_F (ModSourceHandle, OutsideAnEditorItNeitherHoversNorDrags)
     DraggableItemBase2 handle ("mod4", handleColour);
     container.addAndMakeVisible (handle);
     handle.setBounds (0, 0, 16, 16);
+    editor->setModSourceHover ("mod2");
 
     handle.mouseEnter (hoverEvent (handle));
-    EXPECT_EQ (editor->getContext().modHoverValue.toString(), "off");
+    EXPECT_EQ (editor->getContext().modHoverValue.toString(), "mod2") << "the editor's hover value is not this handle's";
     EXPECT_TRUE (handle.isHovered());
 
     handle.mouseDrag (leftMouse (handle));

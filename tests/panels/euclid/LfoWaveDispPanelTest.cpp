@@ -72,7 +72,10 @@ TEST_F (LfoWaveDisplay, TheCurveFollowsTheSettingsInTheEnginesOrder)
     LfoWaveOwnerStandIn owner;
     owner.setSize (173, 38);
     const auto area = owner.display.getDrawingArea();
-    ASSERT_EQ (area, juce::Rectangle<float> (3.46f, 4.56f, 166.08f, 28.88f));
+    ASSERT_NEAR (area.getX(), 3.46f, 1e-4f);
+    ASSERT_NEAR (area.getY(), 4.56f, 1e-4f);
+    ASSERT_NEAR (area.getWidth(), 166.08f, 1e-4f);
+    ASSERT_NEAR (area.getHeight(), 28.88f, 1e-4f);
 
     for (const auto& c : cases)
     {

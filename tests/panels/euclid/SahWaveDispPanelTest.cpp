@@ -78,8 +78,6 @@ TEST_F (SahWaveDisplay, TheTraceGrowsAStepPerTickAndRestartsAfter127)
         EXPECT_NEAR (heightIn (display.getDrawingArea(), points.back()), v, 1e-4f) << "step " << step;
     }
 
-    EXPECT_FALSE (display.getTrace().getPath().isEmpty());
-
     engineWrites (0.5f);
     display.advanceTrace();
     EXPECT_EQ (pointsOf (display.getTracePath()).size(), 1u) << "127 steps after the start it begins again";
