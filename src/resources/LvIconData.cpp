@@ -13,7 +13,8 @@ namespace
         {
             std::vector<LvIconData::Entry> all;
 
-            for (const auto* table : { &LvIconData::labelLooks, &LvIconData::buttonLooks, &LvIconData::insetButtonLooks })
+            for (const auto* table : { &LvIconData::labelLooks, &LvIconData::buttonLooks, &LvIconData::insetButtonLooks,
+                                         &LvIconData::modSources })
                 all.insert (all.end(), table->entries, table->entries + table->size);
 
             return all;

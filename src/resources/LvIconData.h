@@ -26,6 +26,7 @@ namespace LvIconData
     extern const Table labelLooks;        // labels, combo boxes, knobs, number boxes
     extern const Table buttonLooks;       // icon, framed, selector, scale, text and pictogram buttons
     extern const Table insetButtonLooks;  // inset, glyph, step-mode, tick and LFO buttons
+    extern const Table modSources;        // the modulation sources' drag handles and drag picture
 
     /** The entry stored under that exact name, or nullptr. */
     const Entry* find (const char* name) noexcept;

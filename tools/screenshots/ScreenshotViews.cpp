@@ -277,6 +277,7 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         { "euclid-sync-speed-panel", ScreenshotRender::syncSpeedPanelSize, ScreenshotRender::renderEuclidSyncSpeedPanel },
         { "euclid-prob-selector", ScreenshotRender::probSelectorSize, ScreenshotRender::renderEuclidProbSelector },
         { "euclid-step-mode-panel", ScreenshotRender::stepModePanelSize, ScreenshotRender::renderEuclidStepModePanel },
+        { "mod-sources", ScreenshotRender::modSourceSheetSize, ScreenshotRender::renderModSourceSheet },
     };
 
     return views;

@@ -129,4 +129,10 @@ inline const juce::Point<int> syncSpeedPanelSize { 68, 39 };
 inline const juce::Point<int> probSelectorSize { 68, 9 };
 inline const juce::Point<int> stepModePanelSize { 68, 30 };
 
+/** The modulation-source handles (normal and hovered), the drag image, LFO
+    displays for every waveform and switch, and an S&H trace, at the sizes the
+    unit panel gives them, inside a real editor (ScreenshotModSourceViews.cpp). */
+juce::Image renderModSourceSheet (int scale);
+inline const juce::Point<int> modSourceSheetSize { 790, 400 };
+
 } // namespace ScreenshotRender
