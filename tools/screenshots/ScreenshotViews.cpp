@@ -270,6 +270,8 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         { "preset-bar", ScreenshotRender::presetBarStripSize, ScreenshotRender::renderPresetBarStrip },
         { "editor-save-prompt", editorSize, ScreenshotRender::renderSavePrompt },
         { "editor-main-menu", editorSize, ScreenshotRender::renderMainMenu },
+        { "scale-panel-type1-off", ScreenshotRender::scalePanelSheetSize, ScreenshotRender::renderScalePanelType1Off },
+        { "scale-panel-type2-on", ScreenshotRender::scalePanelSheetSize, ScreenshotRender::renderScalePanelType2On },
     };
 
     return views;

@@ -108,4 +108,11 @@ juce::Image renderSavePrompt (int scale);
 juce::Image renderMainMenu (int scale);
 inline const juce::Point<int> presetBarStripSize { 1260, 40 };
 
+/** The scale panel with the octave and transpose panel below it, scale off
+    with type 1 and scale on with type 2, inside a real editor
+    (ScreenshotScalePanelViews.cpp). */
+juce::Image renderScalePanelType1Off (int scale);
+juce::Image renderScalePanelType2On (int scale);
+inline const juce::Point<int> scalePanelSheetSize { 300, 300 };
+
 } // namespace ScreenshotRender
