@@ -1,15 +1,9 @@
 #include "panels/euclid/LvQSX2_EuclidMode_OctTpPanel.h"
 
 #include "lookandfeel/LvStyleProperties.h"
+#include "panels/euclid/ScaleLayoutMaths.h"
 
-namespace
-{
-/** n × fraction, truncated toward zero. */
-int fractionOf (int n, float fraction)
-{
-    return (int) ((float) n * fraction);
-}
-} // namespace
+using ScaleLayoutMaths::fractionOf;
 
 LvQSX2_EuclidMode_OctTpPanel::LvQSX2_EuclidMode_OctTpPanel (juce::AudioProcessorValueTreeState& state, juce::ValueTree)
 {

@@ -2,17 +2,14 @@
 
 #include "lookandfeel/LvStyleProperties.h"
 #include "panels/euclid/LvQSX2_EuclidMode_MainPanel.h"
+#include "panels/euclid/ScaleLayoutMaths.h"
 
 #include <cmath>
 
+using ScaleLayoutMaths::fractionOf;
+
 namespace
 {
-/** n × fraction, truncated toward zero. */
-int fractionOf (int n, float fraction)
-{
-    return (int) ((float) n * fraction);
-}
-
 /** Each channel moved toward white: 255 − (255 − c) × factor, alpha kept. */
 juce::Colour lightened (juce::Colour colour, float factor)
 {

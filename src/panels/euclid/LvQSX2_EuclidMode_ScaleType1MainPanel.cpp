@@ -1,13 +1,8 @@
 #include "panels/euclid/LvQSX2_EuclidMode_ScaleType1MainPanel.h"
 
-namespace
-{
-/** n × fraction, truncated toward zero. */
-int percentOf (int n, float fraction)
-{
-    return (int) ((float) n * fraction);
-}
-} // namespace
+#include "panels/euclid/ScaleLayoutMaths.h"
+
+using ScaleLayoutMaths::fractionOf;
 
 LvQSX2_EuclidMode_ScaleType1MainPanel::LvQSX2_EuclidMode_ScaleType1MainPanel (
     juce::AudioProcessorValueTreeState& state, juce::UndoManager* undoManager, juce::ValueTree mainTree,
@@ -56,22 +51,22 @@ void LvQSX2_EuclidMode_ScaleType1MainPanel::paint (juce::Graphics& g)
 
 void LvQSX2_EuclidMode_ScaleType1MainPanel::resized()
 {
-    const auto mx = percentOf (getWidth(), 0.018f);
-    const auto my = percentOf (getHeight(), 0.05f);
+    const auto mx = fractionOf (getWidth(), 0.018f);
+    const auto my = fractionOf (getHeight(), 0.05f);
     const auto A = juce::jmax (getWidth() - 2 * mx, 0);
     const auto B = juce::jmax (getHeight() - 2 * my, 0);
 
-    const auto L = juce::jmin (A, percentOf (A, 0.185f));
+    const auto L = juce::jmin (A, fractionOf (A, 0.185f));
     const auto R = A - L;
 
     const auto g = juce::jmin (L, 2);
-    const auto T = juce::jmin (B, percentOf (B, 0.31f));
+    const auto T = juce::jmin (B, fractionOf (B, 0.31f));
     typeSelector.setBounds (mx + g + 1, my + 1, juce::jmax (L - g - 2, 0), juce::jmax (T - 2, 0));
 
-    const auto Hb = juce::jmin (B - T, percentOf (B - T, 0.75f));
+    const auto Hb = juce::jmin (B - T, fractionOf (B - T, 0.75f));
     trackRow.setBounds (mx + g + 2, my + B - Hb, juce::jmax (L - g - 4, 0), Hb);
 
-    const auto G = juce::jmin (R, percentOf (R, 0.07f));
+    const auto G = juce::jmin (R, fractionOf (R, 0.07f));
     const juce::Rectangle<int> typeArea (mx + L + G, my, R - G, B);
     type1Panel.setBounds (typeArea);
     customPanel.setBounds (typeArea);
