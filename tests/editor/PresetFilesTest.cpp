@@ -286,9 +286,12 @@ TEST_F (PresetFiles, AFileThatHoldsNoPresetChangesNothing)
         { "no archive at all", bytesOf (validText) },
     };
 
-    // The grid focuses its first track once, 100 ms after it is built.
+    // The grid focuses its first track once, 100 ms after it is built, and
+    // the scale panel has the note names redrawn once, 200 ms after.
     MessagePump::run (50);
     ASSERT_TRUE (MessagePump::until ([&] { return mainPanel().getGridPanel().getFocusedTrack() >= 0; }));
+    ASSERT_TRUE (MessagePump::until ([&] { return ! mainPanel().getEuclidPanel().getScalePanel().isTimerRunning (
+                                                      LvQSX2_EuclidMode_ScalePanel::repaintTimer); }));
     clearViewCalls();
 
     for (const auto& c : cases)

@@ -278,6 +278,8 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         { "euclid-prob-selector", ScreenshotRender::probSelectorSize, ScreenshotRender::renderEuclidProbSelector },
         { "euclid-step-mode-panel", ScreenshotRender::stepModePanelSize, ScreenshotRender::renderEuclidStepModePanel },
         { "mod-sources", ScreenshotRender::modSourceSheetSize, ScreenshotRender::renderModSourceSheet },
+        { "scale-panel-type1-off", ScreenshotRender::scalePanelSheetSize, ScreenshotRender::renderScalePanelType1Off },
+        { "scale-panel-type2-on", ScreenshotRender::scalePanelSheetSize, ScreenshotRender::renderScalePanelType2On },
     };
 
     return views;

@@ -135,4 +135,11 @@ inline const juce::Point<int> stepModePanelSize { 68, 30 };
 juce::Image renderModSourceSheet (int scale);
 inline const juce::Point<int> modSourceSheetSize { 790, 400 };
 
+/** The scale panel with the octave and transpose panel below it, scale off
+    with type 1 and scale on with type 2, inside a real editor
+    (ScreenshotScalePanelViews.cpp). */
+juce::Image renderScalePanelType1Off (int scale);
+juce::Image renderScalePanelType2On (int scale);
+inline const juce::Point<int> scalePanelSheetSize { 300, 300 };
+
 } // namespace ScreenshotRender

@@ -1,30 +1,15 @@
 #include "panels/euclid/LvQSX2_EuclidMode_MainPanel.h"
 
-LvQSX2_EuclidMode_ScalePanel::LvQSX2_EuclidMode_ScalePanel (LvPlaceholderPanel& owner)
-    : LvPlaceholderPanel ("LvQSX2_EuclidMode_ScalePanel", &owner),
-      typePanel ("scaletypepanel", &owner),
-      normalUnit ("ScaleType3Panel", &owner),
-      customUnit ("LvQSX2_EuclidMode_ScaleType1CustomPanel", &owner)
-{
-    setComponentID ("scalemainpanel");
-    typePanel.setComponentID ("scaletypepanel");
-    normalUnit.setComponentID ("scalenormal");
-    customUnit.setComponentID ("scalecustom");
-
-    addAndMakeVisible (typePanel);
-    typePanel.addAndMakeVisible (normalUnit);
-    typePanel.addAndMakeVisible (customUnit);
-}
-
-//==============================================================================
-LvQSX2_EuclidMode_MainPanel::LvQSX2_EuclidMode_MainPanel (const LvEditorContext&)
+LvQSX2_EuclidMode_MainPanel::LvQSX2_EuclidMode_MainPanel (const LvEditorContext& context)
     : LvPlaceholderPanel ("LvQSX2_EuclidMode_MainPanel"),
       basePanel ("LvQSX2_EuclidMode_BottomStepModeEditPanel", this),
-      scalePanel (*this)
+      octTpPanel (context.parameters, context.getMainTree()),
+      scalePanel (context.parameters, &context.undoManager, context.getMainTree(), context.getScaleTree(), &context.scaleData)
 {
     basePanel.setComponentID ("euclidbsmepanel");
     addAndMakeVisible (basePanel);
     addAndMakeVisible (scalePanel);
+    addAndMakeVisible (octTpPanel);
 
     for (int mode = 0; mode < numViewModes; ++mode)
     {
@@ -60,6 +45,27 @@ void LvQSX2_EuclidMode_MainPanel::resized()
 
     for (int mode = 0; mode < numViewModes; ++mode)
         viewModeButtons[(size_t) mode].setBounds (10 + mode * (side + 2), 12, side, side);
+
+    layOutScaleColumn();
+}
+
+void LvQSX2_EuclidMode_MainPanel::layOutScaleColumn()
+{
+    const auto W = getWidth();
+    const auto H = getHeight();
+    const auto mx = juce::jlimit (4, 12, (int) ((float) W * 0.0043f));
+    const auto my = juce::jlimit (4, 20, (int) ((float) H * 0.01f));
+    const auto IW = juce::jmax (W - 2 * mx, 0);
+    const auto IH = juce::jmax (H - 2 * my, 0);
+    const auto upperH = (int) ((float) IH * 0.711f);
+
+    auto bottomArea = juce::Rectangle<int> (mx, my + upperH, IW, IH - upperH);
+    auto right = bottomArea.removeFromRight ((int) ((float) bottomArea.getWidth() * 0.19f));
+    auto octTpArea = right.removeFromBottom ((int) ((float) right.getHeight() * 0.165f));
+    right.removeFromBottom ((int) ((float) octTpArea.getHeight() * 0.1f));
+
+    scalePanel.setBounds (right.reduced (3));
+    octTpPanel.setBounds (octTpArea.reduced (3));
 }
 
 void LvQSX2_EuclidMode_MainPanel::setViewMode (int mode)
@@ -68,16 +74,49 @@ void LvQSX2_EuclidMode_MainPanel::setViewMode (int mode)
     record ("viewMode " + juce::String (mode));
 }
 
-void LvQSX2_EuclidMode_MainPanel::updateTrackColours()      { record ("updateTrackColours"); }
+void LvQSX2_EuclidMode_MainPanel::updateTrackColours()
+{
+    record ("updateTrackColours");
+
+    scalePanel.colourTag = colourTag;
+    scalePanel.updateTrackColours();
+}
+
 void LvQSX2_EuclidMode_MainPanel::refreshAfterStateLoad()
 {
     record ("refreshAfterStateLoad");
     startTimer (circleDisplayTimer, 50);
+
+    auto& typePanel = scalePanel.getTypePanel();
+    typePanel.getType1Panel().refreshPresetName();
+    typePanel.getCustomPanel().refreshPresetName();
+    typePanel.getType1Panel().attachStateTree (typePanel.getScaleTree());
 }
 
-void LvQSX2_EuclidMode_MainPanel::reloadAfterInitialise()    { record ("reloadAfterInitialise"); }
-void LvQSX2_EuclidMode_MainPanel::refreshScalePresets()      { record ("refreshScalePresets"); }
-void LvQSX2_EuclidMode_MainPanel::updateScaleKeyboardDisplay() { record ("updateScaleKeyboardDisplay"); }
+void LvQSX2_EuclidMode_MainPanel::reloadAfterInitialise()
+{
+    record ("reloadAfterInitialise");
+
+    auto& typePanel = scalePanel.getTypePanel();
+    typePanel.getType1Panel().initialiseUnit();
+    typePanel.getCustomPanel().initialiseUnit();
+}
+
+void LvQSX2_EuclidMode_MainPanel::refreshScalePresets()
+{
+    record ("refreshScalePresets");
+
+    auto& type1 = scalePanel.getTypePanel().getType1Panel();
+    type1.scanPresets();
+    type1.refreshPresetName();
+}
+
+void LvQSX2_EuclidMode_MainPanel::updateScaleKeyboardDisplay()
+{
+    record ("updateScaleKeyboardDisplay");
+    scalePanel.getTypePanel().getType1Panel().updateKeyboardDisplay();
+}
+
 void LvQSX2_EuclidMode_MainPanel::repaintNoteDisplays()        { record ("repaintNoteDisplays"); }
 
 void LvQSX2_EuclidMode_MainPanel::startCircleDisplayTimer (int intervalMs)

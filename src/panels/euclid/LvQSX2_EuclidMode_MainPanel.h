@@ -3,6 +3,8 @@
 #include "editor/LvEditorContext.h"
 #include "editor/LvPlaceholderPanel.h"
 #include "lookandfeel/LvCLAF_DispModeButton.h"
+#include "panels/euclid/LvQSX2_EuclidMode_OctTpPanel.h"
+#include "panels/euclid/LvQSX2_EuclidMode_ScalePanel.h"
 
 #include <array>
 
@@ -10,19 +12,6 @@
    to and the operations it calls, each logged into the Euclidean main
    panel's log. The Euclidean view's own issues replace them, keeping names,
    IDs and calls. */
-
-/** The scale panel ("scalemainpanel"), holding "scaletypepanel" with the
-    type-1 unit "scalenormal" and the custom unit "scalecustom". */
-class LvQSX2_EuclidMode_ScalePanel : public LvPlaceholderPanel
-{
-public:
-    explicit LvQSX2_EuclidMode_ScalePanel (LvPlaceholderPanel& logOwner);
-
-private:
-    LvPlaceholderPanel typePanel, normalUnit, customUnit;
-
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvQSX2_EuclidMode_ScalePanel)
-};
 
 /** The whole Euclidean view, shown while "mainmode" is 1. */
 class LvQSX2_EuclidMode_MainPanel : public LvPlaceholderPanel
@@ -64,14 +53,21 @@ public:
     /** The view-mode buttons "1", "2", "3": switching one on with notification selects its mode. */
     juce::TextButton& getViewModeButton (int mode) noexcept   { return viewModeButtons[(size_t) mode]; }
 
+    LvQSX2_EuclidMode_ScalePanel& getScalePanel() noexcept    { return scalePanel; }
+    LvQSX2_EuclidMode_OctTpPanel& getOctTpPanel() noexcept    { return octTpPanel; }
+
 private:
     void setViewMode (int mode);
 
+    /** The scale panel and the octave and transpose panel at the right of the bottom area. */
+    void layOutScaleColumn();
+
     juce::SharedResourcePointer<LvCLAF_DispModeButton> viewModeLook;
     LvPlaceholderPanel basePanel;
-    LvQSX2_EuclidMode_ScalePanel scalePanel;
     std::array<juce::TextButton, numViewModes> viewModeButtons;
     int viewMode = 0;
+    LvQSX2_EuclidMode_OctTpPanel octTpPanel;
+    LvQSX2_EuclidMode_ScalePanel scalePanel;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvQSX2_EuclidMode_MainPanel)
 };

@@ -1,0 +1,95 @@
+#include "panels/euclid/ScalePanelFixture.h"
+
+using ScalePanelTest = ScalePanelFixture;
+
+TEST_F (ScalePanelTest, ANewInstanceShowsTheScaleOffAndTranspositionFirst)
+{
+    auto& p = scalePanel();
+    EXPECT_EQ (p.getComponentID(), "scalemainpanel");
+    EXPECT_FALSE (p.getPowerButton().getToggleState());
+    EXPECT_FALSE (p.getOrderSelector().isEnabled());
+    EXPECT_FALSE (p.getTypeSelector().isEnabled());
+    EXPECT_TRUE (p.getTypePanel().isEnabled()) << "the scale stays editable while off";
+    EXPECT_EQ (litButtons (p.getOrderSelector().getRow()), std::vector<int> { 0 });
+    EXPECT_EQ (p.getOrderSelector().getButton (0).getButtonText(), "TP > Scale");
+    EXPECT_EQ (p.getCaption().getText(), "Scale");
+    EXPECT_EQ (p.getPowerButton().getParamID(), "scale_onoff");
+    EXPECT_EQ (p.getPowerButton().findColour (juce::TextButton::textColourOffId), juce::Colour (0xff393939));
+    EXPECT_TRUE (p.getTypeSelector().getBounds().isEmpty()) << "the type selector is never given a size";
+}
+
+TEST_F (ScalePanelTest, LaysOutItsTopRowAndTheTypePanel)
+{
+    auto& p = scalePanel();
+    p.setBounds (0, 0, 231, 178);
+
+    EXPECT_EQ (p.getPowerButton().getBounds(), juce::Rectangle<int> (20, 9, 18, 18));
+    EXPECT_EQ (p.getCaption().getBounds(), juce::Rectangle<int> (46, 9, 29, 18));
+    EXPECT_EQ (p.getOrderSelector().getBounds(), juce::Rectangle<int> (99, 9, 111, 18));
+    EXPECT_EQ (p.getTypePanel().getBounds(), juce::Rectangle<int> (2, 32, 227, 138));
+    EXPECT_TRUE (p.getTypeSelector().getBounds().isEmpty());
+}
+
+TEST_F (ScalePanelTest, PowerFromTheHostEnablesTheSelectorsAndRepaintsTheNotesLater)
+{
+    auto& p = scalePanel();
+    ASSERT_TRUE (MessagePump::until ([&] { return ! p.isTimerRunning (LvQSX2_EuclidMode_ScalePanel::repaintTimer); }));
+    clearViewCalls();
+
+    automate ("scale_onoff", 1.0f);
+    EXPECT_TRUE (p.getPowerButton().getToggleState());
+    EXPECT_TRUE (p.getOrderSelector().isEnabled());
+    EXPECT_TRUE (p.getTypeSelector().isEnabled());
+    EXPECT_EQ (noteRepaints(), 0) << "not at once";
+    ASSERT_TRUE (MessagePump::until ([&] { return noteRepaints() == 1; }));
+
+    automate ("scale_onoff", 0.0f);
+    EXPECT_FALSE (p.getOrderSelector().isEnabled());
+    ASSERT_TRUE (MessagePump::until ([&] { return noteRepaints() == 2; }));
+}
+
+TEST_F (ScalePanelTest, AScaleTypeChangeRepaintsTheNotesButAnOrderChangeDoesNot)
+{
+    auto& p = scalePanel();
+    ASSERT_TRUE (MessagePump::until ([&] { return ! p.isTimerRunning (LvQSX2_EuclidMode_ScalePanel::repaintTimer); }));
+    clearViewCalls();
+
+    automate ("scale_procorder", 1.0f);
+    EXPECT_FALSE (p.isTimerRunning (LvQSX2_EuclidMode_ScalePanel::repaintTimer));
+
+    automate ("scale_type", 1.0f);
+    EXPECT_TRUE (p.isTimerRunning (LvQSX2_EuclidMode_ScalePanel::repaintTimer)) << "through the hidden selector";
+    EXPECT_EQ (noteRepaints(), 0);
+    ASSERT_TRUE (MessagePump::until ([&] { return noteRepaints() == 1; }));
+}
+
+TEST_F (ScalePanelTest, ChangesInQuickSuccessionRepaintOnceAfterTheLast)
+{
+    auto& p = scalePanel();
+    ASSERT_TRUE (MessagePump::until ([&] { return ! p.isTimerRunning (LvQSX2_EuclidMode_ScalePanel::repaintTimer); }));
+    clearViewCalls();
+
+    automate ("scale_onoff", 1.0f);
+    const auto first = juce::Time::getMillisecondCounterHiRes();
+    MessagePump::run (120);
+    automate ("scale_type", 1.0f);
+    const auto last = juce::Time::getMillisecondCounterHiRes();
+
+    ASSERT_TRUE (MessagePump::until ([&] { return noteRepaints() > 0; }));
+    EXPECT_GE (juce::Time::getMillisecondCounterHiRes() - last, LvQSX2_EuclidMode_ScalePanel::repaintDelayMs - 1.0);
+    MessagePump::run (300);
+    EXPECT_EQ (noteRepaints(), 1) << "after " << (last - first) << " ms between the two changes";
+}
+
+TEST_F (ScalePanelTest, WithoutTheEuclideanViewTheTimerStopsAndNothingRepaints)
+{
+    auto& context = editor->getContext();
+    LvQSX2_EuclidMode_ScalePanel alone (context.parameters, &context.undoManager, context.getMainTree(),
+                                        context.getScaleTree(), &context.scaleData);
+    inEditor (alone, { 10, 10, 231, 178 });
+    clearViewCalls();
+
+    alone.scheduleNoteRepaint();
+    ASSERT_TRUE (MessagePump::until ([&] { return ! alone.isTimerRunning (LvQSX2_EuclidMode_ScalePanel::repaintTimer); }));
+    EXPECT_EQ (noteRepaints(), 0);
+}
