@@ -270,6 +270,8 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         { "preset-bar", ScreenshotRender::presetBarStripSize, ScreenshotRender::renderPresetBarStrip },
         { "editor-save-prompt", editorSize, ScreenshotRender::renderSavePrompt },
         { "editor-main-menu", editorSize, ScreenshotRender::renderMainMenu },
+        { "editor-track-settings", editorSize, ScreenshotRender::renderTrackSettings },
+        { "editor-track-note-popup", editorSize, ScreenshotRender::renderTrackNotePopup },
     };
 
     return views;

@@ -108,4 +108,9 @@ juce::Image renderSavePrompt (int scale);
 juce::Image renderMainMenu (int scale);
 inline const juce::Point<int> presetBarStripSize { 1260, 40 };
 
+/** Every grid row's track setting panel with a name, a note and a channel,
+    and the same with track 5's note keyboard open (ScreenshotTrkSettingViews.cpp). */
+juce::Image renderTrackSettings (int scale);
+juce::Image renderTrackNotePopup (int scale);
+
 } // namespace ScreenshotRender
