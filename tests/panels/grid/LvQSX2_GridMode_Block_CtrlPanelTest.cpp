@@ -187,29 +187,15 @@ TEST_F (BlockStrip, HoldingAnArrowRepeatsAfter350MsThenEvery180Ms)
         original();
     };
 
-    const auto send = [&mouse, at = mouse->centreOf (arrow)] (juce::ModifierKeys mods) { mouse->send (at, mods); };
-
-    // A held button checks that the display's own pointer is still over it;
-    // a late event of that pointer can end a press, which is then tried again.
-    const auto pointerBefore = juce::Desktop::getMousePosition();
-    juce::Desktop::setMousePosition (arrow.localPointToGlobal (arrow.getLocalBounds().getCentre()));
-    auto pressed = 0.0;
-
-    for (int attempt = 0; attempt < 3 && shifts.size() < 3; ++attempt)
-    {
-        setCells (steps (0, 0), "10000000");
-        shifts.clear();
-        states.clear();
-        MessagePump::run (100);
-        send ({});
-        pressed = juce::Time::getMillisecondCounterHiRes();
-        send (juce::ModifierKeys::leftButtonModifier);
-        MessagePump::until ([&] { return shifts.size() >= 3 || ! arrow.isDown(); }, 3000);
-        send ({});
-    }
-
+    const auto pressed = mouse->holdUntil (arrow,
+                                           [&]
+                                           {
+                                               setCells (steps (0, 0), "10000000");
+                                               shifts.clear();
+                                               states.clear();
+                                           },
+                                           [&] { return shifts.size() >= 3; });
     mouse.reset();
-    juce::Desktop::setMousePosition (pointerBefore);
 
     ASSERT_GE (shifts.size(), 3u);
     // The framework's timers may fire a little early; the bounds tell 350 and 180 ms from a plain click.

@@ -264,28 +264,14 @@ TEST_F (TrkSetting, HoldingAnArrowStepsAtOnceThenAfter350MsThenEvery180Ms)
         original();
     };
 
-    const auto send = [&mouse, at = mouse->centreOf (arrow)] (juce::ModifierKeys mods) { mouse->send (at, mods); };
-
-    // A held button checks that the display's own pointer is still over it;
-    // a late event of that pointer can end a press, which is then tried again.
-    const auto pointerBefore = juce::Desktop::getMousePosition();
-    juce::Desktop::setMousePosition (arrow.localPointToGlobal (arrow.getLocalBounds().getCentre()));
-    auto pressed = 0.0;
-
-    for (int attempt = 0; attempt < 3 && shifts.size() < 3; ++attempt)
-    {
-        selectNote (0, 30);
-        shifts.clear();
-        MessagePump::run (100);
-        send ({});
-        pressed = juce::Time::getMillisecondCounterHiRes();
-        send (juce::ModifierKeys::leftButtonModifier);
-        MessagePump::until ([&] { return shifts.size() >= 3 || ! arrow.isDown(); }, 3000);
-        send ({});
-    }
-
+    const auto pressed = mouse->holdUntil (arrow,
+                                           [&]
+                                           {
+                                               selectNote (0, 30);
+                                               shifts.clear();
+                                           },
+                                           [&] { return shifts.size() >= 3; });
     mouse.reset();
-    juce::Desktop::setMousePosition (pointerBefore);
 
     ASSERT_GE (shifts.size(), 3u);
     // The framework's timers may fire a little early; the bounds tell the steps apart.
