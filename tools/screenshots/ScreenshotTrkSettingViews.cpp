@@ -43,7 +43,7 @@ namespace
         {
             const auto prefix = "trk" + juce::String (t + 1);
             setParameter (editor, prefix + "_note", (float) settings[t].note);
-            setParameter (editor, prefix + "_ch", (float) settings[t].channel);
+            setParameter (editor, prefix + "_ch", (float) (settings[t].channel - 1));
 
             auto& label = grid.getTrackPanel (t).getCtrlPanel().getSettingPanel().getNameLabel();
             label.setText (settings[t].name, juce::sendNotification);

@@ -199,13 +199,14 @@ TEST_F (TrkSetting, NoteAndChannelFollowTheirOwnTracksParameters)
     EXPECT_EQ (setting (4).getNoteMenu().getTooltip(), "Selects the output midi note of this track");
     EXPECT_EQ (setting (4).getNoteMenu().trackIndex, 4);
 
-    setParameter ("trk5_ch", 9.0f);
+    // The channel parameter holds 0..15 for channels 1..16.
+    setParameter ("trk5_ch", 8.0f);
     setParameter ("trk5_note", 72.0f);
     ASSERT_TRUE (MessagePump::until ([&] { return channels.getText() == "9" && setting (4).getNoteMenu().getSelectedItemIndex() == 72; }));
     EXPECT_NE (setting (3).getChannelBox().getText(), "9");
 
     channels.setSelectedId (12, juce::sendNotificationSync);
-    EXPECT_EQ ((int) parameter ("trk5_ch"), 12);
+    EXPECT_EQ ((int) parameter ("trk5_ch"), 11);
     EXPECT_EQ (processor->globalData.channel[4].load(), 12);
 }
 
@@ -300,7 +301,7 @@ TEST_F (TrkSetting, EarPlaysTheSelectedNoteOnceOnTheTracksChannelAndSwitchesOff)
 {
     startProcessing();
     selectNote (0, 60);
-    setParameter ("trk1_ch", 3.0f);
+    setParameter ("trk1_ch", 2.0f);
     ASSERT_TRUE (MessagePump::until ([&] { return processor->globalData.channel[0].load() == 3; }));
 
     // Two presses before a block: the second request replaces the first.
@@ -348,7 +349,7 @@ TEST_F (TrkSetting, AnAuditionEndsEvenWhenTheNoteTheChannelOrTheEditorGoAway)
 
     // Everything the panel knew changes while the note sounds.
     selectNote (5, 50);
-    setParameter ("trk6_ch", 7.0f);
+    setParameter ("trk6_ch", 6.0f);
     closeEditor();
 
     for (int i = 0; i < 12; ++i)
