@@ -1,6 +1,10 @@
 #pragma once
 
+#include "support/MessagePump.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
 
 /** A window put on the desktop at (0, 0) for as long as this lives, fed
     mouse events through its peer as the windowing system would feed them:
@@ -34,6 +38,35 @@ public:
     {
         peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, mods,
                                 juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation, time);
+    }
+
+    /** Holds the left button on a button of the window until done() or the
+        end of the press, then lets go; up to three tries, each after reset().
+        A held button checks that the display's own pointer is still over it,
+        and a late event of that pointer can end a press, so the pointer is
+        put over the button for the hold (and back after) and a cut-short
+        press is tried again. Returns when the last try pressed
+        (juce::Time::getMillisecondCounterHiRes). */
+    double holdUntil (juce::Button& button, const std::function<void()>& reset, const std::function<bool()>& done) const
+    {
+        const auto at = centreOf (button);
+        const auto pointerBefore = juce::Desktop::getMousePosition();
+        juce::Desktop::setMousePosition (button.localPointToGlobal (button.getLocalBounds().getCentre()));
+        auto pressed = 0.0;
+
+        for (int attempt = 0; attempt < 3 && ! done(); ++attempt)
+        {
+            reset();
+            MessagePump::run (100);
+            send (at, {});
+            pressed = juce::Time::getMillisecondCounterHiRes();
+            send (at, juce::ModifierKeys::leftButtonModifier);
+            MessagePump::until ([&] { return done() || ! button.isDown(); }, 3000);
+            send (at, {});
+        }
+
+        juce::Desktop::setMousePosition (pointerBefore);
+        return pressed;
     }
 
 private:

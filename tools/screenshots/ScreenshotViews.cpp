@@ -280,6 +280,8 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         { "mod-sources", ScreenshotRender::modSourceSheetSize, ScreenshotRender::renderModSourceSheet },
         { "scale-panel-type1-off", ScreenshotRender::scalePanelSheetSize, ScreenshotRender::renderScalePanelType1Off },
         { "scale-panel-type2-on", ScreenshotRender::scalePanelSheetSize, ScreenshotRender::renderScalePanelType2On },
+        { "editor-track-settings", editorSize, ScreenshotRender::renderTrackSettings },
+        { "editor-track-note-popup", editorSize, ScreenshotRender::renderTrackNotePopup },
     };
 
     return views;

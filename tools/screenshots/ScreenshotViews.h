@@ -142,4 +142,9 @@ juce::Image renderScalePanelType1Off (int scale);
 juce::Image renderScalePanelType2On (int scale);
 inline const juce::Point<int> scalePanelSheetSize { 300, 300 };
 
+/** Every grid row's track setting panel with a name, a note and a channel,
+    and the same with track 5's note keyboard open (ScreenshotTrkSettingViews.cpp). */
+juce::Image renderTrackSettings (int scale);
+juce::Image renderTrackNotePopup (int scale);
+
 } // namespace ScreenshotRender

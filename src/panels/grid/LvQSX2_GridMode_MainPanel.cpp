@@ -166,6 +166,11 @@ void LvQSX2_GridMode_MainPanel::resyncFocus()
 {
     focusedTrack = -1;
     startTimer (resyncTimer, 50);
+
+    // A load replaced the track nodes, names included.
+    for (auto& row : trackPanels)
+        row->getCtrlPanel().getSettingPanel().loadInstName();
+
     upperPanel.getChainerPanel().startSelectionTimer (30);
 }
 

@@ -51,7 +51,7 @@ public:
     /** Reloads every track, step slider and chainer and focuses track 1. */
     void refreshAll();
 
-    /** After a state load: the focus is applied afresh. */
+    /** After a state load: the focus is applied afresh and the track names are read again. */
     void resyncFocus();
 
     void updateTrackColours() override;

@@ -108,10 +108,7 @@ void SnapButton::updateTrackColours()
 SnapshotPanel::SnapshotPanel (int track)
     : snapButton (track)
 {
-    backgroundPath.setUsingNonZeroWinding (true);
-    addAndMakeVisible (background);
-    background.toBack();
-    background.setInterceptsMouseClicks (false, false);
+    face.addTo (*this);
     addAndMakeVisible (snapButton);
 
     addAndMakeVisible (caption);
@@ -130,7 +127,6 @@ SnapshotPanel::~SnapshotPanel()
 {
     stopTimer (reloadTimer);
     linkAttachment.reset();
-    background.removeAllChildren();
     caption.setLookAndFeel (nullptr);
     linkButton.setLookAndFeel (nullptr);
 }
@@ -230,9 +226,6 @@ void SnapshotPanel::resized()
     const auto w = juce::jmax (0, getWidth() - 2);
     const auto h = juce::jmax (0, getHeight() - 2);
 
-    backgroundPath.clear();
-    backgroundPath.addRoundedRectangle (1.0f, 1.0f, (float) w, (float) h, 2.0f);
-
     const auto strip = juce::jmin (h, (int) ((float) h * 0.4f));
     const auto rest = h - strip;
     const auto side = juce::jmax (2, (int) ((float) w * 0.04f));
@@ -252,28 +245,7 @@ void SnapshotPanel::resized()
     const auto gap = juce::jmin (2, rest);
     snapButton.setBounds (1, strip + gap + 1, w, rest - gap);
 
-    rebuildBackground();
-}
-
-void SnapshotPanel::rebuildBackground()
-{
-    background.removeChildComponent (&backgroundFill);
-    background.removeChildComponent (&backgroundOutline);
-
-    if (! backgroundPath.isEmpty())
-    {
-        const auto fill = palette->getColour (trackPanelBackground);
-        backgroundFill.setPath (backgroundPath);
-        backgroundFill.setFill (fill);
-
-        juce::Path outline;
-        juce::PathStrokeType (0.5f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt).createStrokedPath (outline, backgroundPath);
-        backgroundOutline.setPath (outline);
-        backgroundOutline.setFill (LvGridColour::scaled (fill, 0.8333333f));
-    }
-
-    background.addAndMakeVisible (backgroundFill);
-    background.addAndMakeVisible (backgroundOutline);
+    face.layOut (getWidth(), getHeight(), palette->getColour (trackPanelBackground));
 }
 
 void SnapshotPanel::updateTrackColours()

@@ -6,6 +6,7 @@
 #include "editor/widgets/SnapButtonBase.h"
 #include "lookandfeel/LvCLAF_DirButton.h"
 #include "lookandfeel/LvCLAF_Label.h"
+#include "panels/grid/GridPanelFace.h"
 
 /** The eight snapshot buttons "A" to "H" of one grid track, joined in a row
     over "trk<N>_snap". The buttons are snapshot buttons: dragged onto another
@@ -93,7 +94,6 @@ public:
 
 private:
     void applyLinkColour (juce::Colour colour);
-    void rebuildBackground();
 
     juce::SharedResourcePointer<LvCLAF_Label> labelLook;
     juce::SharedResourcePointer<LvCLAF_DirButton> buttonLook;
@@ -101,9 +101,7 @@ private:
     SnapButton snapButton;
     juce::Label caption;
     MappableButton linkButton;
-    juce::Path backgroundPath;
-    juce::DrawablePath backgroundFill, backgroundOutline;
-    juce::DrawableComposite background;
+    GridPanelFace face;
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> linkAttachment;
 
     // The framework's timer does not always restart its countdown, so the

@@ -1,8 +1,8 @@
 #include "panels/grid/GridFixture.h"
 
 #include "lookandfeel/HeadlessDisplay.h"
+#include "support/PeerMouse.h"
 #include "panels/grid/LvQSX2_GridMode_Block_CtrlPanel.h"
-#include "support/HeldButton.h"
 
 class BlockStrip : public GridFixture
 {
@@ -187,13 +187,14 @@ TEST_F (BlockStrip, HoldingAnArrowRepeatsAfter350MsThenEvery180Ms)
         original();
     };
 
-    const auto pressed = holdForThreeClicks (*mouse, *editor, arrow, [&] { return shifts.size(); }, [&]
-    {
-        setCells (steps (0, 0), "10000000");
-        shifts.clear();
-        states.clear();
-    });
-
+    const auto pressed = mouse->holdUntil (arrow,
+                                           [&]
+                                           {
+                                               setCells (steps (0, 0), "10000000");
+                                               shifts.clear();
+                                               states.clear();
+                                           },
+                                           [&] { return shifts.size() >= 3; });
     mouse.reset();
 
     ASSERT_GE (shifts.size(), 3u);

@@ -1,7 +1,7 @@
 #include "panels/grid/StepSliderFixture.h"
 
 #include "lookandfeel/HeadlessDisplay.h"
-#include "support/HeldButton.h"
+#include "support/PeerMouse.h"
 
 #include <cmath>
 #include <thread>
@@ -492,7 +492,7 @@ TEST_F (StepSliders, HoldingLeftRepeatsAfter350MsThenEvery100Ms)
         original();
     };
 
-    const auto pressed = holdForThreeClicks (*mouse, *editor, left, [&] { return shifts.size(); }, [&] { shifts.clear(); });
+    const auto pressed = mouse->holdUntil (left, [&] { shifts.clear(); }, [&] { return shifts.size() >= 3; });
     mouse.reset();
 
     ASSERT_GE (shifts.size(), 3u);
