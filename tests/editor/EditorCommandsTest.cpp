@@ -9,7 +9,7 @@ TEST_F (EditorCommands, ARandomiseCommandReachesItsPanelThirtyMillisecondsLater)
 
     // The step sliders' value cells catch up with their bars on the message
     // thread after opening; the 30 ms are counted from a settled editor.
-    MessagePump::run (300);
+    MessagePump::drain();
 
     const auto start = juce::Time::getMillisecondCounterHiRes();
     e.handleCommandMessage (11);

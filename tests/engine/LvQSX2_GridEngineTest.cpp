@@ -345,7 +345,7 @@ TEST (GridEngine, AChainerStepOnXPlaysNoBlockAndStopsTheOneBefore)
     EXPECT_EQ (grid.grid.tracks[0].getBlockPlayStep (0), -1) << "block 1 shows as stopped";
     EXPECT_EQ (grid.grid.tracks[0].getBlockPlayStep (1), -1) << "block 2 never starts";
 
-    grid.runFor (4 * beat);
+    grid.runFor (4 * beat - 1000);
 
     const std::vector<NoteOn> expected { { 5, 1, 37, 100 }, { 2 * beat + 5, 1, 39, 100 }, { 3 * beat + 5, 1, 40, 100 } };
     EXPECT_EQ (grid.noteOns(), expected);

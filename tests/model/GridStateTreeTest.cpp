@@ -179,7 +179,7 @@ TEST_F (GridTreeTest, ChainerValuesAreReadAsIntegersAndLimited)
     const Case cases[] = {
         { 0, "5", 5 }, { 0, "6", 5 }, { 1, "9", 4 }, { 2, "126.9", 126 }, { 2, "500", 126 },
         { StateTreeNames::chainerStepBlockIndex (0), "x", 0 },
-        { StateTreeNames::chainerStepBlockIndex (127), "12", 7 },
+        { StateTreeNames::chainerStepBlockIndex (127), "12", ChainerSnapshotRecord::noBlock },
         { StateTreeNames::chainerStepSnapIndex (127), "8", 8 },
         { StateTreeNames::chainerStepSnapIndex (5), "-1", 0 },
     };

@@ -250,7 +250,7 @@ TEST_F (ChainerModelTest, IndicesStayInTheirRangesWhateverIsStored)
     EXPECT_EQ ((int) chainer.snap, 0);
     EXPECT_EQ ((int) snapshot.speed, 4);
     EXPECT_EQ ((int) snapshot.dir, 5);
-    EXPECT_EQ ((int) snapshot.stepBlock[127], 7);
+    EXPECT_EQ ((int) snapshot.stepBlock[127], ChainerSnapshotRecord::noBlock);
     EXPECT_EQ ((int) snapshot.stepSnap[127], 0);
 
     // A stored size of -1 would give a one-step chainer, whose ping-pong

@@ -246,7 +246,7 @@ juce::String findValueOutOfRange (const Lvqsx2AudioProcessor& processor)
                 return "chainer settings";
 
             for (size_t n = 0; n < ChainerSnapshotRecord::numSteps; ++n)
-                if (! inside (snapshot.stepBlock[n], 0, 7) || ! inside (snapshot.stepSnap[n], 0, 8))
+                if (! inside (snapshot.stepBlock[n], 0, ChainerSnapshotRecord::noBlock) || ! inside (snapshot.stepSnap[n], 0, 8))
                     return "chainer step";
         }
     }

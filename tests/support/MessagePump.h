@@ -3,6 +3,7 @@
 #include <juce_events/juce_events.h>
 
 #include <functional>
+#include <memory>
 
 /** Runs the message loop for tests that wait on the processor's timers. A
     loaded machine delays timers, so tests wait for a condition with a generous
@@ -23,5 +24,13 @@ inline bool until (const std::function<bool()>& condition, int limitMilliseconds
         run (5);
 
     return condition();
+}
+/** Pumps until every message posted before the call has been handled (the
+    queue is first in, first out), however long that takes on a loaded machine. */
+inline bool drain (int limitMilliseconds = 10000)
+{
+    auto handled = std::make_shared<bool> (false);
+    juce::MessageManager::callAsync ([handled] { *handled = true; });
+    return until ([&] { return *handled; }, limitMilliseconds);
 }
 } // namespace MessagePump

@@ -329,10 +329,14 @@ TEST_F (MainPanel, PostedRefreshesArriveAtTheViews)
     auto& velocity8 = mainPanel().getGridPanel().getUpperPanel().getStepSliderPanel (7).getUnit (0).getPageRow (0).getBar (0);
     processor->mainTree.getChildWithName ("tk8te").getChildWithName ("sp1te").setProperty ("tk8_bk1_v1", 33.0, nullptr);
 
+    // And behind the custom scale unit's fourth box.
+    auto& customBox4 = mainPanel().getEuclidPanel().getScalePanel().getTypePanel().getCustomPanel().getBox (3);
+    auto scaleTree = editor->getContext().getScaleTree();
+    scaleTree.setProperty ("scale_type2_cmap4", 7, nullptr);
+
     mainPanel().refreshAfterStateLoad();
 
-    ASSERT_TRUE (MessagePump::until ([&] { return velocity8.getValue() == 33.0
-                                                  && euclidCalls().contains ("scalecustom command 2000"); }));
+    ASSERT_TRUE (MessagePump::until ([&] { return velocity8.getValue() == 33.0 && customBox4.getSelectedItemIndex() == 7; }));
     EXPECT_TRUE (MessagePump::until ([&] { return chainer5.getGridPanel().getGrid().getValue (0) == 6; }));
     EXPECT_TRUE (euclidCalls().contains ("euclidbsmepanel command 2000"));
     ASSERT_TRUE (MessagePump::until ([&] { return euclidCalls().contains ("reapplyViewMode 0"); }));

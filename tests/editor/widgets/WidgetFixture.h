@@ -20,6 +20,10 @@ protected:
         EditorFixture::SetUp();
         hasDisplay = ensureWindowManagerAtoms();
         openEditor().setSize (1260, 785);
+
+        // An opening editor leaves its panels' value updates queued; widget
+        // tests time their own events from an editor that has caught up.
+        MessagePump::drain();
     }
 
     template <class ComponentType>

@@ -4,6 +4,7 @@ using ScalePanelTest = ScalePanelFixture;
 
 TEST_F (ScalePanelTest, ANewInstanceShowsTheScaleOffAndTranspositionFirst)
 {
+    euclidean();
     auto& p = scalePanel();
     EXPECT_EQ (p.getComponentID(), "scalemainpanel");
     EXPECT_FALSE (p.getPowerButton().getToggleState());
@@ -32,6 +33,7 @@ TEST_F (ScalePanelTest, LaysOutItsTopRowAndTheTypePanel)
 
 TEST_F (ScalePanelTest, PowerFromTheHostEnablesTheSelectorsAndRepaintsTheNotesLater)
 {
+    euclidean();
     auto& p = scalePanel();
     ASSERT_TRUE (MessagePump::until ([&] { return ! p.isTimerRunning (LvQSX2_EuclidMode_ScalePanel::repaintTimer); }));
     clearViewCalls();
@@ -87,6 +89,9 @@ TEST_F (ScalePanelTest, WithoutTheEuclideanViewTheTimerStopsAndNothingRepaints)
     LvQSX2_EuclidMode_ScalePanel alone (context.parameters, &context.undoManager, context.getMainTree(),
                                         context.getScaleTree(), &context.scaleData);
     inEditor (alone, { 10, 10, 231, 178 });
+
+    // The editor's own scale panel redraws the notes once after it starts.
+    ASSERT_TRUE (MessagePump::until ([&] { return ! scalePanel().isTimerRunning (LvQSX2_EuclidMode_ScalePanel::repaintTimer); }));
     clearViewCalls();
 
     alone.scheduleNoteRepaint();

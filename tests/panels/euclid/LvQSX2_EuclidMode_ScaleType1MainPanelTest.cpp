@@ -78,6 +78,7 @@ TEST_F (ScaleTypePanelTest, SwitchingTypesKeepsBothUnitsState)
 
 TEST_F (ScaleTypePanelTest, TheEightSwitchesCarryTheirTooltipAndParameters)
 {
+    euclidean();
     auto& row = typePanel().getTrackRow();
 
     for (int t = 0; t < 8; ++t)
