@@ -3,6 +3,7 @@
 #include "lookandfeel/LvStyleProperties.h"
 #include "panels/grid/GridColourShades.h"
 #include "panels/grid/LvQSX2_GridMode_MainPanel.h"
+#include "panels/grid/LvQSX2_GridMode_Upper_StepSliderPanel.h"
 
 GridShiftArrow::GridShiftArrow()
     : background (palette->getColour (1))
@@ -72,6 +73,10 @@ void GridShiftArrow::shift (int index)
 
     // The step grid rotates left for a direction other than 0: "<" moves the steps earlier.
     blockPanel->getStepGrid().shiftSteps (index == 0 ? 1 : 0);
+
+    // The block's six step-value pages turn the same way ("<" is the sliders' left shift, 0).
+    if (main != nullptr)
+        main->getUpperPanel().getStepSliderPanel (track).getUnit (block).shiftOrNudgeAllPages (index);
 }
 
 void GridShiftArrow::paint (juce::Graphics& g)

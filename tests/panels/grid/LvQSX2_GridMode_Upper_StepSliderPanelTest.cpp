@@ -286,6 +286,28 @@ TEST_F (StepSliders, ShiftMovesEveryPageAndTheCellsIncrementOnlyTheShownPage)
     EXPECT_EQ (bars (0, 1, 1).getBar (0).getValue(), 11.0);
 }
 
+TEST_F (StepSliders, TheBlockStripsArrowsTurnEveryPageWithTheCells)
+{
+    setCells (steps (0, 1), "10000000");
+
+    for (int p = 0; p < 6; ++p)
+        for (int i = 0; i < 4; ++i)
+            bars (0, 1, p).getBar (i).setValue (p == 5 ? 1 + i : 10 * p + i, juce::dontSendNotification);
+
+    auto& arrows = blockPanel (0, 1).getCtrlPanel().getShiftArrows();
+    arrows.getArrow (1).triggerClick();
+    ASSERT_TRUE (MessagePump::until ([&] { return stored (0, 0, 1, "v", 0) == 3.0; }));
+
+    for (int p = 0; p < 6; ++p)
+        EXPECT_EQ (bars (0, 1, p).getBar (1).getValue(), p == 5 ? 1.0 : 10.0 * p) << "\">\" moves later, page " << p;
+
+    EXPECT_EQ (cellStates (steps (0, 1)), "01000000");
+
+    arrows.getArrow (0).triggerClick();
+    ASSERT_TRUE (MessagePump::until ([&] { return bars (0, 1, 2).getBar (0).getValue() == 20.0; }));
+    EXPECT_EQ (cellStates (steps (0, 1)), "10000000") << "\"<\" undoes it";
+}
+
 TEST_F (StepSliders, APageChosenInOneBlockShowsInEveryBlockAndSelector)
 {
     auto& p = panel (2);
