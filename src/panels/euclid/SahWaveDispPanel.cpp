@@ -62,11 +62,14 @@ void SahWaveDispPanel::advanceTrace()
         position = 0.0f;
         tracePath.clear();
         tracePath.startNewSubPath (drawingArea.getX(), point.y);
+        traceStarted = true;
     }
-    else if (tracePath.isEmpty())
+    else if (! traceStarted)
     {
         // A trace that starts before its first restart begins where it is, not at the corner.
+        // (A path holding only its start point still counts as empty, so a flag tells.)
         tracePath.startNewSubPath (point);
+        traceStarted = true;
     }
     else
     {

@@ -52,6 +52,7 @@ protected:
 
 private:
     juce::Path tracePath;
+    bool traceStarted = false;
     float lastPhase = 0.0f;
     int unitIndex = 0;
     bool running = false;

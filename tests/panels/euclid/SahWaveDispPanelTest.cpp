@@ -78,6 +78,14 @@ TEST_F (SahWaveDisplay, TheTraceGrowsAStepPerTickAndRestartsAfter127)
         EXPECT_NEAR (heightIn (display.getDrawingArea(), points.back()), v, 1e-4f) << "step " << step;
     }
 
+    EXPECT_FALSE (display.getTrace().getPath().isEmpty()) << "the trace is one line, drawn";
+    int starts = 0;
+
+    for (juce::Path::Iterator it (display.getTracePath()); it.next();)
+        starts += it.elementType == juce::Path::Iterator::startNewSubPath ? 1 : 0;
+
+    EXPECT_EQ (starts, 1);
+
     engineWrites (0.5f);
     display.advanceTrace();
     EXPECT_EQ (pointsOf (display.getTracePath()).size(), 1u) << "127 steps after the start it begins again";
