@@ -1,6 +1,6 @@
 #include "panels/grid/LvQSX2_GridMode_Upper_StepSliderPanel.h"
 
-#include "panels/grid/LvQSX2_GridMode_StandIns.h"
+#include "panels/grid/LvQSX2_GridMode_UpperPanel.h"
 
 LvQSX2_GridMode_Upper_StepSliderPanel::LvQSX2_GridMode_Upper_StepSliderPanel()
     : darkColour (palette->getColour (2))
