@@ -64,6 +64,11 @@ void UpperPanelTrkSelButton::attach (juce::AudioProcessorValueTreeState& state)
     shownIndex = row.getSelectedIndex();
 }
 
+void UpperPanelTrkSelButton::select (int index, juce::NotificationType notification)
+{
+    row.getButton (juce::jlimit (0, numButtons - 1, index)).setToggleState (true, notification);
+}
+
 void UpperPanelTrkSelButton::focusTrack (int track)
 {
     if (auto* main = findParentComponentOfClass<LvQSX2_GridMode_MainPanel>())

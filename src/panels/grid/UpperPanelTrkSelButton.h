@@ -23,8 +23,10 @@ public:
     /** Binds the buttons to "trksel" and lights its track, without notification. */
     void attach (juce::AudioProcessorValueTreeState& state);
 
-    /** Lights button index (clamped); with notification it acts as a click. */
-    void select (int index, juce::NotificationType notification)   { row.select (index, notification); }
+    /** Lights button index (clamped); with notification it acts as a click.
+        Lighting the lit button does nothing, so a value that changed within
+        the follow period still lights its own button when the period ends. */
+    void select (int index, juce::NotificationType notification);
 
     int getSelectedIndex() const noexcept             { return row.getSelectedIndex(); }
     juce::Button& getButton (int index) const         { return row.getButton (index); }

@@ -136,6 +136,10 @@ TEST_F (UpperPanel, AnAutomatedTrackSelectLightsItsButtonAfter100MsAndFocuses)
     const auto changed = juce::Time::getMillisecondCounterHiRes();
     EXPECT_FALSE (upper().getTrackSelector().getButton (6).getToggleState());
 
+    // A recolour within the period relights track 1's button: that is no click, "trksel" stays.
+    upper().updateTrackColours();
+    EXPECT_EQ (processor->valueTreeState.getRawParameterValue ("trksel")->load(), 6.0f);
+
     ASSERT_TRUE (MessagePump::until ([&] { return grid().getFocusedTrack() == 6; }));
     EXPECT_GE (juce::Time::getMillisecondCounterHiRes() - changed, 90.0);
     EXPECT_TRUE (upper().getTrackSelector().getButton (6).getToggleState());
@@ -174,7 +178,7 @@ TEST_F (UpperPanel, SetAllBoxesShowRoundedDownAndApplyTruncated)
         EXPECT_EQ (upper().getSetAllValue (c.page), c.boxValue);
     }
 
-    ASSERT_TRUE (MessagePump::until ([&] { return stored (0, 0, 7, "pc", 7) == -3.0 || stored (0, 0, 7, "pc", 7) == 5.0; }));
+    ASSERT_TRUE (MessagePump::until ([&] { return stored (0, 0, 7, "pc", 7) == 5.0; })) << "the rows write what they took";
     EXPECT_EQ (upper().getSetAllValue (6), 0.0);
 
     // Only the selected track takes it.
@@ -321,7 +325,7 @@ TEST_F (UpperPanel, StepCellsAndBarsShareOneOnOffValueAndThePageButtonSwitchesTh
 
 TEST_F (UpperPanel, ALearnedControllerRandomisesTheShownPageAndTheSlidersFollow)
 {
-    TestPlayHead playHead;
+    static TestPlayHead playHead;
     processor->setPlayHead (&playHead);
     processor->setNonRealtime (true);
     processor->prepareToPlay (48000.0, 256);
@@ -341,9 +345,23 @@ TEST_F (UpperPanel, ALearnedControllerRandomisesTheShownPageAndTheSlidersFollow)
     block (100);
     ASSERT_TRUE (MessagePump::until ([&] { return processor->getAssignedController ("stepsliderrnd") == 21; }));
 
+    juce::Array<double> before;
+
+    for (int b = 0; b < 8; ++b)
+        before.add (stored (2, 0, b, "g", 0));
+
     block (127);
 
     // The processor randomises the tree, then command 24 reloads the shown page.
+    ASSERT_TRUE (MessagePump::until ([&]
+    {
+        for (int b = 0; b < 8; ++b)
+            if (stored (2, 0, b, "g", 0) != before[b])
+                return true;
+
+        return false;
+    })) << "the gate page of track 3 was drawn";
+
     ASSERT_TRUE (MessagePump::until ([&]
     {
         for (int b = 0; b < 8; ++b)
@@ -354,12 +372,7 @@ TEST_F (UpperPanel, ALearnedControllerRandomisesTheShownPageAndTheSlidersFollow)
         return true;
     }));
 
-    bool changed = false;
-
-    for (int b = 0; b < 8; ++b)
-        changed = changed || stored (2, 0, b, "g", 0) != 50.0;
-
-    EXPECT_TRUE (changed) << "the gate page of track 3 was drawn";
+    EXPECT_EQ (stored (1, 0, 0, "g", 0), 50.0) << "only the selected track";
     processor->setPlayHead (nullptr);
 }
 
@@ -375,7 +388,8 @@ TEST_F (UpperPanel, RangeAndSetAllTravelWithTheStateAndDamagedOnesCountAsMissing
     });
 
     // "nan" and "inf" read as numbers by the framework; here they are missing.
-    auto xml = juce::AudioProcessor::getXmlFromBinary (savedState (*processor).getData(), (int) savedState (*processor).getSize());
+    const auto saved = savedState (*processor);
+    auto xml = juce::AudioProcessor::getXmlFromBinary (saved.getData(), (int) saved.getSize());
     ASSERT_NE (xml, nullptr);
     auto* main = xml->getChildByName ("maintree");
     ASSERT_NE (main, nullptr);
