@@ -1,6 +1,7 @@
 #include "panels/grid/LvQSX2_GridMode_MainPanel.h"
 
 #include "lookandfeel/LvStyleProperties.h"
+#include "panels/grid/GridNumberBox.h"
 
 LvQSX2_GridMode_MainPanel::LvQSX2_GridMode_MainPanel (const LvEditorContext& c)
     : context (c),
@@ -50,19 +51,7 @@ void LvQSX2_GridMode_MainPanel::setUpLatencyBox()
     addAndMakeVisible (latencyBox);
     latencyBox.setName ("Latency");
     latencyBox.setTooltip ({});
-    latencyBox.setLookAndFeel (&numbBoxLook.getObject());
-    latencyBox.setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
-    latencyBox.getProperties().set (LvStyleProp::barflag, 1);
-    latencyBox.getProperties().set (LvStyleProp::fontsize, 0.68);
-    latencyBox.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-    latencyBox.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
-
-    for (const auto id : { juce::Slider::backgroundColourId, juce::Slider::textBoxBackgroundColourId, juce::Slider::thumbColourId,
-                           juce::Slider::trackColourId, juce::Slider::textBoxOutlineColourId, juce::Slider::textBoxHighlightColourId })
-        latencyBox.setColour (id, dark);
-
-    latencyBox.setColour (juce::Slider::textBoxTextColourId, juce::Colour (0xffc0c0c0));
-    latencyBox.setVelocityModeParameters (1.0, 1, knobDragOffset, true, juce::ModifierKeys::ctrlAltCommandModifiers);
+    GridNumberBox::setUp (latencyBox, numbBoxLook.getObject(), 0.68, dark, juce::Colour (0xffc0c0c0), knobDragOffset);
     latencyBox.setRange (0.0, 32.0, 1.0);
     latencyBox.setSkewFactor (1.0);
     latencyBox.setDoubleClickReturnValue (true, 0.0, juce::ModifierKeys::altModifier);

@@ -4,6 +4,7 @@
 #include "model/Qsx2GridModeData.h"
 #include "model/StateTreeNames.h"
 #include "panels/grid/GridColourShades.h"
+#include "panels/grid/GridNumberBox.h"
 
 #include <cmath>
 
@@ -135,20 +136,8 @@ void LvQSX2_GridMode_UpperPanel::setUpBox (juce::Slider& box)
     addAndMakeVisible (box);
     box.setName ({});
     box.setTooltip ({});
-    box.setLookAndFeel (&boxLook.getObject());
-    box.setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
-    box.getProperties().set (LvStyleProp::barflag, 1);
-    box.getProperties().set (LvStyleProp::fontsize, 0.72);
-    box.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-    box.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
+    GridNumberBox::setUp (box, boxLook.getObject(), 0.72, dark, palette->getTrackColour (selectedTrack), knobDragOffset);
     box.setRange (0.0, 1.0, 0.0);
-
-    for (const auto id : { juce::Slider::backgroundColourId, juce::Slider::textBoxBackgroundColourId, juce::Slider::thumbColourId,
-                           juce::Slider::trackColourId, juce::Slider::textBoxOutlineColourId, juce::Slider::textBoxHighlightColourId })
-        box.setColour (id, dark);
-
-    box.setColour (juce::Slider::textBoxTextColourId, palette->getTrackColour (selectedTrack));
-    box.setVelocityModeParameters (1.0, 1, knobDragOffset, true, juce::ModifierKeys::ctrlAltCommandModifiers);
 }
 
 //==============================================================================
