@@ -376,7 +376,7 @@ TEST_F (UpperPanel, ALearnedControllerRandomisesTheShownPageAndTheSlidersFollow)
     processor->setPlayHead (nullptr);
 }
 
-TEST_F (UpperPanel, RangeAndSetAllTravelWithTheStateAndDamagedOnesCountAsMissing)
+TEST_F (UpperPanel, RangeAndSetAllTravelWithTheStateAndADamagedStateGivesTheBuildersValues)
 {
     upper().getRangeBox().setValue (0.5, juce::sendNotificationSync);
     upper().getSetAllBox (0).setValue (90.0, juce::sendNotificationSync);
@@ -387,7 +387,7 @@ TEST_F (UpperPanel, RangeAndSetAllTravelWithTheStateAndDamagedOnesCountAsMissing
         EXPECT_EQ (loaded.getSetAllBox (0).getTextFromValue (loaded.getSetAllBox (0).getValue()), "90");
     });
 
-    // "nan" and "inf" read as numbers by the framework; here they are missing.
+    // A damaged state's "nan" and "inf" never reach the tree: the reader gives the builder's values.
     const auto saved = savedState (*processor);
     auto xml = juce::AudioProcessor::getXmlFromBinary (saved.getData(), (int) saved.getSize());
     ASSERT_NE (xml, nullptr);
@@ -398,23 +398,51 @@ TEST_F (UpperPanel, RangeAndSetAllTravelWithTheStateAndDamagedOnesCountAsMissing
     juce::MemoryBlock damaged;
     juce::AudioProcessor::copyXmlToBinary (*xml, damaged);
 
-    openFreshWith (damaged, [] (Lvqsx2AudioProcessor& fresh, LvQSX2_GridMode_UpperPanel& loaded)
+    openFreshWith (damaged, [] (Lvqsx2AudioProcessor&, LvQSX2_GridMode_UpperPanel& loaded)
     {
         EXPECT_EQ (loaded.getRangeBox().getValue(), 1.0);
-        EXPECT_EQ (loaded.getRangeBox().getTextFromValue (loaded.getRangeBox().getValue()), "100%");
-        EXPECT_EQ (loaded.getSetAllBox (0).getValue(), 0.0);
-        EXPECT_EQ (loaded.getRandomRange(), 1.0);
+        EXPECT_EQ (loaded.getSetAllBox (0).getValue(), 100.0);
+    });
+}
 
-        loaded.handleCommandMessage (LvRndRstButton::randomiseCommand);
-        loaded.handleCommandMessage (LvRndRstButton::initialiseCommand);
-        MessagePump::run (150);
+TEST_F (UpperPanel, RootValuesThatReadAsNoFiniteNumberCountAsMissing)
+{
+    // The framework's conversion reads the texts "nan" and "inf" as numbers.
+    Lvqsx2AudioProcessor fresh;
+    fresh.mainTree.setProperty ("ssrndrng", "nan", nullptr);
+    fresh.mainTree.setProperty ("stal1", "inf", nullptr);
+    fresh.mainTree.setProperty ("stal3", "-nan", nullptr);
 
+    std::unique_ptr<Lvqsx2AudioProcessorEditor> freshEditor (dynamic_cast<Lvqsx2AudioProcessorEditor*> (fresh.createEditorIfNeeded()));
+    ASSERT_NE (freshEditor, nullptr);
+    MessagePump::run (150);
+    auto& loaded = freshEditor->getMainPanel().getGridPanel().getUpperPanel();
+
+    EXPECT_EQ (loaded.getRangeBox().getValue(), 1.0);
+    EXPECT_EQ (loaded.getRangeBox().getTextFromValue (loaded.getRangeBox().getValue()), "100%");
+    EXPECT_EQ (loaded.getSetAllBox (0).getValue(), 0.0);
+    EXPECT_EQ (loaded.getSetAllBox (2).getValue(), 0.0);
+    EXPECT_EQ (loaded.getRandomRange(), 1.0);
+
+    const auto allFinite = [&fresh]
+    {
         const auto node = fresh.mainTree.getChildWithName ("tk1te").getChildWithName ("sp1te");
 
         for (int b = 0; b < 8; ++b)
             for (int i = 0; i < 8; ++i)
-                EXPECT_TRUE (std::isfinite ((double) node.getProperty (GridStepPages::propertyName (0, b, "v", i)))) << b << " " << i;
+                if (! std::isfinite ((double) node.getProperty (GridStepPages::propertyName (0, b, "v", i))))
+                    return false;
 
-        EXPECT_TRUE (std::isfinite (StateTreeValues::readNumber (fresh.mainTree.getProperty ("ssrndrng"))));
-    });
+        return true;
+    };
+
+    for (const auto command : { LvRndRstButton::randomiseCommand, LvRndRstButton::initialiseCommand })
+    {
+        loaded.handleCommandMessage (command);
+        MessagePump::run (150);
+        EXPECT_TRUE (allFinite()) << command;
+    }
+
+    EXPECT_TRUE (std::isfinite (StateTreeValues::readNumber (fresh.mainTree.getProperty ("ssrndrng"))));
+    fresh.editorBeingDeleted (freshEditor.get());
 }
