@@ -45,7 +45,9 @@ TEST_F (EditorCommands, StateLoadCommandsActAtOnce)
     clearViewCalls();
 
     e.handleCommandMessage (1000);
-    EXPECT_EQ (gridCalls(), juce::StringArray ("showTrack 5 5"));
+    EXPECT_EQ (mainPanel().getGridPanel().getUpperPanel().getSelectedTrack(), 5);
+    EXPECT_EQ (mainPanel().getGridPanel().getFocusedTrack(), 5) << "through the track selector";
+    EXPECT_EQ (gridCalls()[gridCalls().size() - 1], "chainermain selectChainer 5");
 
     e.handleCommandMessage (5000);
     EXPECT_TRUE (mainPanel().getChannelLockButton().getToggleState());
@@ -68,7 +70,8 @@ TEST_F (EditorCommands, AFirstStateLoadBringsAllThreeFromTheProcessor)
 
     ASSERT_TRUE (MessagePump::until ([&] { return euclidCalls().contains ("refreshAfterStateLoad")
                                                   && mainPanel().getChannelLockButton().getToggleState()
-                                                  && gridCalls().contains ("showTrack 3 3"); }));
+                                                  && mainPanel().getGridPanel().getUpperPanel().getSelectedTrack() == 3
+                                                  && gridCalls().contains ("chainermain selectChainer 3"); }));
 }
 
 TEST_F (EditorCommands, TabAloneRunsTheMainPanelsTabKeyAndIsNeverConsumed)

@@ -111,17 +111,17 @@ TEST_F (TrackColourEditor, ARunOfChangesRecoloursThePanelsOnceFiftyMillisecondsA
             MessagePump::run (20);
         }
 
-        if (stalled || now() - lastChange >= 45.0 || gridCalls().contains ("updateTrackColours"))
+        if (stalled || now() - lastChange >= 45.0 || gridCalls().contains ("chainermain updateTrackColours"))
         {
             MessagePump::run (150);
             continue;
         }
 
-        ASSERT_TRUE (MessagePump::until ([&] { return gridCalls().contains ("updateTrackColours"); }));
+        ASSERT_TRUE (MessagePump::until ([&] { return gridCalls().contains ("chainermain updateTrackColours"); }));
         EXPECT_GE (now() - lastChange, 49.0);
 
         MessagePump::run (80);
-        EXPECT_EQ (gridCalls(), juce::StringArray ("updateTrackColours"));
+        EXPECT_EQ (gridCalls(), juce::StringArray ("chainermain updateTrackColours"));
         proven = true;
     }
 

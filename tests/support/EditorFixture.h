@@ -105,13 +105,13 @@ protected:
     }
 
     /** What the main panel asked of the two views so far: the Euclidean
-        view's stand-in and the grid's upper-area stand-ins keep a log. */
-    const juce::StringArray& gridCalls()     { return mainPanel().getGridPanel().getUpperPanel().getCallLog(); }
+        view's stand-in and the grid's chainer stand-in keep a log. */
+    const juce::StringArray& gridCalls()     { return mainPanel().getGridPanel().getUpperPanel().getStandInLog().getCallLog(); }
     const juce::StringArray& euclidCalls()   { return mainPanel().getEuclidPanel().getCallLog(); }
 
     void clearViewCalls()
     {
-        mainPanel().getGridPanel().getUpperPanel().clearCallLog();
+        mainPanel().getGridPanel().getUpperPanel().getStandInLog().clearCallLog();
         mainPanel().getEuclidPanel().clearCallLog();
     }
 

@@ -147,4 +147,8 @@ inline const juce::Point<int> scalePanelSheetSize { 300, 300 };
 juce::Image renderTrackSettings (int scale);
 juce::Image renderTrackNotePopup (int scale);
 
+/** The editor with track 3 chosen in the grid's upper panel, its velocity
+    bars, set-all and range shown (ScreenshotUpperPanelViews.cpp). */
+juce::Image renderGridUpper (int scale);
+
 } // namespace ScreenshotRender

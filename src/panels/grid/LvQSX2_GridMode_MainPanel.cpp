@@ -1,9 +1,11 @@
 #include "panels/grid/LvQSX2_GridMode_MainPanel.h"
 
 #include "lookandfeel/LvStyleProperties.h"
+#include "panels/grid/GridNumberBox.h"
 
 LvQSX2_GridMode_MainPanel::LvQSX2_GridMode_MainPanel (const LvEditorContext& c)
-    : context (c)
+    : context (c),
+      upperPanel (c.gridData, c.chainerData)
 {
     for (int t = 0; t < numTracks; ++t)
         trackPanels[(size_t) t] = std::make_unique<LvQSX2_GridMode_TrackPanel> (context, t);
@@ -22,6 +24,8 @@ LvQSX2_GridMode_MainPanel::LvQSX2_GridMode_MainPanel (const LvEditorContext& c)
         addAndMakeVisible (*row);
 
     addAndMakeVisible (upperPanel);
+    upperPanel.attachParameters (context.parameters, context.getMainTree());
+    linkStepSlidersToCells();
     setUpLatencyBox();
 
     juce::Timer::callAfterDelay (100, [safe = juce::Component::SafePointer<LvQSX2_GridMode_MainPanel> (this)]
@@ -47,19 +51,7 @@ void LvQSX2_GridMode_MainPanel::setUpLatencyBox()
     addAndMakeVisible (latencyBox);
     latencyBox.setName ("Latency");
     latencyBox.setTooltip ({});
-    latencyBox.setLookAndFeel (&numbBoxLook.getObject());
-    latencyBox.setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
-    latencyBox.getProperties().set (LvStyleProp::barflag, 1);
-    latencyBox.getProperties().set (LvStyleProp::fontsize, 0.68);
-    latencyBox.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
-    latencyBox.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
-
-    for (const auto id : { juce::Slider::backgroundColourId, juce::Slider::textBoxBackgroundColourId, juce::Slider::thumbColourId,
-                           juce::Slider::trackColourId, juce::Slider::textBoxOutlineColourId, juce::Slider::textBoxHighlightColourId })
-        latencyBox.setColour (id, dark);
-
-    latencyBox.setColour (juce::Slider::textBoxTextColourId, juce::Colour (0xffc0c0c0));
-    latencyBox.setVelocityModeParameters (1.0, 1, knobDragOffset, true, juce::ModifierKeys::ctrlAltCommandModifiers);
+    GridNumberBox::setUp (latencyBox, numbBoxLook.getObject(), 0.68, dark, juce::Colour (0xffc0c0c0), knobDragOffset);
     latencyBox.setRange (0.0, 32.0, 1.0);
     latencyBox.setSkewFactor (1.0);
     latencyBox.setDoubleClickReturnValue (true, 0.0, juce::ModifierKeys::altModifier);
@@ -73,11 +65,20 @@ void LvQSX2_GridMode_MainPanel::setUpLatencyBox()
     latencyBox.getValueObject().referTo (root.getPropertyAsValue ("lcsamp", nullptr));
 }
 
-int LvQSX2_GridMode_MainPanel::selectedTrack() const
+void LvQSX2_GridMode_MainPanel::linkStepSlidersToCells()
 {
-    // Read from the parameter until the upper panel's track selector is built.
-    const auto* value = context.parameters.getRawParameterValue ("trksel");
-    return value != nullptr ? juce::jlimit (0, numTracks - 1, (int) value->load()) : 0;
+    // Each step's six bars share the on/off state of the step's cell in the grid.
+    for (int t = 0; t < numTracks; ++t)
+        for (int b = 0; b < LvQSX2_GridMode_Upper_StepSliderPanel::numUnits; ++b)
+            for (int p = 0; p < GridStepPages::numPages; ++p)
+                for (int s = 0; s < Mslider::numBars; ++s)
+                    upperPanel.getStepSliderPanel (t).getUnit (b).getPageRow (p).getBar (s).getOnOffValue()
+                        .referTo (getTrackPanel (t).getGridSection().getBlockPanel (b).getStepGrid().getCell (s).getToggleStateValue());
+}
+
+int LvQSX2_GridMode_MainPanel::selectedTrack()
+{
+    return juce::jlimit (0, numTracks - 1, (int) upperPanel.getTrackSelector().getRow().getValueSlider().getValue());
 }
 
 //==============================================================================
@@ -104,6 +105,7 @@ void LvQSX2_GridMode_MainPanel::applyFocus (int track)
     for (int t = 0; t < numTracks; ++t)
         getTrackPanel (t).getGridSection().getTrkSelPanel().getFocusButton().setToggleState (t == track, juce::dontSendNotification);
 
+    upperPanel.showStepPageOfTrack (track);
     upperPanel.showTrack (track, getTrackPanel (track).getMasterChainerIndex());
 }
 

@@ -3,8 +3,8 @@
 #include "editor/LvEditorContext.h"
 #include "editor/LvQsx2_GuiBase.h"
 #include "lookandfeel/LvCLAF_NumbBox.h"
-#include "panels/grid/LvQSX2_GridMode_StandIns.h"
 #include "panels/grid/LvQSX2_GridMode_TrackPanel.h"
+#include "panels/grid/LvQSX2_GridMode_UpperPanel.h"
 
 #include <array>
 #include <memory>
@@ -71,11 +71,12 @@ public:
 
 private:
     void applyFocus (int track);
+    void linkStepSlidersToCells();
     void rebuildBackground();
     void setUpLatencyBox();
 
     /** The "trksel" track, 0..7. */
-    int selectedTrack() const;
+    int selectedTrack();
 
     const LvEditorContext& context;
     juce::SharedResourcePointer<LvCLAF_NumbBox> numbBoxLook;

@@ -41,53 +41,10 @@ private:
     bool unitsBound = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvQSX2_GridMode_ChainerPanel)
-};
 
-/** The upper area ("gridupper"): the chainers and the step sliders of every
-    track. It keeps the log of every stand-in inside it. */
-class LvQSX2_GridMode_UpperPanel : public LvPlaceholderPanel
-{
 public:
-    LvQSX2_GridMode_UpperPanel();
-    ~LvQSX2_GridMode_UpperPanel() override;
-
-    /** Selects track 0..7 with its master chainer 0..7. */
-    void showTrack (int track, int masterChainer);
-
-    /** Every step-slider unit shows snapshot 0..7. */
-    void setAllStepSliderSnapshots (int snapshot);
-
-    /** Track 0..7's step-slider units show snapshot 0..7. */
-    void setStepSliderSnapshot (int track, int snapshot);
-
-    /** Every step of page 0..5 in track 0..7's step-slider units takes the value. */
-    void setAllStepValues (int track, int page, int value);
+    /** Shows chainer 0..7, as the upper panel asks when it shows a track. */
+    void selectChainer (int chainer);
 
     void updateTrackColours() override;
-
-    LvQSX2_GridMode_ChainerPanel& getChainerPanel() noexcept   { return chainerPanel; }
-
-    LvQSX2_GridMode_Upper_StepSliderPanel& getStepSliderPanel (int track) noexcept   { return *stepSliderPanels[(size_t) track]; }
-
-    /** The set-all box of page 0..5 alone is shown. */
-    void showStepPage (int page);
-
-    /** The step sliders' randomise range "ssrndrng" (0..1); 1 without an editor. */
-    double getRandomRange() const;
-
-    /** The set-all value "stal<p+1>" of page 0..5; 0 without an editor. */
-    double getSetAllValue (int page) const;
-
-    /** Binds the step-slider panels once an editor is above. */
-    void parentHierarchyChanged() override;
-
-    /** Places the step-slider panels below the track selector's strip, left of the chainers. */
-    void resized() override;
-
-private:
-    LvQSX2_GridMode_ChainerPanel chainerPanel;
-    std::array<std::unique_ptr<LvQSX2_GridMode_Upper_StepSliderPanel>, 8> stepSliderPanels;
-    bool stepSlidersBound = false;
-
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvQSX2_GridMode_UpperPanel)
 };

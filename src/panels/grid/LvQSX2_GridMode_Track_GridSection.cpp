@@ -175,6 +175,10 @@ void LvQSX2_GridMode_Track_GridSection::updatePageVisibility()
         blockPanels[(size_t) k]->setVisible (shown);
         blockPanels[(size_t) k]->setEnabled (shown);
     }
+
+    // The step sliders above show the same four blocks.
+    if (auto* main = findParentComponentOfClass<LvQSX2_GridMode_MainPanel>())
+        main->getUpperPanel().getStepSliderPanel (track).showBlockBank (secondPage ? 1 : 0);
 }
 
 void LvQSX2_GridMode_Track_GridSection::setTrackEnabled (bool on)

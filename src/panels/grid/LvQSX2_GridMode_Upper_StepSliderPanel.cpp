@@ -1,6 +1,6 @@
 #include "panels/grid/LvQSX2_GridMode_Upper_StepSliderPanel.h"
 
-#include "panels/grid/LvQSX2_GridMode_StandIns.h"
+#include "panels/grid/LvQSX2_GridMode_UpperPanel.h"
 
 LvQSX2_GridMode_Upper_StepSliderPanel::LvQSX2_GridMode_Upper_StepSliderPanel()
     : darkColour (palette->getColour (2))
@@ -56,7 +56,9 @@ void LvQSX2_GridMode_Upper_StepSliderPanel::showPage()
         unit->getPageRow (page).updateColours (unit->colourTag);
     }
 
-    if (auto* upper = findParentComponentOfClass<LvQSX2_GridMode_UpperPanel>())
+    // The set-all box shown is the page of the track shown: automating the
+    // page of a hidden track must not swap it.
+    if (auto* upper = findParentComponentOfClass<LvQSX2_GridMode_UpperPanel>(); upper != nullptr && upper->getSelectedTrack() == track)
         upper->showStepPage (page);
 }
 

@@ -169,8 +169,7 @@ void LvQSX2_GridMode_Upper_StepSliderUnit::randomiseOrClearPage (bool clear)
     if (auto* upper = findParentComponentOfClass<LvQSX2_GridMode_UpperPanel>(); upper != nullptr)
     {
         range = upper->getRandomRange();
-        const auto setAll = (int) upper->getSetAllValue (juce::jlimit (0, 5, page));
-        clearValue = page == 5 ? (setAll < 1 ? 0.0 : (double) (setAll + 1)) : (double) setAll;
+        clearValue = LvQSX2_GridMode_UpperPanel::toStepValue (page, upper->getSetAllValue (page));
     }
 
     auto& row = pageRows[(size_t) page];

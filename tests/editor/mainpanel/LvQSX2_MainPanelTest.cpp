@@ -132,7 +132,7 @@ TEST_F (MainPanel, TheMainModeSwitchesTheViewsFromTheStartAndUnderAutomation)
     EXPECT_TRUE (m.getGridPanel().isVisible() && m.getGridPanel().isEnabled());
     EXPECT_FALSE (m.getEuclidPanel().isEnabled());
     EXPECT_FALSE (m.getEuclidPanel().isVisible());
-    EXPECT_TRUE (gridCalls().contains ("updateTrackColours"));
+    EXPECT_TRUE (gridCalls().contains ("chainermain updateTrackColours"));
 }
 
 TEST_F (MainPanel, TabFlipsEveryBlockPageInGridModeAndCyclesTheEuclideanViews)
@@ -279,7 +279,7 @@ TEST_F (MainPanel, RefreshAfterAStateLoadCallsTheViewsThenPostsToAllTwentySevenT
     auto& m = mainPanel();
     auto& posted = recordPostedCommands();
     juce::StringArray calls;
-    m.getGridPanel().getUpperPanel().onCall = [&] (const juce::String& call) { calls.add ("grid " + call + " after " + juce::String (posted.size())); };
+    m.getGridPanel().getUpperPanel().getStandInLog().onCall = [&] (const juce::String& call) { calls.add ("grid " + call + " after " + juce::String (posted.size())); };
     m.getEuclidPanel().onCall = [&] (const juce::String& call) { calls.add ("euclid " + call + " after " + juce::String (posted.size())); };
 
     m.refreshAfterStateLoad();
@@ -312,7 +312,7 @@ TEST_F (MainPanel, RefreshAfterAStateLoadCallsTheViewsThenPostsToAllTwentySevenT
 
     calls.clear();
     m.refreshAfterInitialise();
-    EXPECT_TRUE (calls.contains ("grid setAllStepSliderSnapshots 0 after 26"));
+    EXPECT_TRUE (calls.contains ("grid chainermain startSelectionTimer 30 after 26"));
     EXPECT_EQ (calls[calls.size() - 1], juce::String ("euclid reloadAfterInitialise after 26"));
 }
 
@@ -348,11 +348,22 @@ TEST_F (MainPanel, StoredTrackShowsWithItsMasterChainer)
     setParameter ("trk3_masterchainer", 6.0f / 7.0f);
     clearViewCalls();
 
-    mainPanel().showStoredTrack (2);
-    mainPanel().showStoredTrack (9);
-    mainPanel().showStoredTrack (-1);
-    EXPECT_EQ (gridCalls(), juce::StringArray ({ "showTrack 2 6", "showTrack 9 0",
-                                                 "showTrack -1 0" }));
+    struct Case
+    {
+        int stored, shown;
+        const char* chainer;
+    };
+
+    // A track outside 0..7 shows the nearest track, with chainer 0.
+    const Case cases[] { { 2, 2, "chainermain selectChainer 6" }, { 9, 7, "chainermain selectChainer 0" },
+                         { -1, 0, "chainermain selectChainer 0" } };
+
+    for (const auto& c : cases)
+    {
+        mainPanel().showStoredTrack (c.stored);
+        EXPECT_EQ (mainPanel().getGridPanel().getUpperPanel().getSelectedTrack(), c.shown) << c.stored;
+        EXPECT_EQ (gridCalls()[gridCalls().size() - 1], c.chainer) << c.stored;
+    }
 }
 
 TEST_F (MainPanel, ClosingTheNoteMapWindowLeavesTheTrackColourWindow)

@@ -150,6 +150,11 @@ TEST_F (GridStepGrid, StoredValuesReadAsWholeNumbers)
 
 TEST_F (GridStepGrid, AClickReachesTheModelTheSavedStateAndUndo)
 {
+    // Focusing another track moves "trksel", a parameter the undo history
+    // records as well: the track is focused first, so the undo meets the click.
+    grid().setFocusedTrack (1);
+    MessagePump::run (250);
+
     auto& g = steps (1, 2);
     g.mouseDown (mouseAt (g, cellCentre (g, 1)));
     g.mouseUp (mouseAt (g, {}));

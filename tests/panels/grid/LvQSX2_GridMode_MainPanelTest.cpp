@@ -76,7 +76,8 @@ TEST_F (GridMainPanel, FocusSetsOneFocusButtonAndShowsTheTrackAbove)
     grid().setFocusedTrack (3);
     grid().setFocusedTrack (3);
     grid().setFocusedTrack (8);
-    EXPECT_EQ (gridCalls(), juce::StringArray ("showTrack 3 5")) << "once; outside 0..7 nothing";
+    EXPECT_EQ (gridCalls(), juce::StringArray ("chainermain selectChainer 5")) << "once; outside 0..7 nothing";
+    EXPECT_EQ (grid().getUpperPanel().getSelectedTrack(), 3);
 
     grid().forceFocusedTrack (3);
     EXPECT_EQ (gridCalls().size(), 2);

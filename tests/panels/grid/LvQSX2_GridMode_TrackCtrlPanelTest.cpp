@@ -33,6 +33,16 @@ protected:
 
     bool gridCalled (const juce::String& call)   { return gridCalls().contains (call); }
 
+    /** The snapshot track's step sliders show, in every block. */
+    bool stepSlidersShow (int track, int snapshot)
+    {
+        for (int b = 0; b < 8; ++b)
+            if (grid().getUpperPanel().getStepSliderPanel (track).getUnit (b).getSnapshot() != snapshot)
+                return false;
+
+        return true;
+    }
+
     /** Every block of the track shows snapshot, its reload done. */
     bool rowShows (int track, int snapshot)
     {
@@ -167,12 +177,20 @@ TEST_F (TrackCtrl, ResetMenuResults)
 
     for (const auto& c : cases)
     {
+        // Off the reset values on every page; the roll bars start at 1, so 5 there.
+        const double before[] { 7, 7, 5, 7, 5, 5 };
+        const double reset[] { 100, 50, 0, 100, 0, 1 };
+        auto& stepSliders = grid().getUpperPanel().getStepSliderPanel (1);
+
         for (int b = 0; b < 8; ++b)
         {
             setCells (steps (1, b), "11110000");
             steps (1, b).writeStepsToTree();
             setParameter ("trk2_size" + juce::String (b + 1), 5.0f);
             setParameter ("trk2_dir" + juce::String (b + 1), 2.0f);
+
+            for (int p = 0; p < 6; ++p)
+                stepSliders.getUnit (b).getPageRow (p).getBar (0).setValue (before[p], juce::dontSendNotification);
         }
 
         clearViewCalls();
@@ -186,11 +204,11 @@ TEST_F (TrackCtrl, ResetMenuResults)
             EXPECT_EQ (parameter ("trk2_dir" + n), c.controlsReset ? 0.0f : 2.0f) << c.item << " block " << b;
         }
 
-        const juce::StringArray pages { "setAllStepValues 1 0 100", "setAllStepValues 1 1 50", "setAllStepValues 1 2 0",
-                                        "setAllStepValues 1 3 100", "setAllStepValues 1 4 0", "setAllStepValues 1 5 0" };
-
-        for (const auto& call : pages)
-            EXPECT_EQ (gridCalled (call), c.controlsReset) << c.item << ": " << call;
+        // The six pages of every block take 100, 50, 0, 100, 0 and 0, which the roll bars show as 1.
+        for (int b = 0; b < 8; ++b)
+            for (int p = 0; p < 6; ++p)
+                EXPECT_EQ (stepSliders.getUnit (b).getPageRow (p).getBar (0).getValue(), c.controlsReset ? reset[p] : before[p])
+                    << c.item << " block " << b << " page " << p;
     }
 
     EXPECT_EQ (parameter ("trk1_size1"), 6.0f) << "other tracks untouched";
@@ -251,6 +269,17 @@ TEST_F (TrackCtrl, MasterChainerSourceClicksAndAutomation)
 //==============================================================================
 TEST_F (TrackCtrl, AutomatedSnapshotReloadsTheRowAfterTheLastChange)
 {
+    // A reload presses its snapshot's master chainer: one at snapshot 3 would show as chainer 7.
+    struct Heard : juce::AudioProcessorValueTreeState::Listener
+    {
+        void parameterChanged (const juce::String&, float value) override   { values.add (value); }
+        juce::Array<float> values;
+    } heard;
+
+    processor->gridData.tracks[1].snapshots[3].masterChainer = 6;
+    processor->gridData.tracks[1].snapshots[4].masterChainer = 2;
+    processor->valueTreeState.addParameterListener ("trk2_masterchainer", &heard);
+
     clearViewCalls();
     setParameter ("trk2_snap", 3.0f);
     MessagePump::run (30);
@@ -261,12 +290,17 @@ TEST_F (TrackCtrl, AutomatedSnapshotReloadsTheRowAfterTheLastChange)
     ASSERT_TRUE (MessagePump::until ([&] { return rowShows (1, 4); }));
     const auto reloaded = juce::Time::getMillisecondCounterHiRes() - changed;
     EXPECT_GE (reloaded, 45.0);
-    EXPECT_TRUE (gridCalled ("setStepSliderSnapshot 1 4"));
-    EXPECT_FALSE (gridCalled ("setStepSliderSnapshot 1 3")) << "one reload for the burst";
+    EXPECT_TRUE (stepSlidersShow (1, 4));
 
     ASSERT_TRUE (MessagePump::until ([&] { return snaps (1).getButton (4).getToggleState(); }));
     EXPECT_GE (juce::Time::getMillisecondCounterHiRes() - changed, 90.0);
     EXPECT_EQ (lit (snaps (1)), juce::String ("00001000"));
+
+    // The chainer's button passes its index on asynchronously.
+    ASSERT_TRUE (MessagePump::until ([&] { return ! heard.values.isEmpty(); }));
+    MessagePump::run (30);
+    processor->valueTreeState.removeParameterListener ("trk2_masterchainer", &heard);
+    EXPECT_EQ (heard.values, juce::Array<float> (2.0f)) << "one reload for the burst";
 }
 
 TEST_F (TrackCtrl, AClickOnANewSnapshotSelectsAndFocusesTheLitOneDoesNothing)
@@ -303,7 +337,7 @@ TEST_F (TrackCtrl, AnEditPendingAcrossASnapshotChangeLandsNowhereAndTheRowShowsT
         EXPECT_NE (storedStep (1, snapshot, 0, 1), 1) << snapshot;
     }
 
-    ASSERT_TRUE (MessagePump::until ([&] { return gridCalled ("setStepSliderSnapshot 1 3"); }));
+    ASSERT_TRUE (MessagePump::until ([&] { return stepSlidersShow (1, 3); }));
     EXPECT_TRUE (rowShows (1, 3));
 }
 
@@ -317,7 +351,7 @@ TEST_F (TrackCtrl, TrackOneReloadPressesItsSnapshotInTheLinkedTracksOnly)
     clearViewCalls();
 
     setParameter ("trk1_snap", 6.0f);
-    ASSERT_TRUE (MessagePump::until ([&] { return gridCalled ("setStepSliderSnapshot 0 6"); }));
+    ASSERT_TRUE (MessagePump::until ([&] { return stepSlidersShow (0, 6); }));
 
     EXPECT_EQ (parameter ("trk3_snap"), 6.0f);
     EXPECT_EQ (parameter ("trk5_snap"), 6.0f);
