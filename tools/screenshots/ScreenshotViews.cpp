@@ -282,6 +282,10 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         { "scale-panel-type2-on", ScreenshotRender::scalePanelSheetSize, ScreenshotRender::renderScalePanelType2On },
         { "editor-track-settings", editorSize, ScreenshotRender::renderTrackSettings },
         { "editor-track-note-popup", editorSize, ScreenshotRender::renderTrackNotePopup },
+        { "step-velocity-multislider", ScreenshotRender::stepMultiSliderSize, ScreenshotRender::renderStepVelocityMultiSlider },
+        { "step-arrows", ScreenshotRender::stepArrowsSize, ScreenshotRender::renderStepArrows },
+        { "step-state-dots", ScreenshotRender::stepStripSize, ScreenshotRender::renderStepStateDots },
+        { "step-position-light", ScreenshotRender::stepStripSize, ScreenshotRender::renderStepPositionLight },
     };
 
     return views;

@@ -147,4 +147,16 @@ inline const juce::Point<int> scalePanelSheetSize { 300, 300 };
 juce::Image renderTrackSettings (int scale);
 juce::Image renderTrackNotePopup (int scale);
 
+/** The step editing pieces alone until the step-mode editor shows them, for
+    track 2: a velocity multi-slider, the step shift arrows, the step state
+    dots of a pattern of 8 steps with pulses on 1, 4 and 7, and the light on
+    step 4 (ScreenshotStepEditViews.cpp). */
+juce::Image renderStepVelocityMultiSlider (int scale);
+juce::Image renderStepArrows (int scale);
+juce::Image renderStepStateDots (int scale);
+juce::Image renderStepPositionLight (int scale);
+inline const juce::Point<int> stepMultiSliderSize { 907, 238 };
+inline const juce::Point<int> stepArrowsSize { 63, 36 };
+inline const juce::Point<int> stepStripSize { 981, 7 };
+
 } // namespace ScreenshotRender
