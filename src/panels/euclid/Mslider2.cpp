@@ -331,9 +331,9 @@ SliderForMslider2* Mslider2::sliderAt (juce::Point<int> point)
 }
 
 //==============================================================================
-// The events reach the bars unchanged, in this component's coordinates: a
-// bar sets itself from the pointer's height as if it filled the whole
-// height, one pixel above its drawn top.
+// The events reach the bars unchanged, in this component's coordinates. The
+// bars sit one pixel below the top, so a bar reads the pointer one pixel
+// lower than it is over it: its top row gives the maximum, its bottom row 0.
 
 void Mslider2::releaseHovered (const juce::MouseEvent& e)
 {

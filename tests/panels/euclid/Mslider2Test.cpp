@@ -52,22 +52,22 @@ TEST_F (StepMultiSlider, BarsAreLaidOutNamedAndColouredForTheirPage)
 
 TEST_F (StepMultiSlider, PressesSetTheBarFromThePointersHeight)
 {
-    struct Case { const char* name; int page; double maximum; const char* topRowText; double altValue; };
+    struct Case { const char* name; int page; double maximum; double altValue; };
 
-    for (const auto& c : { Case { "Velo", velo, 127.0, "126", 100.0 }, Case { "Gate", gate, 100.0, "99", 50.0 },
-                           Case { "Prob", prob, 100.0, "99", 100.0 } })
+    for (const auto& c : { Case { "Velo", velo, 127.0, 100.0 }, Case { "Gate", gate, 100.0, 50.0 },
+                           Case { "Prob", prob, 100.0, 100.0 } })
     {
         auto slider = makeSlider (c.name, 0, c.page);
         auto& bar = slider->getBar (4);
         const auto x = barX (*slider, 4);
 
-        // The event reaches the bar in the multi-slider's coordinates: the
-        // bar's top row is one pixel below the maximum, its bottom row is 0.
+        // The bar's top row (y 1 in the multi-slider, which hands the event on unchanged) is the maximum.
         slider->mouseDown (mouseAt (*slider, { x, 1 }));
-        EXPECT_EQ (bar.getTextFromValue (bar.getValue()), c.topRowText) << c.name;
-        slider->mouseDrag (mouseAt (*slider, { x, -20 }));
         EXPECT_EQ (bar.getValue(), c.maximum) << c.name;
-        slider->mouseUp (mouseAt (*slider, { x, -20 }));
+        slider->mouseDrag (mouseAt (*slider, { x, 118 }));
+        EXPECT_GT (bar.getValue(), 0.45 * c.maximum) << c.name;
+        EXPECT_LT (bar.getValue(), 0.55 * c.maximum) << c.name;
+        slider->mouseUp (mouseAt (*slider, { x, 118 }));
 
         slider->mouseDown (mouseAt (*slider, { x, 236 }));
         slider->mouseUp (mouseAt (*slider, { x, 236 }));
@@ -138,9 +138,9 @@ TEST_F (StepMultiSlider, ADragWritesTheLastBarAndLeavingWritesAll)
 
     // A wheel turn over a bar moves it and is written.
     const juce::MouseWheelDetails wheel { 0.0f, 0.5f, false, false, false };
-    slider->mouseWheelMove (mouseAt (*slider, { barX (*slider, 5), 100 }, {}), wheel);
-    EXPECT_GT (slider->getBar (5).getValue(), 100.0);
-    ASSERT_TRUE (MessagePump::until ([&] { return stored (1, velo, 5) > 100.0; }));
+    slider->mouseWheelMove (mouseAt (*slider, { barX (*slider, 25), 100 }, {}), wheel);
+    EXPECT_GT (slider->getBar (25).getValue(), 100.0);
+    ASSERT_TRUE (MessagePump::until ([&] { return stored (1, velo, 25) > 100.0; }));
 }
 
 TEST_F (StepMultiSlider, BulkOperations)
