@@ -2,6 +2,7 @@
 
 #include "editor/LvEditorContext.h"
 #include "lookandfeel/LvStyleProperties.h"
+#include "model/StateTreeNames.h"
 #include "panels/euclid/LvQSX2_EuclidMode_StepUnitStandIns.h"
 #include "panels/euclid/StepColours.h"
 #include "plugin/LvParamBase.h"
@@ -12,7 +13,7 @@ namespace
 {
 struct PageInfo
 {
-    const char* code;
+    int page;   // of the step-mode pages "Pitch", "Velo", "Gate", "Prob"
     double defaultValue;
     double maximum;
 };
@@ -20,12 +21,12 @@ struct PageInfo
 PageInfo pageInfo (const juce::String& name)
 {
     if (name == "Gate")
-        return { "g", 50.0, 100.0 };
+        return { 2, 50.0, 100.0 };
 
     if (name == "Prob")
-        return { "p", 100.0, 100.0 };
+        return { 3, 100.0, 100.0 };
 
-    return { "v", 100.0, 127.0 };
+    return { 1, 100.0, 127.0 };
 }
 } // namespace
 
@@ -41,7 +42,7 @@ Mslider2::Mslider2 (const juce::String& name, int track)
     const auto info = pageInfo (name);
     defaultValue = info.defaultValue;
     maximum = info.maximum;
-    treeIdPrefix = "tk" + juce::String (trackIndex + 1) + "_" + info.code;
+    page = info.page;
 
     for (int i = 0; i < numBars; ++i)
     {
@@ -64,7 +65,7 @@ Mslider2::Mslider2 (const juce::String& name, int track)
         bar.getProperties().set (LvStyleProp::bgcolor, LvStyle::colourToText (backgroundColour));
         bar.setColour (juce::Slider::textBoxOutlineColourId, juce::Colours::transparentBlack);
         bar.textFromValueFunction = [] (double value) { return juce::String ((int) std::trunc (value)); };
-        bar.getProperties().set ("treeid", treeIdPrefix + "sv" + step);
+        bar.getProperties().set ("treeid", stepId (i).toString());
         bar.setVelocityModeParameters (1.0, 1, barDragOffset, true, juce::ModifierKeys::ctrlAltCommandModifiers);
         bar.setRange (0.0, maximum, 0.0);
         bar.stepIndex = i;
@@ -95,6 +96,11 @@ Mslider2::~Mslider2()
 }
 
 //==============================================================================
+const juce::Identifier& Mslider2::stepId (int step) const
+{
+    return StateTreeNames::get().stepValue[(size_t) trackIndex][(size_t) page][(size_t) step];
+}
+
 void Mslider2::setStepTree (juce::ValueTree node)
 {
     stepTree = node;
@@ -105,7 +111,7 @@ void Mslider2::reloadFromTree()
 {
     for (int i = 0; i < numBars; ++i)
     {
-        const auto name = treeIdPrefix + "sv" + juce::String (i + 1);
+        const auto& name = stepId (i);
         auto value = 0.0;
 
         if (stepTree.isValid() && stepTree.hasProperty (name))
@@ -127,7 +133,7 @@ void Mslider2::writeAllSteps()
         return;
 
     for (int i = 0; i < numBars; ++i)
-        stepTree.setProperty (treeIdPrefix + "sv" + juce::String (i + 1), bars[(size_t) i].getValue(), nullptr);
+        stepTree.setProperty (stepId (i), bars[(size_t) i].getValue(), nullptr);
 }
 
 void Mslider2::writeLastStep()
@@ -135,7 +141,7 @@ void Mslider2::writeLastStep()
     const auto& bar = bars[(size_t) juce::jlimit (0, numBars - 1, lastBarIndex)];
 
     if (stepTree.isValid())
-        stepTree.setProperty (bar.getProperties()["treeid"].toString(), bar.getValue(), nullptr);
+        stepTree.setProperty (stepId (bar.stepIndex), bar.getValue(), nullptr);
 
     pendingWrite = true;
 }

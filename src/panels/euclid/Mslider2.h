@@ -82,6 +82,9 @@ public:
     void timerCallback (int timerId) override;
 
 private:
+    /** "tk<N>_vsv<s>" (and so on) of step 0..31 of this track and page. */
+    const juce::Identifier& stepId (int step) const;
+
     void releaseHovered (const juce::MouseEvent& e);
     void touched (SliderForMslider2& bar);
     void writeLastStep();
@@ -102,7 +105,7 @@ private:
     bool randomSeeded = false;
     juce::Colour trackColour;
     juce::Colour backgroundColour;
-    juce::String treeIdPrefix;
+    int page = 1;
     juce::ValueTree stepTree;
     int lastBarIndex = 0;
     int writeDelay = 20;
