@@ -161,6 +161,7 @@ TEST_F (StepMultiSlider, BulkOperations)
         { "Gate", gate, [] (Mslider2& s) { s.shiftSteps (0, 4); }, { 10, 20, 30, 40, 50 }, { 20, 30, 40, 10, 50 } },
         { "Gate", gate, [] (Mslider2& s) { s.shiftSteps (1, 4); }, { 10, 20, 30, 40, 50 }, { 40, 10, 20, 30, 50 } },
         { "Velo", velo, [] (Mslider2& s) { s.randomiseSteps (0, 8, 0.0); }, { 3, 4, 5 }, { 3, 4, 5 } },
+        { "Prob", prob, [] (Mslider2& s) { s.setAllSteps (64.0); }, { 3, 4, 5 }, { 64, 64, 64 } },
     };
 
     for (const auto& c : cases)
@@ -175,7 +176,7 @@ TEST_F (StepMultiSlider, BulkOperations)
         for (size_t i = 0; i < c.after.size(); ++i)
             EXPECT_DOUBLE_EQ (slider->getBar ((int) i).getValue(), c.after[i]) << c.name << " " << i;
 
-        // All 32 reach the tree: at once after randomise, 30 ms after a shift.
+        // All 32 reach the tree: at once after randomise, 30 ms after a shift or set-all.
         ASSERT_TRUE (MessagePump::until ([&] { return stored (0, c.page, 0) == c.after[0] && stored (0, c.page, 1) == c.after[1]; }))
             << c.name;
         EXPECT_EQ (stored (0, c.page, 31), slider->getBar (31).getValue());
