@@ -283,6 +283,10 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         { "editor-track-settings", editorSize, ScreenshotRender::renderTrackSettings },
         { "editor-track-note-popup", editorSize, ScreenshotRender::renderTrackNotePopup },
         { "editor-grid-upper", editorSize, ScreenshotRender::renderGridUpper },
+        { "step-velocity-multislider", ScreenshotRender::stepMultiSliderSize, ScreenshotRender::renderStepVelocityMultiSlider },
+        { "step-arrows", ScreenshotRender::stepArrowsSize, ScreenshotRender::renderStepArrows },
+        { "step-state-dots", ScreenshotRender::stepStripSize, ScreenshotRender::renderStepStateDots },
+        { "step-position-light", ScreenshotRender::stepStripSize, ScreenshotRender::renderStepPositionLight },
     };
 
     return views;

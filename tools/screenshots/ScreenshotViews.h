@@ -151,4 +151,16 @@ juce::Image renderTrackNotePopup (int scale);
     bars, set-all and range shown (ScreenshotUpperPanelViews.cpp). */
 juce::Image renderGridUpper (int scale);
 
+/** The step editing pieces alone until the step-mode editor shows them, for
+    track 2: a velocity multi-slider, the step shift arrows, the step state
+    dots of a pattern of 8 steps with pulses on 1, 4 and 7, and the light on
+    step 4 (ScreenshotStepEditViews.cpp). */
+juce::Image renderStepVelocityMultiSlider (int scale);
+juce::Image renderStepArrows (int scale);
+juce::Image renderStepStateDots (int scale);
+juce::Image renderStepPositionLight (int scale);
+inline const juce::Point<int> stepMultiSliderSize { 907, 238 };
+inline const juce::Point<int> stepArrowsSize { 63, 36 };
+inline const juce::Point<int> stepStripSize { 981, 7 };
+
 } // namespace ScreenshotRender

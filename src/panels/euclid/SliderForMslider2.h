@@ -18,6 +18,9 @@ public:
 
     void valueChanged (juce::Value&) override;
 
+    /** The step 0..31 the bar stands for, set by its owner. */
+    int stepIndex = 0;
+
 private:
     juce::Value onOffValue;
 

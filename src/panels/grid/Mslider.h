@@ -17,8 +17,6 @@ public:
 
     double snapValue (double attemptedValue, DragMode) override;
 
-    int stepIndex = 0;
-
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SliderForMslider)
 };

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "editor/widgets/WidgetFixture.h"
+#include "model/StateTreeNames.h"
+#include "panels/euclid/Mslider2.h"
+
+#include <cmath>
+#include <memory>
+
+/** The open editor with the Euclidean step-mode nodes of "maintree" and
+    mouse events built for a step widget, for the step editing pieces. */
+class StepEditFixture : public WidgetFixture
+{
+protected:
+    /** "smt"/"tk<N>st"/<code>"te" of track 0..7, page 1..3 ("vte", "gte", "pte"). */
+    juce::ValueTree pageNode (int track, int page)
+    {
+        const auto& names = StateTreeNames::get();
+        return processor->mainTree.getChildWithName (names.stepModeNode)
+                                  .getChildWithName (names.euclidTrackNode[(size_t) track])
+                                  .getChildWithName (names.pageNode[(size_t) page]);
+    }
+
+    static juce::String stepId (int track, const juce::String& code, int step)
+    {
+        return "tk" + juce::String (track + 1) + "_" + code + "sv" + juce::String (step + 1);
+    }
+
+    /** The stored value of step 0..31; NaN when the property is missing. */
+    double stored (int track, int page, int step)
+    {
+        const auto node = pageNode (track, page);
+        const auto id = stepId (track, StateTreeNames::pageCodes[page], step);
+        return node.hasProperty (id) ? (double) node.getProperty (id) : std::nan ("");
+    }
+
+    /** A multi-slider of the page in the editor at 907 × 238, on its node. */
+    std::unique_ptr<Mslider2> makeSlider (const juce::String& name, int track, int page)
+    {
+        auto slider = std::make_unique<Mslider2> (name, track);
+        inEditor (*slider, { 100, 100, 907, 238 });
+        slider->setStepTree (pageNode (track, page));
+        return slider;
+    }
+
+    static juce::MouseEvent mouseAt (juce::Component& target, juce::Point<int> at,
+                                     juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier,
+                                     juce::Time when = juce::Time::getCurrentTime())
+    {
+        const auto position = at.toFloat();
+        return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), position, mods,
+                                 juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                                 juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
+                                 juce::MouseInputSource::defaultTiltY, &target, &target, when, position, when, 1, false);
+    }
+
+    /** x of bar 0..31's centre. */
+    static int barX (Mslider2& slider, int bar)   { return slider.getBarRects()[bar].getCentreX(); }
+
+    /** Counts the property changes of a tree and everything under it. */
+    struct TreeChangeCounter : juce::ValueTree::Listener
+    {
+        explicit TreeChangeCounter (juce::ValueTree t) : tree (t)    { tree.addListener (this); }
+        ~TreeChangeCounter() override                                { tree.removeListener (this); }
+        void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override   { ++changes; }
+
+        juce::ValueTree tree;
+        int changes = 0;
+    };
+};
