@@ -147,4 +147,10 @@ inline const juce::Point<int> scalePanelSheetSize { 300, 300 };
 juce::Image renderTrackSettings (int scale);
 juce::Image renderTrackNotePopup (int scale);
 
+/** The editor's chainer panel with chainer 3 shown: a pattern with rests and
+    step snapshots, one step playing, swing and humanize set and a track
+    switch of each off (ScreenshotChainerPanelViews.cpp). */
+juce::Image renderChainerPanel (int scale);
+inline const juce::Point<int> chainerPanelSize { 384, 232 };
+
 } // namespace ScreenshotRender

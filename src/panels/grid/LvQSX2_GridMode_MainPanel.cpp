@@ -3,7 +3,8 @@
 #include "lookandfeel/LvStyleProperties.h"
 
 LvQSX2_GridMode_MainPanel::LvQSX2_GridMode_MainPanel (const LvEditorContext& c)
-    : context (c)
+    : context (c),
+      upperPanel (&c.chainerData)
 {
     for (int t = 0; t < numTracks; ++t)
         trackPanels[(size_t) t] = std::make_unique<LvQSX2_GridMode_TrackPanel> (context, t);
@@ -155,10 +156,7 @@ void LvQSX2_GridMode_MainPanel::refreshAll()
 
     upperPanel.setAllStepSliderSnapshots (0);
 
-    for (int c = 0; c < LvQSX2_GridMode_ChainerPanel::numChainers; ++c)
-        upperPanel.getChainerPanel().getChainer (c).refreshFromSnapshot();
-
-    upperPanel.getChainerPanel().startSelectionTimer (30);
+    upperPanel.getChainerPanel().refreshAllChainerUnits();
     setFocusedTrack (0);
 }
 

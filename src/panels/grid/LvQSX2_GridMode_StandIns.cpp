@@ -17,59 +17,9 @@ namespace
 }
 
 //==============================================================================
-LvQSX2_GridMode_ChainerPanel::LvQSX2_GridMode_ChainerPanel (LvPlaceholderPanel& owner)
-    : LvPlaceholderPanel ("LvQSX2_GridMode_ChainerPanel", &owner)
-{
-    setComponentID ("chainermain");
-
-    for (int i = 0; i < numChainers; ++i)
-    {
-        chainers[(size_t) i] = std::make_unique<LvQSX2_GridMode_ChainerUnit>();
-        chainers[(size_t) i]->setChainerIndex (i);
-        chainers[(size_t) i]->setComponentID (numbered ("chainer", i));
-        addAndMakeVisible (*chainers[(size_t) i]);
-    }
-}
-
-const Qsx2GridModeChainerData* LvQSX2_GridMode_ChainerPanel::getChainerData() const
-{
-    const auto* context = getContext();
-    return context != nullptr ? &context->chainerData : nullptr;
-}
-
-void LvQSX2_GridMode_ChainerPanel::refreshChainerUnit (int chainer)
-{
-    if (const auto* data = getChainerData(); data != nullptr && juce::isPositiveAndBelow (chainer, numChainers))
-        chainers[(size_t) chainer]->refreshFromSnapshot (*data);
-}
-
-void LvQSX2_GridMode_ChainerPanel::parentHierarchyChanged()
-{
-    const auto* context = getContext();
-
-    if (unitsBound || context == nullptr)
-        return;
-
-    unitsBound = true;
-
-    for (int i = 0; i < numChainers; ++i)
-    {
-        auto& unit = *chainers[(size_t) i];
-        unit.attachParameters (context->parameters, context->getMainTree());
-        unit.getGridPanel().getStepLed().getPosition().referTo (context->chainerData.chainers[(size_t) i].playStep);
-        unit.updateTrackColours();
-    }
-}
-
-void LvQSX2_GridMode_ChainerPanel::startSelectionTimer (int intervalMs)
-{
-    record ("startSelectionTimer " + juce::String (intervalMs));
-}
-
-//==============================================================================
-LvQSX2_GridMode_UpperPanel::LvQSX2_GridMode_UpperPanel()
+LvQSX2_GridMode_UpperPanel::LvQSX2_GridMode_UpperPanel (Qsx2GridModeChainerData* chainerData)
     : LvPlaceholderPanel ("LvQSX2_GridMode_UpperPanel"),
-      chainerPanel (*this)
+      chainerPanel (chainerData)
 {
     setComponentID ("gridupper");
     addAndMakeVisible (chainerPanel);
@@ -91,6 +41,8 @@ void LvQSX2_GridMode_UpperPanel::showTrack (int track, int masterChainer)
 
     for (int t = 0; t < (int) stepSliderPanels.size(); ++t)
         stepSliderPanels[(size_t) t]->setVisible (t == track);
+
+    chainerPanel.selectChainer (masterChainer);
 }
 
 void LvQSX2_GridMode_UpperPanel::setAllStepSliderSnapshots (int snapshot)
@@ -127,6 +79,9 @@ void LvQSX2_GridMode_UpperPanel::updateTrackColours()
         panel->colourTag = colourTag;
         panel->updateTrackColours();
     }
+
+    chainerPanel.colourTag = colourTag;
+    chainerPanel.updateTrackColours();
 }
 
 void LvQSX2_GridMode_UpperPanel::showStepPage (int)
@@ -158,6 +113,7 @@ void LvQSX2_GridMode_UpperPanel::parentHierarchyChanged()
         return;
 
     stepSlidersBound = true;
+    chainerPanel.attachParameters (context->parameters, context->getMainTree());
 
     for (int t = 0; t < (int) stepSliderPanels.size(); ++t)
     {
@@ -180,7 +136,10 @@ void LvQSX2_GridMode_UpperPanel::parentHierarchyChanged()
 void LvQSX2_GridMode_UpperPanel::resized()
 {
     auto area = getLocalBounds().reduced (1);
-    area.removeFromRight (juce::jmin ((int) (0.31f * (float) area.getWidth()), area.getWidth()));
+    auto chainerStrip = area.removeFromRight (juce::jmin ((int) (0.31f * (float) area.getWidth()), area.getWidth()));
+    chainerStrip.removeFromLeft (juce::jmin (2, chainerStrip.getWidth()));
+    chainerPanel.setBounds (chainerStrip.reduced (1));
+
     area.removeFromTop (juce::jmin ((int) (0.107f * (float) area.getHeight()), area.getHeight()));
     area = area.reduced (1);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/LvPlaceholderPanel.h"
-#include "panels/grid/LvQSX2_GridMode_ChainerUnit.h"
+#include "panels/grid/LvQSX2_GridMode_ChainerPanel.h"
 #include "panels/grid/LvQSX2_GridMode_Upper_StepSliderPanel.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -15,40 +15,12 @@ class Qsx2GridModeChainerData;
    component IDs and the operations the built panels call, and log each call.
    The issues that build them replace them, keeping names, IDs and calls. */
 
-/** The eight chainers ("chainermain"). */
-class LvQSX2_GridMode_ChainerPanel : public LvPlaceholderPanel
-{
-public:
-    explicit LvQSX2_GridMode_ChainerPanel (LvPlaceholderPanel& logOwner);
-
-    static constexpr int numChainers = 8;
-    LvQSX2_GridMode_ChainerUnit& getChainer (int index) noexcept   { return *chainers[(size_t) index]; }
-
-    /** Shows the selected chainer after the delay. */
-    void startSelectionTimer (int intervalMs);
-
-    /** The processor's chainer records, through the editor above; nullptr without one. */
-    const Qsx2GridModeChainerData* getChainerData() const;
-
-    /** Unit 0..7 reloads its chainer's current snapshot. */
-    void refreshChainerUnit (int chainer);
-
-    /** Binds the units once an editor is above, and connects their step LEDs. */
-    void parentHierarchyChanged() override;
-
-private:
-    std::array<std::unique_ptr<LvQSX2_GridMode_ChainerUnit>, numChainers> chainers;
-    bool unitsBound = false;
-
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvQSX2_GridMode_ChainerPanel)
-};
-
 /** The upper area ("gridupper"): the chainers and the step sliders of every
     track. It keeps the log of every stand-in inside it. */
 class LvQSX2_GridMode_UpperPanel : public LvPlaceholderPanel
 {
 public:
-    LvQSX2_GridMode_UpperPanel();
+    explicit LvQSX2_GridMode_UpperPanel (Qsx2GridModeChainerData* chainerData = nullptr);
     ~LvQSX2_GridMode_UpperPanel() override;
 
     /** Selects track 0..7 with its master chainer 0..7. */
