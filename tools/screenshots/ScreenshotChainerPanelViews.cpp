@@ -52,6 +52,8 @@ juce::Image renderChainerPanel (int scale)
         area = editor.getLocalArea (&panel, panel.getLocalBounds());
     });
 
+    // The panel's own size at the scale, from its top left corner in the editor.
+    area.setSize (chainerPanelSize.x * scale, chainerPanelSize.y * scale);
     return full.isValid() ? full.getClippedImage (area).createCopy() : full;
 }
 } // namespace ScreenshotRender

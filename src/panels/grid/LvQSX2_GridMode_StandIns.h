@@ -20,7 +20,7 @@ class Qsx2GridModeChainerData;
 class LvQSX2_GridMode_UpperPanel : public LvPlaceholderPanel
 {
 public:
-    explicit LvQSX2_GridMode_UpperPanel (Qsx2GridModeChainerData* chainerData = nullptr);
+    explicit LvQSX2_GridMode_UpperPanel (Qsx2GridModeChainerData* chainerData);
     ~LvQSX2_GridMode_UpperPanel() override;
 
     /** Selects track 0..7 with its master chainer 0..7. */
