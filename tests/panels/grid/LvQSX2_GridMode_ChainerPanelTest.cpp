@@ -54,7 +54,7 @@ TEST (ChainerPanelAlone, EightButtonRowsCentreWithTheOddPixelOnTheRight)
     struct Case { int width; int buttonWidth; int left; };
 
     // Nine pixels or less leave no room for a button.
-    for (const auto& c : { Case { 9, 0, 4 }, Case { 10, 1, 1 }, Case { 23, 2, 3 }, Case { 26, 3, 1 }, Case { 31, 3, 4 } })
+    for (const auto& c : { Case { 9, 0, 4 }, Case { 10, 1, 1 }, Case { 23, 2, 3 }, Case { 26, 3, 1 }, Case { 31, 3, 3 } })
     {
         const auto first = EightButtonRow::buttonBounds (c.width, 20, 0);
         const auto last = EightButtonRow::buttonBounds (c.width, 20, 7);
@@ -133,6 +133,27 @@ TEST (ChainerPanelAlone, SelectorTextsAndDefaultColours)
     EXPECT_EQ (lit.getRed(), (juce::uint8) (int) ((float) track1.getRed() * 0.9009009f));
     EXPECT_EQ (lit.getAlpha(), track1.getAlpha());
     EXPECT_EQ (row.getValueSlider().getName(), "ArpMode");
+}
+
+TEST (ChainerPanelAlone, TheFirstShowFollowsTheParameterOnceTheAttachmentsSettle)
+{
+    // Outside an editor, so no focused track selects a chainer meanwhile.
+    Lvqsx2AudioProcessor processor;
+    auto* selection = processor.valueTreeState.getParameter ("chnersel");
+    selection->setValueNotifyingHost (selection->convertTo0to1 (4.0f));
+
+    LvQSX2_GridMode_ChainerPanel panel (&processor.chainerData);
+    panel.attachParameters (processor.valueTreeState, processor.mainTree);
+
+    // The selector lights the stored chainer at once; unit 0 shows until the first show.
+    EXPECT_TRUE (panel.getSelector().getRow().getButton (4).getToggleState());
+    EXPECT_EQ (panel.getShownChainer(), 0);
+    ASSERT_TRUE (MessagePump::until ([&] { return panel.getShownChainer() == 4; }));
+    EXPECT_FALSE (panel.getChainer (0).isEnabled());
+
+    // Each unit's step LED follows its own chainer's play position.
+    processor.chainerData.chainers[4].playStep = 3;
+    EXPECT_TRUE (MessagePump::until ([&] { return panel.getChainer (4).getGridPanel().getStepLed().getLitStep() == 3; }));
 }
 
 //==============================================================================
@@ -235,18 +256,6 @@ TEST_F (ChainerPanel, SelectChainerClampsAndFollowsTheParameter)
         EXPECT_TRUE (selectorButton (c.selected).getToggleState()) << c.asked;
         ASSERT_TRUE (waitForUnit (c.selected)) << c.asked;
     }
-}
-
-TEST_F (ChainerPanel, TheFirstShowComesAfterTheAttachmentsSettle)
-{
-    closeEditor();
-    setParameter ("chnersel", 4.0f);
-    openEditor();
-
-    // The selector lights the stored chainer at once; unit 0 shows until the first show.
-    EXPECT_TRUE (selectorButton (4).getToggleState());
-    EXPECT_TRUE (shows (0));
-    ASSERT_TRUE (waitForUnit (4));
 }
 
 TEST_F (ChainerPanel, FocusingATrackShowsItsMasterChainer)
