@@ -44,6 +44,10 @@ juce::Image renderChainerPanel (int scale)
         chainer.setPlayStep (5);
         context.chainerData.publishDisplayValues();
 
+        // The LED hears of the position asynchronously: no message loop runs here.
+        auto& led = panel.getChainer (2).getGridPanel().getStepLed();
+        led.valueChanged (led.getPosition());
+
         set ("swing", 0.25f);
         set ("humanize", 0.37f);
         set ("trk3_swgonoff", 0.0f);
