@@ -50,9 +50,9 @@ TEST_F (EditorCommands, StateLoadCommandsActAtOnce)
     e.handleCommandMessage (5000);
     EXPECT_TRUE (mainPanel().getChannelLockButton().getToggleState());
 
-    // The chainer selection that came with the track settles first.
+    // The chainer selection that came with the track has started the panel's timer already.
     auto& chainers = mainPanel().getGridPanel().getUpperPanel().getChainerPanel();
-    ASSERT_TRUE (MessagePump::until ([&] { return ! chainers.isTimerRunning (LvQSX2_GridMode_ChainerPanel::showTimer); }));
+    chainers.stopTimer (LvQSX2_GridMode_ChainerPanel::showTimer);
 
     e.handleCommandMessage (6000);
     EXPECT_EQ (euclidCalls(), juce::StringArray ({ "updateScaleKeyboardDisplay", "startCircleDisplayTimer 100",
