@@ -52,10 +52,14 @@ TEST_F (EditorCommands, StateLoadCommandsActAtOnce)
     e.handleCommandMessage (5000);
     EXPECT_TRUE (mainPanel().getChannelLockButton().getToggleState());
 
+    // The chainer selection that came with the track has started the panel's timer already.
+    auto& chainers = mainPanel().getGridPanel().getUpperPanel().getChainerPanel();
+    chainers.stopTimer (LvQSX2_GridMode_ChainerPanel::showTimer);
+
     e.handleCommandMessage (6000);
     EXPECT_EQ (euclidCalls(), juce::StringArray ({ "updateScaleKeyboardDisplay", "startCircleDisplayTimer 100",
                                                    "refreshAfterStateLoad" }));
-    EXPECT_TRUE (gridCalls().contains ("chainermain startSelectionTimer 30"));
+    EXPECT_TRUE (chainers.isTimerRunning (LvQSX2_GridMode_ChainerPanel::showTimer));
 }
 
 TEST_F (EditorCommands, AFirstStateLoadBringsAllThreeFromTheProcessor)

@@ -287,6 +287,7 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         { "step-arrows", ScreenshotRender::stepArrowsSize, ScreenshotRender::renderStepArrows },
         { "step-state-dots", ScreenshotRender::stepStripSize, ScreenshotRender::renderStepStateDots },
         { "step-position-light", ScreenshotRender::stepStripSize, ScreenshotRender::renderStepPositionLight },
+        { "chainer-panel", ScreenshotRender::chainerPanelSize, ScreenshotRender::renderChainerPanel },
     };
 
     return views;

@@ -162,5 +162,10 @@ juce::Image renderStepPositionLight (int scale);
 inline const juce::Point<int> stepMultiSliderSize { 907, 238 };
 inline const juce::Point<int> stepArrowsSize { 63, 36 };
 inline const juce::Point<int> stepStripSize { 981, 7 };
+/** The editor's chainer panel with chainer 3 shown: a pattern with rests and
+    step snapshots, one step playing, swing and humanize set and a track
+    switch of each off (ScreenshotChainerPanelViews.cpp). */
+juce::Image renderChainerPanel (int scale);
+inline const juce::Point<int> chainerPanelSize { 384, 232 };
 
 } // namespace ScreenshotRender

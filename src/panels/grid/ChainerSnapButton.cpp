@@ -4,7 +4,8 @@
 #include "lookandfeel/LvCLAF_DirButton.h"
 #include "lookandfeel/LvStyleProperties.h"
 #include "panels/grid/ChainerColours.h"
-#include "panels/grid/LvQSX2_GridMode_StandIns.h"
+#include "panels/grid/EightButtonRow.h"
+#include "panels/grid/LvQSX2_GridMode_ChainerPanel.h"
 
 namespace
 {
@@ -88,13 +89,8 @@ void ChainerSnapButton::paint (juce::Graphics& g)
 
 void ChainerSnapButton::resized()
 {
-    const auto w = juce::jmax (0, getWidth() - 2);
-    const auto h = juce::jmax (0, getHeight() - 2);
-    const auto unit = (int) ((float) w * 0.125f);
-    const auto x0 = 1 + (w - numButtons * unit) / 2;
-
     for (int k = 0; k < numButtons; ++k)
-        row.getButton (k).setBounds (x0 + k * unit, 1, unit, juce::jmax (0, h - 1));
+        row.getButton (k).setBounds (EightButtonRow::buttonBounds (getWidth(), getHeight(), k));
 }
 
 void ChainerSnapButton::updateTrackColours()

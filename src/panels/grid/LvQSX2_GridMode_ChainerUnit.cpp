@@ -4,7 +4,7 @@
 #include "lookandfeel/LvStyleProperties.h"
 #include "model/Qsx2GridModeChainerData.h"
 #include "panels/grid/ChainerColours.h"
-#include "panels/grid/LvQSX2_GridMode_StandIns.h"
+#include "panels/grid/LvQSX2_GridMode_ChainerPanel.h"
 
 namespace
 {

@@ -157,10 +157,7 @@ void LvQSX2_GridMode_MainPanel::refreshAll()
 
     upperPanel.setAllStepSliderSnapshots (0);
 
-    for (int c = 0; c < LvQSX2_GridMode_ChainerPanel::numChainers; ++c)
-        upperPanel.getChainerPanel().getChainer (c).refreshFromSnapshot();
-
-    upperPanel.getChainerPanel().startSelectionTimer (30);
+    upperPanel.getChainerPanel().refreshAllChainerUnits();
     setFocusedTrack (0);
 }
 

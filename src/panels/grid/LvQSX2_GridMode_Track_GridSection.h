@@ -7,7 +7,7 @@
 #include "panels/grid/LvQSX2_GridMode_BlockLed.h"
 #include "panels/grid/LvQSX2_GridMode_Block_CtrlPanel.h"
 #include "panels/grid/LvQSX2_GridMode_Block_GridPanel.h"
-#include "panels/grid/LvQSX2_GridMode_StandIns.h"
+#include "panels/grid/LvQSX2_GridMode_UpperPanel.h"
 #include "panels/grid/TrkSelPanel.h"
 
 #include <array>

@@ -34,8 +34,8 @@ namespace
 }
 
 LvQSX2_GridMode_UpperPanel::LvQSX2_GridMode_UpperPanel (const Qsx2GridModeData& records,
-                                                        [[maybe_unused]] const Qsx2GridModeChainerData& chainerData)
-    : chainerPanel (standInLog),
+                                                        Qsx2GridModeChainerData& chainerData)
+    : chainerPanel (&chainerData),
       gridRecords (records)
 {
     for (auto& panel : stepSliderPanels)
@@ -164,6 +164,8 @@ void LvQSX2_GridMode_UpperPanel::attachParameters (juce::AudioProcessorValueTree
 
     for (int t = 0; t < numTracks; ++t)
         stepSliderPanels[(size_t) t]->attachToTree (state, mainTree, juce::jlimit (0, 7, (int) gridRecords.tracks[(size_t) t].snap));
+
+    chainerPanel.attachParameters (state, mainTree);
 
     for (int p = 0; p < numPages; ++p)
     {

@@ -6,7 +6,7 @@
 #include "lookandfeel/LvCLAF_NumbBox.h"
 #include "lookandfeel/LvCLAF_RcButton.h"
 #include "panels/grid/GridStepPages.h"
-#include "panels/grid/LvQSX2_GridMode_StandIns.h"
+#include "panels/grid/LvQSX2_GridMode_ChainerPanel.h"
 #include "panels/grid/LvQSX2_GridMode_Upper_StepSliderPanel.h"
 #include "panels/grid/UpperPanelTrkSelButton.h"
 
@@ -30,7 +30,7 @@ class Qsx2GridModeChainerData;
 class LvQSX2_GridMode_UpperPanel : public LvQsx2_GuiBase
 {
 public:
-    LvQSX2_GridMode_UpperPanel (const Qsx2GridModeData& gridRecords, const Qsx2GridModeChainerData& chainerData);
+    LvQSX2_GridMode_UpperPanel (const Qsx2GridModeData& gridRecords, Qsx2GridModeChainerData& chainerData);
     ~LvQSX2_GridMode_UpperPanel() override;
 
     static constexpr int numTracks = 8;
@@ -80,9 +80,6 @@ public:
     juce::Slider& getRangeBox() noexcept                                            { return rangeBox; }
     juce::Slider& getSetAllBox (int page) noexcept                                  { return setAllBoxes[(size_t) page]; }
 
-    /** Where the chainer panel stand-in writes what it is asked, until the chainers are built. */
-    LvPlaceholderPanel& getStandInLog() noexcept                                    { return standInLog; }
-
     void resized() override;
     void handleCommandMessage (int commandId) override;
     void updateTrackColours() override;
@@ -102,7 +99,6 @@ private:
     juce::SharedResourcePointer<LvCLAF_RcButton> buttonLook;
     juce::SharedResourcePointer<LvCLAF_NumbBox> boxLook;
     int selectedTrack = 0;
-    LvPlaceholderPanel standInLog { "LvQSX2_GridMode_UpperPanel" };
     LvQSX2_GridMode_ChainerPanel chainerPanel;
     UpperPanelTrkSelButton trackSelector;
     std::array<std::unique_ptr<LvQSX2_GridMode_Upper_StepSliderPanel>, numTracks> stepSliderPanels;

@@ -284,7 +284,9 @@ TEST_F (MainPanel, RefreshAfterAStateLoadCallsTheViewsThenPostsToAllTwentySevenT
 
     m.refreshAfterStateLoad();
 
-    EXPECT_EQ (calls, juce::StringArray ({ "euclid refreshAfterStateLoad after 0", "grid chainermain startSelectionTimer 30 after 0" }));
+    EXPECT_EQ (calls, juce::StringArray ({ "euclid refreshAfterStateLoad after 0" }));
+    EXPECT_TRUE (m.getGridPanel().getUpperPanel().getChainerPanel().isTimerRunning (LvQSX2_GridMode_ChainerPanel::showTimer))
+        << "the chainer panel shows the loaded selection";
     EXPECT_EQ (m.getGridPanel().getFocusedTrack(), -1) << "the focus is applied afresh";
 
     juce::StringArray expected;

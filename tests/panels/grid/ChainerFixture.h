@@ -3,7 +3,7 @@
 #include "panels/grid/GridFixture.h"
 
 #include "model/Qsx2GridModeChainerData.h"
-#include "panels/grid/LvQSX2_GridMode_ChainerUnit.h"
+#include "panels/grid/LvQSX2_GridMode_ChainerPanel.h"
 
 /** The grid view's chainer units at their editor size of 380 × 168, with
     the chainer records, the chainer nodes of "maintree" and mouse events at
@@ -11,14 +11,24 @@
 class ChainerFixture : public GridFixture
 {
 protected:
+    LvQSX2_GridMode_ChainerPanel& chainerPanel()            { return grid().getUpperPanel().getChainerPanel(); }
+
     LvQSX2_GridMode_ChainerUnit& unit (int chainer)
     {
-        auto& u = grid().getUpperPanel().getChainerPanel().getChainer (chainer);
+        auto& u = chainerPanel().getChainer (chainer);
 
         if (u.getWidth() != 380)
             u.setBounds (0, 0, 380, 168);
 
         return u;
+    }
+
+    /** The unit once the panel shows it (and so enables it), selected as a click on its selector button would. */
+    LvQSX2_GridMode_ChainerUnit& shownUnit (int chainer)
+    {
+        chainerPanel().selectChainer (chainer);
+        EXPECT_TRUE (MessagePump::until ([&] { return chainerPanel().getShownChainer() == chainer; }));
+        return unit (chainer);
     }
 
     LvQSX2_GridMode_ChainerGrid& chainerGrid (int chainer)   { return unit (chainer).getGridPanel().getGrid(); }

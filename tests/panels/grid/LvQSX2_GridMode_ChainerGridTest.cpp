@@ -178,7 +178,7 @@ TEST_F (ChainerGrid, StepSnapshotMenuStoresItsChoiceInTheShownNode)
 //==============================================================================
 TEST_F (ChainerGrid, LedLightsThePlayingStepAndRepaintsOnlyWhatChanged)
 {
-    auto& led = unit (1).getGridPanel().getStepLed();
+    auto& led = shownUnit (1).getGridPanel().getStepLed();
     led.getPosition().referTo (record (1).playStep);
     led.updateTrackColours();
     const auto lit = led.getHighlightColour();
