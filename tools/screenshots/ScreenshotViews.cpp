@@ -282,6 +282,7 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         { "scale-panel-type2-on", ScreenshotRender::scalePanelSheetSize, ScreenshotRender::renderScalePanelType2On },
         { "editor-track-settings", editorSize, ScreenshotRender::renderTrackSettings },
         { "editor-track-note-popup", editorSize, ScreenshotRender::renderTrackNotePopup },
+        { "euclid-mod-panel", ScreenshotRender::modPanelSize, ScreenshotRender::renderModPanel },
     };
 
     return views;

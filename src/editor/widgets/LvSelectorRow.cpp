@@ -44,6 +44,7 @@ LvSelectorRow::LvSelectorRow (juce::Component& owner, Setup setup)
 LvSelectorRow::~LvSelectorRow()
 {
     stopTimer();
+    cancelPendingUpdate();
     attachment.reset();
     valueSlider.removeListener (this);
 
@@ -104,14 +105,26 @@ void LvSelectorRow::handleClick (juce::Button& button)
 
 void LvSelectorRow::sliderValueChanged (juce::Slider*)
 {
-    startTimer (followPeriodMs);
+    if (followPeriodMs > 0)
+        startTimer (followPeriodMs);
+    else
+        triggerAsyncUpdate();
 }
 
 void LvSelectorRow::timerCallback()
 {
     // One run per burst of changes: every change starts the timer again.
     stopTimer();
+    follow();
+}
 
+void LvSelectorRow::handleAsyncUpdate()
+{
+    follow();
+}
+
+void LvSelectorRow::follow()
+{
     const auto value = (int) valueSlider.getValue();
 
     if (value != selectedIndex && juce::isPositiveAndBelow (value, buttons.size()))

@@ -35,7 +35,8 @@
     thread only.
 */
 class LvSelectorRow : private juce::Slider::Listener,
-                      private juce::Timer
+                      private juce::Timer,
+                      private juce::AsyncUpdater
 {
 public:
     enum class Change
@@ -68,7 +69,8 @@ public:
         /** juce::Button::ConnectedEdgeFlags per button; missing entries are 0. */
         juce::Array<int> connectedEdges;
 
-        /** How long after a change of the value the buttons follow it. */
+        /** How long after a change of the value the buttons follow it; 0
+            follows through an asynchronous update instead of the timer. */
         int followPeriodMs = 100;
 
         /** How a click passes the index on to the slider. */
@@ -117,7 +119,7 @@ public:
     juce::Slider& getValueSlider() noexcept          { return valueSlider; }
     const juce::Slider& getValueSlider() const noexcept { return valueSlider; }
     bool isAttached() const noexcept                 { return attachment != nullptr; }
-    bool isFollowPending() const                     { return isTimerRunning(); }
+    bool isFollowPending() const                     { return isTimerRunning() || isUpdatePending(); }
 
     std::function<void (Change, int index)> onChange;
 
@@ -125,6 +127,8 @@ private:
     void handleClick (juce::Button& button);
     void sliderValueChanged (juce::Slider*) override;
     void timerCallback() override;
+    void handleAsyncUpdate() override;
+    void follow();
 
     std::shared_ptr<juce::LookAndFeel> look;
     int followPeriodMs;
