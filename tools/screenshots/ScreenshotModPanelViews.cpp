@@ -14,15 +14,6 @@ void setPlain (juce::AudioProcessorValueTreeState& state, const juce::String& id
     p->setValueNotifyingHost (p->convertTo0to1 (value));
 }
 
-juce::MouseEvent hoverEvent (juce::Component& target)
-{
-    const auto now = juce::Time::getCurrentTime();
-    return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), {}, {},
-                             juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                             juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
-                             juce::MouseInputSource::defaultTiltY, &target, &target, now, {}, now, 0, false);
-}
-
 /** Unit 1 free-running LFO with its marker, unit 2 in S&H with a trace,
     unit 3 off, unit 4 a synced bipolar "UpDown"; macro knob 2 and button 3
     turned, the handle of unit 1 hovered. */
@@ -77,12 +68,21 @@ void setUpModPanel (LvQSX2_EuclidMode_ModPanel& panel, Lvqsx2AudioProcessorEdito
     }
 
     auto& handle = panel.getUnitPanel (0).getDragHandle();
-    handle.mouseEnter (hoverEvent (handle));
+    handle.mouseEnter (ScreenshotRender::hoverEvent (handle));
 }
 } // namespace
 
 namespace ScreenshotRender
 {
+juce::MouseEvent hoverEvent (juce::Component& target)
+{
+    const auto now = juce::Time::getCurrentTime();
+    return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), {}, {},
+                             juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                             juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
+                             juce::MouseInputSource::defaultTiltY, &target, &target, now, {}, now, 0, false);
+}
+
 juce::Image renderModPanel (int scale)
 {
     juce::Image image;

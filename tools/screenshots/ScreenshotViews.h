@@ -156,4 +156,7 @@ namespace ScreenshotRender
     (ScreenshotModPanelViews.cpp). */
 juce::Image renderModPanel (int scale);
 inline const juce::Point<int> modPanelSize { 997, 213 };
+
+/** A mouse entering the component, as when a pointer comes to rest on it. */
+juce::MouseEvent hoverEvent (juce::Component& target);
 } // namespace ScreenshotRender

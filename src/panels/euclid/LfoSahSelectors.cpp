@@ -1,6 +1,5 @@
 #include "panels/euclid/LfoSahSelectors.h"
 
-#include "lookandfeel/LvCLAF_DirButton.h"
 #include "lookandfeel/LvCLAF_WaveformButton.h"
 #include "lookandfeel/LvStyleProperties.h"
 #include "panels/euclid/LvQSX2_EuclidMode_LfoSahPanel.h"
@@ -13,22 +12,8 @@ using Edge = juce::Button::ConnectedEdgeFlags;
 LvSelectorRow::Setup makeTwoWaySetup (const juce::StringArray& texts, const juce::StringArray& tooltips,
                                       double fontSize, juce::uint8 outlineAlpha)
 {
-    const juce::SharedResourcePointer<LvQsx2_ColorPalette> palette;
-    const auto dark = palette->getColour (LvQsx2_ColorPalette::panelBackground);
-
-    LvSelectorRow::Setup setup;
-    setup.texts = texts;
-    setup.tooltips = tooltips;
-    setup.look = LvSelectorRow::shareLook<LvCLAF_DirButton>();
-    setup.properties.set (LvStyleProp::fontsize, fontSize);
-    setup.properties.set (LvStyleProp::bgcolor, LvStyle::colourToText (dark));
+    auto setup = ButtonSelector::twoWaySetup (texts, tooltips, fontSize, outlineAlpha);
     setup.properties.set (LvStyleProp::bglayercolor, ModPanelStyle::layerColourText());
-    setup.properties.set (LvStyleProp::outlinecolor, LvStyle::colourToText (palette->getColour (13).withAlpha (outlineAlpha)));
-    setup.onColour = juce::Colour (0xffb0b0b0);
-    setup.offColour = dark.withAlpha ((juce::uint8) 0);
-    setup.textOffColour = juce::Colour (0xff909090);
-    setup.textOnColour = juce::Colour (0xff000000);
-    setup.connectedEdges = { Edge::ConnectedOnRight, Edge::ConnectedOnLeft };
     setup.followPeriodMs = 100;
     return setup;
 }
