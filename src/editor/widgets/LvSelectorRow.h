@@ -19,9 +19,10 @@
       sets the slider to its index (with the row's click notification), and
       so the parameter; clicking the lit button sets nothing;
     - any change of the slider (host automation, state load, MIDI learn, a
-      click) starts the follow timer; when it fires, the button of the slider
-      value, truncated, lights without notification, unless the value lies
-      outside 0..N-1, which lights nothing;
+      click) starts the follow timer (or, with a follow period of 0, an
+      asynchronous update); when it fires, the button of the slider value,
+      truncated, lights without notification, unless the value lies outside
+      0..N-1, which lights nothing;
     - every button that takes a parameter ID (an LvMidiLearnTarget, such as
       the default MappableButton) gets the attached ID, so a controller
       learned on any button drives this parameter.

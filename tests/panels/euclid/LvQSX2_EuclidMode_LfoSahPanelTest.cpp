@@ -110,7 +110,7 @@ TEST_F (LfoSahPanelTest, ASyncBoxWithoutSelectionReadsHertzAndWritesNothing)
 {
     auto& p = unit (0);
     automate ("lfo1_sync", 1.0f);
-    p.getSyncBox().setSelectedId (0);
+    p.getSyncBox().setSelectedId (0, juce::sendNotificationSync);
 
     auto& rate = p.getKnob (Panel::rateKnob);
     EXPECT_EQ (rate.getTextFromValue (0.5), "3.66 Hz");
