@@ -1,3 +1,4 @@
+#include "ScreenshotModPanelViews.h"
 #include "ScreenshotViews.h"
 
 #include "editor/Lvqsx2AudioProcessorEditor.h"

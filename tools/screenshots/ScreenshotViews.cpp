@@ -1,4 +1,5 @@
 #include "ScreenshotViews.h"
+#include "ScreenshotModPanelViews.h"
 
 #include "editor/LvMidiLearnWndw3.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"

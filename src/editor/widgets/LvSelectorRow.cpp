@@ -44,7 +44,6 @@ LvSelectorRow::LvSelectorRow (juce::Component& owner, Setup setup)
 LvSelectorRow::~LvSelectorRow()
 {
     stopTimer();
-    cancelPendingUpdate();
     attachment.reset();
     valueSlider.removeListener (this);
 
@@ -105,26 +104,14 @@ void LvSelectorRow::handleClick (juce::Button& button)
 
 void LvSelectorRow::sliderValueChanged (juce::Slider*)
 {
-    if (followPeriodMs > 0)
-        startTimer (followPeriodMs);
-    else
-        triggerAsyncUpdate();
+    startTimer (followPeriodMs);
 }
 
 void LvSelectorRow::timerCallback()
 {
     // One run per burst of changes: every change starts the timer again.
     stopTimer();
-    follow();
-}
 
-void LvSelectorRow::handleAsyncUpdate()
-{
-    follow();
-}
-
-void LvSelectorRow::follow()
-{
     const auto value = (int) valueSlider.getValue();
 
     if (value != selectedIndex && juce::isPositiveAndBelow (value, buttons.size()))

@@ -19,10 +19,9 @@
       sets the slider to its index (with the row's click notification), and
       so the parameter; clicking the lit button sets nothing;
     - any change of the slider (host automation, state load, MIDI learn, a
-      click) starts the follow timer (or, with a follow period of 0, an
-      asynchronous update); when it fires, the button of the slider value,
-      truncated, lights without notification, unless the value lies outside
-      0..N-1, which lights nothing;
+      click) starts the follow timer; when it fires, the button of the slider
+      value, truncated, lights without notification, unless the value lies
+      outside 0..N-1, which lights nothing;
     - every button that takes a parameter ID (an LvMidiLearnTarget, such as
       the default MappableButton) gets the attached ID, so a controller
       learned on any button drives this parameter.
@@ -36,8 +35,7 @@
     thread only.
 */
 class LvSelectorRow : private juce::Slider::Listener,
-                      private juce::Timer,
-                      private juce::AsyncUpdater
+                      private juce::Timer
 {
 public:
     enum class Change
@@ -70,8 +68,7 @@ public:
         /** juce::Button::ConnectedEdgeFlags per button; missing entries are 0. */
         juce::Array<int> connectedEdges;
 
-        /** How long after a change of the value the buttons follow it; 0
-            follows through an asynchronous update instead of the timer. */
+        /** How long after a change of the value the buttons follow it. */
         int followPeriodMs = 100;
 
         /** How a click passes the index on to the slider. */
@@ -120,7 +117,7 @@ public:
     juce::Slider& getValueSlider() noexcept          { return valueSlider; }
     const juce::Slider& getValueSlider() const noexcept { return valueSlider; }
     bool isAttached() const noexcept                 { return attachment != nullptr; }
-    bool isFollowPending() const                     { return isTimerRunning() || isUpdatePending(); }
+    bool isFollowPending() const                     { return isTimerRunning(); }
 
     std::function<void (Change, int index)> onChange;
 
@@ -128,8 +125,6 @@ private:
     void handleClick (juce::Button& button);
     void sliderValueChanged (juce::Slider*) override;
     void timerCallback() override;
-    void handleAsyncUpdate() override;
-    void follow();
 
     std::shared_ptr<juce::LookAndFeel> look;
     int followPeriodMs;

@@ -28,11 +28,6 @@ public:
     void resized() override;
     void layoutChildren() override;
 
-    /** Two joined buttons in the Euclidean panels' style: light when on, the
-        panel showing through when off, framed in light grey of the alpha. */
-    static LvSelectorRow::Setup twoWaySetup (const juce::StringArray& texts, const juce::StringArray& tooltips,
-                                             double fontSize, juce::uint8 outlineAlpha);
-
 protected:
     LvSelectorRow row;
 

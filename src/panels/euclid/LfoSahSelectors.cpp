@@ -4,6 +4,7 @@
 #include "lookandfeel/LvStyleProperties.h"
 #include "panels/euclid/LvQSX2_EuclidMode_LfoSahPanel.h"
 #include "panels/euclid/ModPanelStyle.h"
+#include "panels/euclid/TwoWaySelectorSetup.h"
 
 namespace
 {
@@ -12,9 +13,8 @@ using Edge = juce::Button::ConnectedEdgeFlags;
 LvSelectorRow::Setup makeTwoWaySetup (const juce::StringArray& texts, const juce::StringArray& tooltips,
                                       double fontSize, juce::uint8 outlineAlpha)
 {
-    auto setup = ButtonSelector::twoWaySetup (texts, tooltips, fontSize, outlineAlpha);
+    auto setup = makeTwoWaySelectorSetup (texts, tooltips, fontSize, outlineAlpha);
     setup.properties.set (LvStyleProp::bglayercolor, ModPanelStyle::layerColourText());
-    setup.followPeriodMs = 100;
     return setup;
 }
 
@@ -39,9 +39,6 @@ LvSelectorRow::Setup makeWaveformSetup()
         setup.connectedEdges.add (i == 0 ? (int) Edge::ConnectedOnRight
                                   : i == LFO_WaveformButton::numWaveforms - 1 ? (int) Edge::ConnectedOnLeft
                                                                               : Edge::ConnectedOnLeft | Edge::ConnectedOnRight);
-
-    // The buttons follow at the next message, not after the usual delay.
-    setup.followPeriodMs = 0;
     return setup;
 }
 } // namespace
@@ -106,22 +103,42 @@ LFO_WaveformButton::LFO_WaveformButton()
 {
     row.select (0, juce::dontSendNotification);
 
-    row.onChange = [this] (LvSelectorRow::Change change, int)
-    {
-        if (change != LvSelectorRow::Change::followed)
-            return;
-
-        if (auto* unit = findParentComponentOfClass<LvQSX2_EuclidMode_LfoSahPanel>())
-            unit->scheduleCurveRedraw();
-    };
+    // The buttons follow at the next message, not after the row's delay.
+    row.getValueSlider().addListener (this);
 }
 
-LFO_WaveformButton::~LFO_WaveformButton() = default;
+LFO_WaveformButton::~LFO_WaveformButton()
+{
+    cancelPendingUpdate();
+    row.getValueSlider().removeListener (this);
+}
 
 void LFO_WaveformButton::attachParameter (juce::AudioProcessorValueTreeState& state, const juce::String& parameterID)
 {
     row.attach (state, parameterID);
+    currentIndex = row.getSelectedIndex();
 
     for (int i = 0; i < row.getNumButtons(); ++i)
         row.getButton (i).setComponentID (parameterID);
+}
+
+void LFO_WaveformButton::sliderValueChanged (juce::Slider*)
+{
+    triggerAsyncUpdate();
+}
+
+void LFO_WaveformButton::handleAsyncUpdate()
+{
+    const auto index = (int) row.getValueSlider().getValue();
+
+    if (index == -1)
+        return;
+
+    for (int i = 0; i < row.getNumButtons(); ++i)
+        row.getButton (i).setToggleState (i == index, juce::dontSendNotification);
+
+    currentIndex = index;
+
+    if (auto* unit = findParentComponentOfClass<LvQSX2_EuclidMode_LfoSahPanel>())
+        unit->scheduleCurveRedraw();
 }

@@ -66,11 +66,16 @@ public:
     static constexpr int numWaveforms = 8;
 
     /** The waveform shown as selected, the LFO display's table index. */
-    int getCurrentIndex() const noexcept   { return getShownIndex(); }
+    int getCurrentIndex() const noexcept   { return currentIndex; }
 
     /** Binds the waveform parameter; each button also takes the ID as its component ID. */
     void attachParameter (juce::AudioProcessorValueTreeState& state, const juce::String& parameterID) override;
 
+    void sliderValueChanged (juce::Slider*) override;
+    void handleAsyncUpdate() override;
+
 private:
+    int currentIndex = 0;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LFO_WaveformButton)
 };

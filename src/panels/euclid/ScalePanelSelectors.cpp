@@ -3,12 +3,13 @@
 #include "lookandfeel/LvCLAF_DirButton.h"
 #include "lookandfeel/LvStyleProperties.h"
 #include "panels/euclid/LvQSX2_EuclidMode_ScalePanel.h"
+#include "panels/euclid/TwoWaySelectorSetup.h"
 
 namespace
 {
 LvSelectorRow::Setup makeSetup (const juce::StringArray& texts, const juce::StringArray& tooltips, double fontSize)
 {
-    return ButtonSelector::twoWaySetup (texts, tooltips, fontSize, 0x26);
+    return makeTwoWaySelectorSetup (texts, tooltips, fontSize, 0x26);
 }
 } // namespace
 

@@ -279,8 +279,8 @@ TEST_F (LfoSahPanelTest, SettingsChangesRedrawTheCurveShortlyAfter)
     // The waveform follows through the asynchronous update, which asks for the redraw.
     auto& waves = p.getWaveformSelector();
     automate ("lfo1_wave", 6.0f);
-    EXPECT_TRUE (waves.getRow().isFollowPending());
-    ASSERT_TRUE (MessagePump::until ([&] { return ! waves.getRow().isFollowPending(); }));
+    EXPECT_TRUE (waves.isUpdatePending());
+    ASSERT_TRUE (MessagePump::until ([&] { return ! waves.isUpdatePending(); }));
     EXPECT_EQ (litButtons (waves.getRow()), std::vector<int> { 6 });
     EXPECT_EQ (waves.getCurrentIndex(), 6);
     EXPECT_EQ (p.getLfoWaveSettings().waveform, 6);
