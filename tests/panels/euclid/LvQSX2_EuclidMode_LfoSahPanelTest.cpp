@@ -274,17 +274,19 @@ TEST_F (LfoSahPanelTest, SettingsChangesRedrawTheCurveShortlyAfter)
     p.getSwitch (Panel::invertSwitch).setToggleState (true, juce::sendNotification);
     EXPECT_EQ (plainValue ("lfo1_inv"), 1.0f);
     EXPECT_TRUE (p.isTimerRunning (Panel::curveRedrawTimer));
-    p.stopTimer (Panel::curveRedrawTimer);
+    p.timerCallback (Panel::curveRedrawTimer);
 
-    // The waveform follows through the asynchronous update, which asks for the redraw.
+    // The waveform follows through the asynchronous update, which asks for
+    // the redraw; pumping the messages lets the redraw timer run too.
     auto& waves = p.getWaveformSelector();
+    const auto sine = p.getLfoDisplay().getCurve().getPath().toString();
     automate ("lfo1_wave", 6.0f);
     EXPECT_TRUE (waves.isUpdatePending());
-    ASSERT_TRUE (MessagePump::until ([&] { return ! waves.isUpdatePending(); }));
+    EXPECT_EQ (waves.getCurrentIndex(), 0);
+    ASSERT_TRUE (MessagePump::until ([&] { return p.getLfoDisplay().getCurve().getPath().toString() != sine; }));
     EXPECT_EQ (litButtons (waves.getRow()), std::vector<int> { 6 });
     EXPECT_EQ (waves.getCurrentIndex(), 6);
     EXPECT_EQ (p.getLfoWaveSettings().waveform, 6);
-    EXPECT_TRUE (p.isTimerRunning (Panel::curveRedrawTimer));
 
     waves.getButton (2).setToggleState (true, juce::sendNotification);
     EXPECT_EQ (plainValue ("lfo1_wave"), 2.0f);
