@@ -1,3 +1,4 @@
+#include "ScreenshotModPanelViews.h"
 #include "ScreenshotViews.h"
 #include "gallery/GallerySheet.h"
 
@@ -12,15 +13,6 @@ namespace
 {
     const juce::Colour handleColour { 0xffd0d0d0 };
 
-    juce::MouseEvent hoverEvent (juce::Component& target)
-    {
-        const auto now = juce::Time::getCurrentTime();
-        return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), {}, {},
-                                 juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                                 juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
-                                 juce::MouseInputSource::defaultTiltY, &target, &target, now, {}, now, 0, false);
-    }
-
     void buildModSourceSheet (GallerySheet& sheet, Lvqsx2AudioProcessorEditor& editor)
     {
         // The displays draw only while they can be seen, as in a host's window.
@@ -33,7 +25,7 @@ namespace
         sheet.add (std::make_unique<DraggableItemBase2> ("mod5", handleColour), { 20, 50, 16, 16 }, "handle");
         auto& hovered = sheet.add (std::make_unique<DraggableItemBase2> ("mod6", handleColour), { 110, 50, 16, 16 },
                                    "hovered");
-        hovered.mouseEnter (hoverEvent (hovered));
+        hovered.mouseEnter (ScreenshotRender::hoverEvent (hovered));
 
         const auto dragImage = hovered.createDragImage (editor.getHeight()).getImage();
         sheet.addSwatch ({ 200, 50, dragImage.getWidth(), dragImage.getHeight() },

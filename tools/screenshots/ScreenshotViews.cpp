@@ -1,4 +1,5 @@
 #include "ScreenshotViews.h"
+#include "ScreenshotModPanelViews.h"
 
 #include "editor/LvMidiLearnWndw3.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
@@ -288,6 +289,7 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         { "step-state-dots", ScreenshotRender::stepStripSize, ScreenshotRender::renderStepStateDots },
         { "step-position-light", ScreenshotRender::stepStripSize, ScreenshotRender::renderStepPositionLight },
         { "chainer-panel", ScreenshotRender::chainerPanelSize, ScreenshotRender::renderChainerPanel },
+        { "euclid-mod-panel", ScreenshotRender::modPanelSize, ScreenshotRender::renderModPanel },
     };
 
     return views;

@@ -3,28 +3,13 @@
 #include "lookandfeel/LvCLAF_DirButton.h"
 #include "lookandfeel/LvStyleProperties.h"
 #include "panels/euclid/LvQSX2_EuclidMode_ScalePanel.h"
+#include "panels/euclid/TwoWaySelectorSetup.h"
 
 namespace
 {
 LvSelectorRow::Setup makeSetup (const juce::StringArray& texts, const juce::StringArray& tooltips, double fontSize)
 {
-    using Edge = juce::Button::ConnectedEdgeFlags;
-    const juce::SharedResourcePointer<LvQsx2_ColorPalette> palette;
-    const auto background = palette->getColour (LvQsx2_ColorPalette::panelBackground);
-
-    LvSelectorRow::Setup setup;
-    setup.texts = texts;
-    setup.tooltips = tooltips;
-    setup.look = LvSelectorRow::shareLook<LvCLAF_DirButton>();
-    setup.properties.set (LvStyleProp::fontsize, fontSize);
-    setup.properties.set (LvStyleProp::bgcolor, LvStyle::colourToText (background));
-    setup.properties.set (LvStyleProp::outlinecolor, LvStyle::colourToText (palette->getColour (13).withAlpha ((juce::uint8) 0x26)));
-    setup.onColour = juce::Colour (0xffb0b0b0);
-    setup.offColour = background.withAlpha ((juce::uint8) 0);
-    setup.textOffColour = juce::Colour (0xff909090);
-    setup.textOnColour = juce::Colour (0xff000000);
-    setup.connectedEdges = { Edge::ConnectedOnRight, Edge::ConnectedOnLeft };
-    return setup;
+    return makeTwoWaySelectorSetup (texts, tooltips, fontSize, 0x26);
 }
 } // namespace
 
