@@ -282,6 +282,16 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         { "scale-panel-type2-on", ScreenshotRender::scalePanelSheetSize, ScreenshotRender::renderScalePanelType2On },
         { "editor-track-settings", editorSize, ScreenshotRender::renderTrackSettings },
         { "editor-track-note-popup", editorSize, ScreenshotRender::renderTrackNotePopup },
+        ScreenshotRender::euclidTrackUnitView (false, 0),
+        ScreenshotRender::euclidTrackUnitView (false, 1),
+        ScreenshotRender::euclidTrackUnitView (false, 2),
+        ScreenshotRender::euclidTrackUnitView (false, 3),
+        ScreenshotRender::euclidTrackUnitView (false, 4),
+        ScreenshotRender::euclidTrackUnitView (true, 0),
+        ScreenshotRender::euclidTrackUnitView (true, 1),
+        ScreenshotRender::euclidTrackUnitView (true, 2),
+        ScreenshotRender::euclidTrackUnitView (true, 3),
+        ScreenshotRender::euclidTrackUnitView (true, 4),
     };
 
     return views;
