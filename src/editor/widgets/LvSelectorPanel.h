@@ -26,10 +26,6 @@ public:
     void setTrackIndex (int track);
     int getTrackIndex() const noexcept      { return trackIndex; }
 
-    /** Lays the buttons out one above the other (true) or side by side; set before layout. */
-    void setVertical (bool shouldBeVertical) noexcept   { vertical = shouldBeVertical; }
-    bool isVertical() const noexcept                    { return vertical; }
-
     int getSelectedIndex() const noexcept   { return row.getSelectedIndex(); }
     LvSelectorRow& getRow() noexcept        { return row; }
 
@@ -43,7 +39,7 @@ protected:
     virtual void applyTrackColour (juce::Colour colour);
 
 private:
-    bool vertical;
+    const bool vertical;
     const float cellFactor;
     int trackIndex = 0;
     LvSelectorRow row;

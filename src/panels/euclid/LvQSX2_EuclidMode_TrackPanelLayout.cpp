@@ -94,7 +94,7 @@ void LvQSX2_EuclidMode_TrackPanel::layOutRow()
     const auto direction = column.removeFromRight (fractionOf (column.getWidth(), 0.45f));
     const auto lw = juce::jmax (0, column.getWidth() - 1);
 
-    dirButton.setVertical (true);
+    dirButton.vertical = true;
     dirButton.setBounds (insetBy (box (direction.getX(), area.getY(), direction.getWidth(), area.getHeight()), 1, 1));
 
     auto left = box (column.getX(), inner.getY(), lw, inner.getHeight());
@@ -222,7 +222,7 @@ void LvQSX2_EuclidMode_TrackPanel::layOutColumn()
     rndButton.setBounds (piece);
     rndMaxSizeKnob.setBounds (insetBy (boundHalf, juce::roundToInt (0.15f * (float) boundHalf.getWidth()), 1));
 
-    dirButton.setVertical (false);
+    dirButton.vertical = false;
     dirButton.setBounds (insetBy (box (strip.getX(), strip.getY(), strip.getWidth(), th + 1), fractionOf (strip.getWidth(), 0.05f), 0));
 
     // Five rows of two cells.

@@ -1,7 +1,5 @@
 #include "TrackUnitFixture.h"
 
-#include "support/MessagePump.h"
-
 namespace
 {
 using Unit = LvQSX2_EuclidMode_TrackPanel;
@@ -77,7 +75,7 @@ TEST_F (TrackUnitLayout, RowLayoutOfAUnit800By47)
         });
 
         EXPECT_TRUE (unit.getMuteSoloPanel().stacked);
-        EXPECT_TRUE (unit.getDirButton().isVertical());
+        EXPECT_TRUE (unit.getDirButton().vertical);
         EXPECT_EQ ((int) unit.getSpeedRangeLabel().getProperties()["arrowflag"], 0);
         EXPECT_EQ (slotFontSize (unit.getKnob (Unit::veloKnob)), 1.25);
         EXPECT_EQ (slotFontSize (unit.getPitchShiftKnob()), 1.25);
@@ -119,7 +117,7 @@ TEST_F (TrackUnitLayout, ColumnLayoutOfAUnit149By240)
     });
 
     EXPECT_FALSE (unit.getMuteSoloPanel().stacked);
-    EXPECT_FALSE (unit.getDirButton().isVertical());
+    EXPECT_FALSE (unit.getDirButton().vertical);
     EXPECT_EQ ((int) unit.getSpeedRangeLabel().getProperties()["arrowflag"], 1);
     EXPECT_EQ (slotFontSize (unit.getKnob (Unit::probKnob)), 1.9);
 
@@ -167,5 +165,4 @@ TEST_F (TrackUnitLayout, TinySizesGiveNoNegativeSizes)
         }
     }
 
-    MessagePump::run (20);
 }
