@@ -108,6 +108,8 @@ LvQSX2_EuclidMode_TrackPanel::LvQSX2_EuclidMode_TrackPanel (Qsx2EuclidModeData* 
 
 LvQSX2_EuclidMode_TrackPanel::~LvQSX2_EuclidMode_TrackPanel()
 {
+    // The composite deletes the children it still holds; the frame paths are members.
+    frameComposite.removeAllChildren();
     comboAttachments.clear();
     buttonAttachments.clear();
 

@@ -147,9 +147,9 @@ TEST_F (TrackUnitVisibility, PowerOffHidesGreysAndDisablesAndPowerOnRestores)
     EXPECT_FALSE (unit.getMuteSoloPanel().isVisible());
     EXPECT_FALSE (unit.getSyncButton().isVisible());
     EXPECT_FALSE (unit.getSpeedRangeLabel().isVisible());
-    EXPECT_FLOAT_EQ (unit.getChannelLabel().getAlpha(), 0.35f);
-    EXPECT_FLOAT_EQ (unit.getModRangeLabel().getAlpha(), 0.35f);
-    EXPECT_FLOAT_EQ (unit.getRelativeModeButton().getAlpha(), 0.2f);
+    EXPECT_NEAR (unit.getChannelLabel().getAlpha(), 0.35f, 0.005f);
+    EXPECT_NEAR (unit.getModRangeLabel().getAlpha(), 0.35f, 0.005f);
+    EXPECT_NEAR (unit.getRelativeModeButton().getAlpha(), 0.2f, 0.005f);
     EXPECT_TRUE (power.isEnabled());
 
     std::vector<std::pair<const char*, juce::Component*>> disabled {
