@@ -94,3 +94,78 @@ juce::Image renderEuclidStepModePanel (int scale)
     });
 }
 } // namespace ScreenshotRender
+
+//==============================================================================
+// The whole track unit in its row and its column layout.
+
+#include "panels/euclid/LvQSX2_EuclidMode_TrackPanel.h"
+
+namespace
+{
+/** Track 3's unit in the editor at the size of its layout, switched on and
+    then put in the state; the picture is of the unit alone. */
+juce::Image renderTrackUnit (int scale, bool column, const std::function<void (Lvqsx2AudioProcessorEditor&)>& setState)
+{
+    const auto size = column ? ScreenshotRender::trackUnitColumnSize : ScreenshotRender::trackUnitRowSize;
+    juce::Image image;
+
+    ScreenshotRender::renderEditorWith (scale, [&] (Lvqsx2AudioProcessorEditor& editor) -> std::unique_ptr<juce::Component>
+    {
+        auto& context = editor.getContext();
+        auto unit = std::make_unique<LvQSX2_EuclidMode_TrackPanel> (&context.euclidData, &context.scaleData);
+        editor.getMainPanel().addAndMakeVisible (*unit);
+        unit->setDisplayMode (column ? 2 : 0);
+        unit->setBounds (100, 100, size.x, size.y);
+        unit->attachToTrack (context.parameters, context.getMainTree(), shownTrack);
+        unit->updateTrackColours (0);
+
+        // Every control shows something: a pulse pattern, a note, a level.
+        setParameter (editor, "euclid_trk3_onoff", 1.0f);
+        setParameter (editor, "euclid_trk3_steps", 11.0f);
+        setParameter (editor, "euclid_trk3_pulse", 4.0f);
+        setParameter (editor, "euclid_trk3_velo", 0.8f);
+        setParameter (editor, "euclid_trk3_gate", 0.5f);
+        setParameter (editor, "euclid_trk3_ptch_moddep1", 0.4f);
+
+        if (setState)
+            setState (editor);
+
+        // The probability rule and the selector follow 100 ms after binding.
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (250);
+        image = unit->createComponentSnapshot (unit->getLocalBounds(), true, (float) scale);
+        return unit;
+    });
+
+    return image;
+}
+
+const std::function<void (Lvqsx2AudioProcessorEditor&)>& trackUnitState (int state)
+{
+    static const std::function<void (Lvqsx2AudioProcessorEditor&)> states[] {
+        {},
+        [] (auto& editor)
+        {
+            setParameter (editor, "euclid_trk3_stepmode1", 1.0f);
+            setParameter (editor, "euclid_trk3_stepmode4", 1.0f);
+        },
+        [] (auto& editor) { setParameter (editor, "euclid_trk3_chordmode", 1.0f); },
+        [] (auto& editor) { setParameter (editor, "euclid_trk3_syncspdonoff", 1.0f); },
+        [] (auto& editor) { setParameter (editor, "euclid_trk3_onoff", 0.0f); },
+    };
+
+    return states[juce::jlimit (0, 4, state)];
+}
+} // namespace
+
+namespace ScreenshotRender
+{
+ScreenshotView euclidTrackUnitView (bool column, int state)
+{
+    static const char* const names[] { "default", "step-mode", "chord", "sync", "off" };
+    state = juce::jlimit (0, 4, state);
+
+    return { juce::String ("euclid-track-unit-") + (column ? "column-" : "row-") + names[state],
+             column ? trackUnitColumnSize : trackUnitRowSize,
+             [column, state] (int scale) { return renderTrackUnit (scale, column, trackUnitState (state)); } };
+}
+} // namespace ScreenshotRender

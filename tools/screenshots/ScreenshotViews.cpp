@@ -290,6 +290,16 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         { "step-position-light", ScreenshotRender::stepStripSize, ScreenshotRender::renderStepPositionLight },
         { "chainer-panel", ScreenshotRender::chainerPanelSize, ScreenshotRender::renderChainerPanel },
         { "euclid-mod-panel", ScreenshotRender::modPanelSize, ScreenshotRender::renderModPanel },
+        ScreenshotRender::euclidTrackUnitView (false, 0),
+        ScreenshotRender::euclidTrackUnitView (false, 1),
+        ScreenshotRender::euclidTrackUnitView (false, 2),
+        ScreenshotRender::euclidTrackUnitView (false, 3),
+        ScreenshotRender::euclidTrackUnitView (false, 4),
+        ScreenshotRender::euclidTrackUnitView (true, 0),
+        ScreenshotRender::euclidTrackUnitView (true, 1),
+        ScreenshotRender::euclidTrackUnitView (true, 2),
+        ScreenshotRender::euclidTrackUnitView (true, 3),
+        ScreenshotRender::euclidTrackUnitView (true, 4),
     };
 
     return views;

@@ -167,5 +167,12 @@ inline const juce::Point<int> stepStripSize { 981, 7 };
     switch of each off (ScreenshotChainerPanelViews.cpp). */
 juce::Image renderChainerPanel (int scale);
 inline const juce::Point<int> chainerPanelSize { 384, 232 };
+/** Track 3's whole unit alone, in the row layout (views 0 and 1) or the
+    column layout (view 2), in state 0 default, 1 step mode on for pitch and
+    probability, 2 chord mode on, 3 sync on, 4 track off
+    (ScreenshotEuclidTrackUnitViews.cpp). */
+ScreenshotView euclidTrackUnitView (bool column, int state);
+inline const juce::Point<int> trackUnitRowSize { 599, 60 };
+inline const juce::Point<int> trackUnitColumnSize { 138, 307 };
 
 } // namespace ScreenshotRender

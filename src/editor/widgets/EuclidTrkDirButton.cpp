@@ -5,6 +5,8 @@
 
 namespace
 {
+    constexpr float dirCellFactor = 0.246f;
+
     LvSelectorRow::Setup makeSetup (const LvQsx2_ColorPalette& palette)
     {
         using Edge = juce::Button::ConnectedEdgeFlags;
@@ -28,7 +30,7 @@ namespace
 }
 
 EuclidTrkDirButton::EuclidTrkDirButton()
-    : LvSelectorPanel (makeSetup (juce::SharedResourcePointer<LvQsx2_ColorPalette>().getObject()), true, 0.246f)
+    : LvSelectorPanel (makeSetup (juce::SharedResourcePointer<LvQsx2_ColorPalette>().getObject()), true, dirCellFactor)
 {
 }
 
@@ -45,4 +47,9 @@ void EuclidTrkDirButton::paint (juce::Graphics& g)
 {
     LvSelectorPanel::paint (g);
     g.fillAll (LvStyle::readColour (getRow().getButton (0), LvStyleProp::bglayercolor, "0x00202020"));
+}
+
+void EuclidTrkDirButton::layoutChildren()
+{
+    getRow().layOutInLine (getLocalBounds(), vertical, dirCellFactor);
 }

@@ -108,6 +108,8 @@ LvQSX2_EuclidMode_TrackPanel::LvQSX2_EuclidMode_TrackPanel (Qsx2EuclidModeData* 
 
 LvQSX2_EuclidMode_TrackPanel::~LvQSX2_EuclidMode_TrackPanel()
 {
+    // The composite deletes the children it still holds; the frame paths are members.
+    frameComposite.removeAllChildren();
     comboAttachments.clear();
     buttonAttachments.clear();
 
@@ -242,6 +244,8 @@ void LvQSX2_EuclidMode_TrackPanel::setUpChildren()
     rndMaxSizeKnob.setTooltip ("Sets the max step size of the randomize result");
     rndMaxSizeKnob.setRange (4.0, 32.0, 0.0);
     rndMaxSizeKnob.setDoubleClickReturnValue (true, defaultRandomiseBound, juce::ModifierKeys::altModifier);
+
+    styleControls();
 }
 
 //==============================================================================
@@ -325,12 +329,14 @@ void LvQSX2_EuclidMode_TrackPanel::attachToTrack (juce::AudioProcessorValueTreeS
         setUpSwitch (relativeModeButton, "Relative Mode", "If active, output pitch of this track will be relative to the track1 pitch",
                      pitchRelativeLook.getObject(), [this] { updatePitchAreaVisibility(); });
         setStyle (relativeModeButton, LvStyleProp::fontsize, 0.7);
+        styleRelativeModeButton();
 
         addAndMakeVisible (pitchShiftKnob);
         pitchShiftKnob.mainKnob.setName ("P-Shift");
         pitchShiftKnob.mainKnob.setTooltip ("Set the shift value, actual pitch value will be track1 pitch + this value");
         pitchShiftKnob.setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
         pitchShiftKnob.layoutMode = 1;
+        styleKnob (pitchShiftKnob, juce::Colour (0xffa0a0a0), juce::Colour (0xff3a3a3a), juce::Colour (0xffa0a0a0));
         pitchShiftKnob.setTrackIndex (trackIndex);
         pitchShiftKnob.attachParameter (state, prefix + "_pshft");
 

@@ -117,6 +117,23 @@ public:
 
 private:
     void setUpChildren();
+    void styleControls();
+    void styleKnob (LvModulatableKnob& knob, juce::Colour thumb, juce::Colour outline, juce::Colour valueText);
+    void styleRelativeModeButton();
+
+    /** Draws steps, then pulses and rotation within the steps (command 0). */
+    void randomise();
+
+    /** Steps 8, one pulse, rotation by the track, modulation cleared (command 1). */
+    void initialise();
+
+    void layOutRow();
+    void layOutColumn();
+
+    /** The chord and relative-mode switches over the pitch modulation range, at x in a row of the height. */
+    void layOutPitchSwitches (int x, int rowTop, int rowHeight, int width, float widthCut, float chordFactor);
+    void layOutProbabilityCell (juce::Rectangle<int> cell);
+    void rebuildFrame();
 
     /** A toggle with its text, tooltip and look, whose click runs onClick. */
     void setUpSwitch (MappableButton& button, const juce::String& text, const juce::String& tooltip,

@@ -290,6 +290,7 @@ TEST_F (TrackUnit, OpeningAndClosingLeavesAStoredBoundTheKnobCannotShow)
 TEST_F (TrackUnit, PitchShiftStepModeButtonDrivesThePitchStepMode)
 {
     auto& unit = addUnit (3);
+    automate ("euclid_trk4_onoff", 1.0f);   // a switched-off track disables its step-mode switches
     auto& pitchButton = unit.getKnob (Unit::pitchKnob).stepModeButton;
     auto& shiftButton = unit.getPitchShiftKnob().stepModeButton;
 
@@ -307,6 +308,7 @@ TEST_F (TrackUnit, PitchShiftStepModeButtonDrivesThePitchStepMode)
 TEST_F (TrackUnit, SetStepModeToggleSetsTheSwitchesAndTheirParameters)
 {
     auto& unit = addUnit (3);
+    automate ("euclid_trk4_onoff", 1.0f);   // a switched-off track disables its step-mode switches
 
     unit.setStepModeToggle (0, true);
     EXPECT_TRUE (unit.getKnob (Unit::pitchKnob).stepModeButton.getToggleState());
