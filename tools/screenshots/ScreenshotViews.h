@@ -162,11 +162,13 @@ juce::Image renderStepPositionLight (int scale);
 inline const juce::Point<int> stepMultiSliderSize { 907, 238 };
 inline const juce::Point<int> stepArrowsSize { 63, 36 };
 inline const juce::Point<int> stepStripSize { 981, 7 };
+
 /** The editor's chainer panel with chainer 3 shown: a pattern with rests and
     step snapshots, one step playing, swing and humanize set and a track
     switch of each off (ScreenshotChainerPanelViews.cpp). */
 juce::Image renderChainerPanel (int scale);
 inline const juce::Point<int> chainerPanelSize { 384, 232 };
+
 /** Track 3's whole unit alone, in the row layout (views 0 and 1) or the
     column layout (view 2), in state 0 default, 1 step mode on for pitch and
     probability, 2 chord mode on, 3 sync on, 4 track off
