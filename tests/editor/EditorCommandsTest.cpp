@@ -47,7 +47,7 @@ TEST_F (EditorCommands, StateLoadCommandsActAtOnce)
     e.handleCommandMessage (1000);
     EXPECT_EQ (mainPanel().getGridPanel().getUpperPanel().getSelectedTrack(), 5);
     EXPECT_EQ (mainPanel().getGridPanel().getFocusedTrack(), 5) << "through the track selector";
-    EXPECT_EQ (gridCalls()[gridCalls().size() - 1], "chainermain selectChainer 5");
+    EXPECT_EQ (litChainer(), 5) << "with its master chainer";
 
     e.handleCommandMessage (5000);
     EXPECT_TRUE (mainPanel().getChannelLockButton().getToggleState());
@@ -75,7 +75,7 @@ TEST_F (EditorCommands, AFirstStateLoadBringsAllThreeFromTheProcessor)
     ASSERT_TRUE (MessagePump::until ([&] { return euclidCalls().contains ("refreshAfterStateLoad")
                                                   && mainPanel().getChannelLockButton().getToggleState()
                                                   && mainPanel().getGridPanel().getUpperPanel().getSelectedTrack() == 3
-                                                  && gridCalls().contains ("chainermain selectChainer 3"); }));
+                                                  && litChainer() == 3; }));
 }
 
 TEST_F (EditorCommands, TabAloneRunsTheMainPanelsTabKeyAndIsNeverConsumed)

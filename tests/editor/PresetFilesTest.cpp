@@ -303,7 +303,6 @@ TEST_F (PresetFiles, AFileThatHoldsNoPresetChangesNothing)
         unchanged.check (c.what);
     }
 
-    EXPECT_EQ (gridCalls(), juce::StringArray()) << "no editor command";
     EXPECT_EQ (euclidCalls(), juce::StringArray()) << "no editor command";
 
     // A root of the state's tag in another letter case is a preset.

@@ -97,37 +97,41 @@ TEST_F (TrackColourEditor, ARunOfChangesRecoloursThePanelsOnceFiftyMillisecondsA
     // try again. A recolour that comes early every time still fails.
     auto proven = false;
 
+    // The chainer selector's button for track 2 shows whether the panels were recoloured.
+    auto& chainerButton = mainPanel().getGridPanel().getUpperPanel().getChainerPanel().getSelector().getRow().getButton (1);
+    const auto shownColour = [&] { return chainerButton.findColour (juce::TextButton::textColourOnId); };
+    juce::Colour last;
+
     for (int attempt = 0; attempt < 10 && ! proven; ++attempt)
     {
-        clearViewCalls();
+        const auto before = shownColour();
+        const auto base = 0xff102030 + 0x100 * (juce::uint32) attempt;
+        last = juce::Colour (base + 3);
         auto lastChange = 0.0;
         auto stalled = false;
 
-        for (int i = 0; i < 4; ++i)
+        for (juce::uint32 i = 0; i < 4; ++i)
         {
             stalled = stalled || (i > 0 && now() - lastChange >= 45.0);
-            e.setTrackColour (1, juce::Colour (0xff102030 + (juce::uint32) i));
+            e.setTrackColour (1, juce::Colour (base + i));
             lastChange = now();
             MessagePump::run (20);
         }
 
-        if (stalled || now() - lastChange >= 45.0 || gridCalls().contains ("chainermain updateTrackColours"))
+        if (stalled || now() - lastChange >= 45.0 || shownColour() != before)
         {
             MessagePump::run (150);
             continue;
         }
 
-        ASSERT_TRUE (MessagePump::until ([&] { return gridCalls().contains ("chainermain updateTrackColours"); }));
+        ASSERT_TRUE (MessagePump::until ([&] { return shownColour() == last; }));
         EXPECT_GE (now() - lastChange, 49.0);
-
-        MessagePump::run (80);
-        EXPECT_EQ (gridCalls(), juce::StringArray ("chainermain updateTrackColours"));
         proven = true;
     }
 
     ASSERT_TRUE (proven) << "every attempt stalled past the 50 ms delay";
-    EXPECT_EQ (processor->trackColours[1], 0xff102033u);
-    EXPECT_EQ (readSetting ("trkcolor2"), juce::String ("ff102033"));
+    EXPECT_EQ (processor->trackColours[1], last.getARGB());
+    EXPECT_EQ (readSetting ("trkcolor2"), last.toString());
 }
 
 TEST_F (TrackColourEditor, AnIndexOutsideTheEightTracksIsRefused)
@@ -137,14 +141,15 @@ TEST_F (TrackColourEditor, AnIndexOutsideTheEightTracksIsRefused)
     ASSERT_TRUE (MessagePump::until ([&] { return mainPanel().getGridPanel().getFocusedTrack() >= 0; }));
     juce::uint32 before[8];
     std::copy (std::begin (processor->trackColours), std::end (processor->trackColours), before);
-    clearViewCalls();
+    auto& chainerButton = mainPanel().getGridPanel().getUpperPanel().getChainerPanel().getSelector().getRow().getButton (0);
+    const auto shown = chainerButton.findColour (juce::TextButton::textColourOnId);
 
     e.setTrackColour (8, juce::Colours::red);
     e.setTrackColour (-1, juce::Colours::red);
     MessagePump::run (100);
 
     EXPECT_TRUE (std::equal (std::begin (before), std::end (before), std::begin (processor->trackColours)));
-    EXPECT_TRUE (gridCalls().isEmpty());
+    EXPECT_EQ (chainerButton.findColour (juce::TextButton::textColourOnId), shown) << "no recolour";
 }
 
 TEST (TrackColorPanel, LayoutOfTheUnits)

@@ -104,16 +104,16 @@ protected:
         return b != nullptr ? dynamic_cast<ContentType*> (b->getChildComponent (0)) : nullptr;
     }
 
-    /** What the main panel asked of the two views so far: the Euclidean
-        view's stand-in and the grid's chainer stand-in keep a log. */
-    const juce::StringArray& gridCalls()     { return mainPanel().getGridPanel().getUpperPanel().getStandInLog().getCallLog(); }
+    /** What the main panel asked of the Euclidean view so far: its stand-in keeps a log. */
     const juce::StringArray& euclidCalls()   { return mainPanel().getEuclidPanel().getCallLog(); }
 
     void clearViewCalls()
     {
-        mainPanel().getGridPanel().getUpperPanel().getStandInLog().clearCallLog();
         mainPanel().getEuclidPanel().clearCallLog();
     }
+
+    /** The chainer the grid's chainer selector has lit, 0..7. */
+    int litChainer()   { return mainPanel().getGridPanel().getUpperPanel().getChainerPanel().getSelector().getSelectedIndex(); }
 
     /** Every command the main panel posts from now on, as "<component ID> <command>", instead of posting it. */
     juce::StringArray& recordPostedCommands()

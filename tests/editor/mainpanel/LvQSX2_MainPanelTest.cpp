@@ -125,14 +125,16 @@ TEST_F (MainPanel, TheMainModeSwitchesTheViewsFromTheStartAndUnderAutomation)
     EXPECT_FALSE (m.getGridPanel().isEnabled());
     EXPECT_TRUE (euclidCalls().contains ("refreshScalePresets"));
 
-    // The host automates from its own thread.
-    clearViewCalls();
+    // The host automates from its own thread. A colour changed meanwhile
+    // shows in the grid once it comes back.
+    processor->trackColours[0] = 0xff203040;
     std::thread ([this] { setParameter ("mainmode", 0.0f); }).join();
     ASSERT_TRUE (MessagePump::until ([&] { return m.getModePanels().getCurrentTabIndex() == 0; }));
     EXPECT_TRUE (m.getGridPanel().isVisible() && m.getGridPanel().isEnabled());
     EXPECT_FALSE (m.getEuclidPanel().isEnabled());
     EXPECT_FALSE (m.getEuclidPanel().isVisible());
-    EXPECT_TRUE (gridCalls().contains ("chainermain updateTrackColours"));
+    auto& chainerButton = m.getGridPanel().getUpperPanel().getChainerPanel().getSelector().getRow().getButton (0);
+    EXPECT_EQ (chainerButton.findColour (juce::TextButton::textColourOnId), juce::Colour (0xff203040));
 }
 
 TEST_F (MainPanel, TabFlipsEveryBlockPageInGridModeAndCyclesTheEuclideanViews)
@@ -279,7 +281,6 @@ TEST_F (MainPanel, RefreshAfterAStateLoadCallsTheViewsThenPostsToAllTwentySevenT
     auto& m = mainPanel();
     auto& posted = recordPostedCommands();
     juce::StringArray calls;
-    m.getGridPanel().getUpperPanel().getStandInLog().onCall = [&] (const juce::String& call) { calls.add ("grid " + call + " after " + juce::String (posted.size())); };
     m.getEuclidPanel().onCall = [&] (const juce::String& call) { calls.add ("euclid " + call + " after " + juce::String (posted.size())); };
 
     m.refreshAfterStateLoad();
@@ -352,19 +353,17 @@ TEST_F (MainPanel, StoredTrackShowsWithItsMasterChainer)
 
     struct Case
     {
-        int stored, shown;
-        const char* chainer;
+        int stored, shown, chainer;
     };
 
     // A track outside 0..7 shows the nearest track, with chainer 0.
-    const Case cases[] { { 2, 2, "chainermain selectChainer 6" }, { 9, 7, "chainermain selectChainer 0" },
-                         { -1, 0, "chainermain selectChainer 0" } };
+    const Case cases[] { { 2, 2, 6 }, { 9, 7, 0 }, { -1, 0, 0 } };
 
     for (const auto& c : cases)
     {
         mainPanel().showStoredTrack (c.stored);
         EXPECT_EQ (mainPanel().getGridPanel().getUpperPanel().getSelectedTrack(), c.shown) << c.stored;
-        EXPECT_EQ (gridCalls()[gridCalls().size() - 1], c.chainer) << c.stored;
+        EXPECT_EQ (litChainer(), c.chainer) << c.stored;
     }
 }
 

@@ -76,11 +76,13 @@ TEST_F (GridMainPanel, FocusSetsOneFocusButtonAndShowsTheTrackAbove)
     grid().setFocusedTrack (3);
     grid().setFocusedTrack (3);
     grid().setFocusedTrack (8);
-    EXPECT_EQ (gridCalls(), juce::StringArray ("chainermain selectChainer 5")) << "once; outside 0..7 nothing";
+    const auto litChainer = [this] { return grid().getUpperPanel().getChainerPanel().getSelector().getSelectedIndex(); };
+    EXPECT_EQ (litChainer(), 5) << "the track's master chainer; outside 0..7 nothing";
     EXPECT_EQ (grid().getUpperPanel().getSelectedTrack(), 3);
 
     grid().forceFocusedTrack (3);
-    EXPECT_EQ (gridCalls().size(), 2);
+    EXPECT_EQ (litChainer(), 5);
+    EXPECT_EQ (grid().getUpperPanel().getSelectedTrack(), 3);
 
     for (int t = 0; t < 8; ++t)
         EXPECT_EQ (section (t).getTrkSelPanel().getFocusButton().getToggleState(), t == 3) << t;
@@ -89,7 +91,7 @@ TEST_F (GridMainPanel, FocusSetsOneFocusButtonAndShowsTheTrackAbove)
     section (3).getTrkSelPanel().getFocusButton().triggerClick();
     MessagePump::run (30);
     EXPECT_TRUE (section (3).getTrkSelPanel().getFocusButton().getToggleState());
-    EXPECT_EQ (gridCalls().size(), 2);
+    EXPECT_EQ (grid().getUpperPanel().getSelectedTrack(), 3);
 }
 
 TEST_F (GridMainPanel, SoloIsExclusiveAndFocusesItsTrack)

@@ -31,8 +31,6 @@ protected:
         return states;
     }
 
-    bool gridCalled (const juce::String& call)   { return gridCalls().contains (call); }
-
     /** The snapshot track's step sliders show, in every block. */
     bool stepSlidersShow (int track, int snapshot)
     {
@@ -246,7 +244,7 @@ TEST_F (TrackCtrl, MasterChainerSourceClicksAndAutomation)
     MessagePump::run (150);
     EXPECT_EQ (parameter ("trk5_masterchainer"), 4.0f);
     EXPECT_EQ (grid().getFocusedTrack(), 0);
-    EXPECT_TRUE (gridCalls().isEmpty());
+    EXPECT_EQ (litChainer(), 0) << "no other chainer shown";
 
     chainers (4).getButton (2).triggerClick();
     ASSERT_TRUE (MessagePump::until ([&] { return parameter ("trk5_masterchainer") == 2.0f; }));

@@ -121,7 +121,7 @@ TEST_F (UpperPanel, ClickingTrk3SelectsFocusesAndRecoloursTrack3)
     EXPECT_EQ (upper().getTrackSelector().getButton (2).findColour (juce::TextButton::buttonOnColourId),
                GridColourShades::timesRgb (c, 0.9009009f));
     EXPECT_EQ (upper().getTrackSelector().getButton (2).findColour (juce::TextButton::textColourOnId), c);
-    EXPECT_TRUE (gridCalls().contains ("chainermain selectChainer 2"));
+    EXPECT_EQ (litChainer(), 2) << "its master chainer";
 
     // Focusing a row's track selects it here, and "trksel" follows.
     section (5).getTrkSelPanel().getFocusButton().triggerClick();
