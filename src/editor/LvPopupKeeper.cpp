@@ -21,12 +21,14 @@ namespace
 /** A call-out box with its content, as the framework builds one, but owned here. */
 struct LvPopupKeeper::CallOut
 {
-    CallOut (std::unique_ptr<juce::Component> c, juce::Rectangle<int> area, juce::Component* parent)
-        : content (std::move (c)),
+    CallOut (std::unique_ptr<juce::Component> c, juce::Rectangle<int> area, juce::Component* parent, juce::uint64 s)
+        : serial (s),
+          content (std::move (c)),
           box (*content, area, parent)
     {
     }
 
+    const juce::uint64 serial;
     std::unique_ptr<juce::Component> content;
     juce::CallOutBox box;
 };
@@ -43,29 +45,31 @@ juce::CallOutBox& LvPopupKeeper::launchCallOutBox (std::unique_ptr<juce::Compone
 {
     jassert (content != nullptr);
 
-    callOuts.push_back (std::make_unique<CallOut> (std::move (content), area, parent));
+    callOuts.push_back (std::make_unique<CallOut> (std::move (content), area, parent, ++nextSerial));
     auto* callOut = callOuts.back().get();
 
     callOut->box.setVisible (true);
     callOut->box.enterModalState (true, juce::ModalCallbackFunction::create (
-        [keeper = juce::WeakReference<LvPopupKeeper> (this), callOut] (int)
+        [keeper = juce::WeakReference<LvPopupKeeper> (this), serial = callOut->serial] (int)
         {
             // The box is still on the modal stack while this runs: delete it on
             // the next turn, unless the keeper went first and took it along.
-            juce::MessageManager::callAsync ([keeper, callOut]
+            // The serial, not the address: a box closed with closeAll() can
+            // have its memory reused by a newer box before this runs.
+            juce::MessageManager::callAsync ([keeper, serial]
             {
                 if (keeper != nullptr)
-                    keeper->callOutFinished (callOut);
+                    keeper->callOutFinished (serial);
             });
         }));
 
     return callOut->box;
 }
 
-void LvPopupKeeper::callOutFinished (CallOut* callOut)
+void LvPopupKeeper::callOutFinished (juce::uint64 serial)
 {
     callOuts.erase (std::remove_if (callOuts.begin(), callOuts.end(),
-                                    [callOut] (const auto& c) { return c.get() == callOut; }),
+                                    [serial] (const auto& c) { return c->serial == serial; }),
                     callOuts.end());
 }
 

@@ -56,10 +56,11 @@ public:
 private:
     struct CallOut;
 
-    void callOutFinished (CallOut* callOut);
+    void callOutFinished (juce::uint64 serial);
     void forgetClosedMenus();
 
     std::vector<std::unique_ptr<CallOut>> callOuts;
+    juce::uint64 nextSerial = 0;
     std::vector<juce::Component::SafePointer<juce::Component>> menus;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (LvPopupKeeper)

@@ -198,3 +198,33 @@ TEST_F (EditorLifecycle, TheClosingEditorDeletesItsPopupsAtOnce)
     MessagePump::run (20);
     EXPECT_EQ (menuResult, 0);
 }
+
+TEST_F (EditorLifecycle, ABoxClosedWithTheOthersLeavesTheNextBoxOpen)
+{
+    if (! ensureWindowManagerAtoms())
+        GTEST_SKIP() << "needs a display: run under xvfb-run";
+
+    auto& e = openEditor();
+    auto& keeper = e.getPopupKeeper();
+
+    const auto launch = [&]
+    {
+        auto content = std::make_unique<juce::Component>();
+        content->setSize (100, 60);
+        return juce::Component::SafePointer<juce::CallOutBox> (
+            &LvPopupKeeper::launchCallOutBox (mainPanel(), std::move (content), { 10, 10, 20, 20 }, nullptr));
+    };
+
+    // The first box's late "finished" message must not take the box opened
+    // after it, which may sit where the first one was.
+    for (int i = 0; i < 4; ++i)
+    {
+        launch();
+        keeper.closeAll();
+        auto next = launch();
+        MessagePump::run (30);
+        EXPECT_NE (next, nullptr) << i;
+        EXPECT_EQ (keeper.getNumOpen(), 1) << i;
+        keeper.closeAll();
+    }
+}

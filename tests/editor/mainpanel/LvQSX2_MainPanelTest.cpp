@@ -314,8 +314,10 @@ TEST_F (MainPanel, RefreshAfterAStateLoadCallsTheViewsThenPostsToAllTwentySevenT
     EXPECT_EQ (posted, expected);
 
     calls.clear();
+    auto& chainers = m.getGridPanel().getUpperPanel().getChainerPanel();
+    chainers.stopTimer (LvQSX2_GridMode_ChainerPanel::showTimer);
     m.refreshAfterInitialise();
-    EXPECT_TRUE (calls.contains ("grid chainermain startSelectionTimer 30 after 26"));
+    EXPECT_TRUE (chainers.isTimerRunning (LvQSX2_GridMode_ChainerPanel::showTimer));
     EXPECT_EQ (calls[calls.size() - 1], juce::String ("euclid reloadAfterInitialise after 26"));
 }
 
