@@ -92,6 +92,9 @@ void setUpPlayingGrid (Lvqsx2AudioProcessorEditor& editor)
     grid.getTrackPanel (5).getGridSection().getTrkSelPanel().applyTrackPower();
     grid.forceFocusedTrack (2);
 
+    // The focused track's master chainer shows without waiting for the panel's timer.
+    grid.getUpperPanel().getChainerPanel().timerCallback (LvQSX2_GridMode_ChainerPanel::showTimer);
+
     for (int t = 0; t < 8; ++t)
     {
         context.gridData.tracks[(size_t) t].setBlockPlayStep (t % 4, (t * 3) % 4);
