@@ -98,8 +98,8 @@ TEST_F (TrackColourEditor, ARunOfChangesRecoloursThePanelsOnceFiftyMillisecondsA
     auto proven = false;
 
     // The chainer selector's button for track 2 shows whether the panels were recoloured.
-    auto& chainerButton = mainPanel().getGridPanel().getUpperPanel().getChainerPanel().getSelector().getRow().getButton (1);
-    const auto shownColour = [&] { return chainerButton.findColour (juce::TextButton::textColourOnId); };
+    auto& trackTwoChainer = chainerButton (1);
+    const auto shownColour = [&] { return trackTwoChainer.findColour (juce::TextButton::textColourOnId); };
     juce::Colour last;
 
     for (int attempt = 0; attempt < 10 && ! proven; ++attempt)
@@ -141,15 +141,14 @@ TEST_F (TrackColourEditor, AnIndexOutsideTheEightTracksIsRefused)
     ASSERT_TRUE (MessagePump::until ([&] { return mainPanel().getGridPanel().getFocusedTrack() >= 0; }));
     juce::uint32 before[8];
     std::copy (std::begin (processor->trackColours), std::end (processor->trackColours), before);
-    auto& chainerButton = mainPanel().getGridPanel().getUpperPanel().getChainerPanel().getSelector().getRow().getButton (0);
-    const auto shown = chainerButton.findColour (juce::TextButton::textColourOnId);
+    const auto shown = chainerButton (0).findColour (juce::TextButton::textColourOnId);
 
     e.setTrackColour (8, juce::Colours::red);
     e.setTrackColour (-1, juce::Colours::red);
     MessagePump::run (100);
 
     EXPECT_TRUE (std::equal (std::begin (before), std::end (before), std::begin (processor->trackColours)));
-    EXPECT_EQ (chainerButton.findColour (juce::TextButton::textColourOnId), shown) << "no recolour";
+    EXPECT_EQ (chainerButton (0).findColour (juce::TextButton::textColourOnId), shown) << "no recolour";
 }
 
 TEST (TrackColorPanel, LayoutOfTheUnits)

@@ -115,6 +115,9 @@ protected:
     /** The chainer the grid's chainer selector has lit, 0..7. */
     int litChainer()   { return mainPanel().getGridPanel().getUpperPanel().getChainerPanel().getSelector().getSelectedIndex(); }
 
+    /** Chainer c's selector button, whose lit colours follow track c's colour. */
+    juce::Button& chainerButton (int chainer)   { return mainPanel().getGridPanel().getUpperPanel().getChainerPanel().getSelector().getRow().getButton (chainer); }
+
     /** Every command the main panel posts from now on, as "<component ID> <command>", instead of posting it. */
     juce::StringArray& recordPostedCommands()
     {

@@ -133,8 +133,7 @@ TEST_F (MainPanel, TheMainModeSwitchesTheViewsFromTheStartAndUnderAutomation)
     EXPECT_TRUE (m.getGridPanel().isVisible() && m.getGridPanel().isEnabled());
     EXPECT_FALSE (m.getEuclidPanel().isEnabled());
     EXPECT_FALSE (m.getEuclidPanel().isVisible());
-    auto& chainerButton = m.getGridPanel().getUpperPanel().getChainerPanel().getSelector().getRow().getButton (0);
-    EXPECT_EQ (chainerButton.findColour (juce::TextButton::textColourOnId), juce::Colour (0xff203040));
+    EXPECT_EQ (chainerButton (0).findColour (juce::TextButton::textColourOnId), juce::Colour (0xff203040));
 }
 
 TEST_F (MainPanel, TabFlipsEveryBlockPageInGridModeAndCyclesTheEuclideanViews)

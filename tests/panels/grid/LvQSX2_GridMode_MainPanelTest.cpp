@@ -76,7 +76,6 @@ TEST_F (GridMainPanel, FocusSetsOneFocusButtonAndShowsTheTrackAbove)
     grid().setFocusedTrack (3);
     grid().setFocusedTrack (3);
     grid().setFocusedTrack (8);
-    const auto litChainer = [this] { return grid().getUpperPanel().getChainerPanel().getSelector().getSelectedIndex(); };
     EXPECT_EQ (litChainer(), 5) << "the track's master chainer; outside 0..7 nothing";
     EXPECT_EQ (grid().getUpperPanel().getSelectedTrack(), 3);
 
