@@ -28,14 +28,10 @@ protected:
 
     static juce::String shownText (juce::Slider& s)   { return s.getTextFromValue (s.getValue()); }
 
-    /** A left or right press at a point of the reset knob. */
+    /** A press, drag or release at a point of the reset knob. */
     static juce::MouseEvent pressAt (juce::Component& target, juce::Point<float> at, juce::ModifierKeys mods)
     {
-        const auto now = juce::Time::getCurrentTime();
-        return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), at, mods,
-                                 juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                                 juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
-                                 juce::MouseInputSource::defaultTiltY, &target, &target, now, at, now, 1, false);
+        return mouseEvent (target, mods, at);
     }
 
     std::unique_ptr<LvQSX2_EuclidMode_CtrlPanel> panel;
