@@ -303,6 +303,8 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         ScreenshotRender::euclidTrackUnitView (true, 2),
         ScreenshotRender::euclidTrackUnitView (true, 3),
         ScreenshotRender::euclidTrackUnitView (true, 4),
+        { "euclid-ctrl-panel", ScreenshotRender::euclidCtrlPanelSize, ScreenshotRender::renderEuclidCtrlPanel },
+        { "reset-count-window", ScreenshotRender::resetCountWindowSize, ScreenshotRender::renderResetCountWindow },
     };
 
     return views;

@@ -178,3 +178,15 @@ inline const juce::Point<int> trackUnitRowSize { 599, 60 };
 inline const juce::Point<int> trackUnitColumnSize { 138, 307 };
 
 } // namespace ScreenshotRender
+
+namespace ScreenshotRender
+{
+/** The Euclidean control panel alone at its size in the Euclidean view, with
+    triplet clock, swing, humanize and a reset count set and a switch of each
+    row off, until the Euclidean main panel holds it; the reset-count window
+    opened from its knob with a count typed (ScreenshotEuclidCtrlPanelViews.cpp). */
+juce::Image renderEuclidCtrlPanel (int scale);
+juce::Image renderResetCountWindow (int scale);
+inline const juce::Point<int> euclidCtrlPanelSize { 69, 537 };
+inline const juce::Point<int> resetCountWindowSize { 157, 70 };
+} // namespace ScreenshotRender

@@ -2,83 +2,10 @@
 
 #include "model/MidiRecData.h"
 
-#include <cmath>
-
-namespace
-{
-    /** Each of red, green and blue moved towards white: 255 − (255 − c) × factor. */
-    juce::Colour lightened (juce::Colour colour, double factor)
-    {
-        const auto channel = [factor] (juce::uint8 c) { return (juce::uint8) (int) (255.0 - (255.0 - c) * factor); };
-        return juce::Colour (channel (colour.getRed()), channel (colour.getGreen()), channel (colour.getBlue()),
-                             colour.getAlpha());
-    }
-}
-
 LvRecLengCountWndw::LvRecLengCountWndw (const juce::String& promptText, juce::Colour background, juce::Colour text,
                                         juce::Slider* control)
-    : prompt (promptText),
-      backgroundColour (background),
-      textColour (text),
-      lengthControl (control)
+    : LvCountEntryWndw (promptText, background, text, control, (float) MidiRecData::maxRecordLength)
 {
-    addAndMakeVisible (textEditor);
-    textEditor.setColour (juce::TextEditor::textColourId, textColour);
-    textEditor.setColour (juce::TextEditor::backgroundColourId, lightened (backgroundColour, 0.9090909));
-    textEditor.setColour (juce::TextEditor::outlineColourId, lightened (backgroundColour, 0.86956525));
-    textEditor.onReturnKey = [this] { commit (textEditor.getText()); };
 }
 
 LvRecLengCountWndw::~LvRecLengCountWndw() = default;
-
-float LvRecLengCountWndw::parseLength (const juce::String& text)
-{
-    // The framework's parser takes "nan" and "inf" as numbers: NaN is no
-    // number at all, and the infinities clamp like any other value.
-    const auto value = (float) text.getDoubleValue();
-
-    if (std::isnan (value))
-        return 0.0f;
-
-    return juce::jlimit (0.0f, (float) MidiRecData::maxRecordLength, value);
-}
-
-void LvRecLengCountWndw::commit (const juce::String& text)
-{
-    if (text.isNotEmpty() && lengthControl != nullptr)
-        lengthControl->setValue (parseLength (text), juce::sendNotificationSync);
-
-    close();
-}
-
-void LvRecLengCountWndw::close()
-{
-    if (auto* box = findParentComponentOfClass<juce::CallOutBox>())
-        box->dismiss();
-}
-
-void LvRecLengCountWndw::resized()
-{
-    const auto w = getWidth();
-    const auto h = getHeight();
-    auto inner = getLocalBounds().reduced ((int) ((float) w * 0.03f), (int) ((float) h * 0.11f));
-
-    const auto ih = inner.getHeight();
-    auto prompt = inner.removeFromTop (juce::jmin (ih, (int) ((float) ih * 0.38f)));
-    promptArea = prompt.withTrimmedBottom ((int) ((float) prompt.getHeight() * 0.2f));
-
-    const auto r = inner.getHeight();
-    auto field = inner.removeFromBottom ((int) ((float) r * 0.95f));
-    field.removeFromTop ((int) ((float) field.getHeight() * 0.15f));
-    textEditor.setBounds (field.reduced ((int) ((float) field.getWidth() * 0.2f), (int) ((float) field.getHeight() * 0.09f)));
-}
-
-void LvRecLengCountWndw::paint (juce::Graphics& g)
-{
-    g.fillAll (backgroundColour);
-
-    const auto height = juce::jlimit (0.1f, 10000.0f, (float) promptArea.getHeight() * 0.85f);
-    g.setFont (juce::Font ("Medium", "Bold", height));
-    g.setColour (textColour.withAlpha ((juce::uint8) 0xcc));
-    g.drawFittedText (prompt, promptArea, juce::Justification::centred, 1, 0.5f);
-}

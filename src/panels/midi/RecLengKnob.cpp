@@ -1,6 +1,5 @@
 #include "panels/midi/RecLengKnob.h"
 
-#include "editor/LvPopupKeeper.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "panels/midi/LvRecLengCountWndw.h"
 
@@ -51,15 +50,7 @@ LvRecLengCountWndw* RecLengKnob::openLengthWindow()
     const auto editorHeight = (float) editor->getHeight();
     window->setSize ((int) (editorHeight * 0.24f), (int) (editorHeight * 0.10f));
     auto* opened = window.get();
-
-    // Inside the editor, so that it closes with it; the main panel's scale
-    // carries the control's area into the editor's pixels.
-    auto& box = LvPopupKeeper::launchCallOutBox (*this, std::move (window), editor->getLocalArea (this, getLocalBounds()), editor);
-    box.setAlwaysOnTop (true);
-    box.setColour (juce::BubbleComponent::backgroundColourId, background);
+    auto& box = LvCountEntryWndw::launch (std::move (window), *this, *editor);
     box.setColour (juce::BubbleComponent::outlineColourId, juce::Colour (0xff909090));
-
-    if (opened->isShowing())
-        opened->getTextEditor().grabKeyboardFocus();
     return opened;
 }

@@ -35,9 +35,9 @@ protected:
     }
 
 public:
-    static juce::MouseEvent mouseEvent (juce::Component& target, juce::ModifierKeys mods)
+    static juce::MouseEvent mouseEvent (juce::Component& target, juce::ModifierKeys mods,
+                                        juce::Point<float> at = { 2.0f, 2.0f })
     {
-        const juce::Point<float> at (2.0f, 2.0f);
         const auto now = juce::Time::getCurrentTime();
         return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), at, mods,
                                  juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
