@@ -303,6 +303,9 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         ScreenshotRender::euclidTrackUnitView (true, 2),
         ScreenshotRender::euclidTrackUnitView (true, 3),
         ScreenshotRender::euclidTrackUnitView (true, 4),
+        { "step-chord-panel", ScreenshotRender::stepChordPanelSize, ScreenshotRender::renderStepChordPanelNotes },
+        { "step-chord-panel-empty", ScreenshotRender::stepChordPanelSize, ScreenshotRender::renderStepChordPanelEmpty },
+        { "key-panel", ScreenshotRender::keyPanelSize, ScreenshotRender::renderKeyPanel },
     };
 
     return views;

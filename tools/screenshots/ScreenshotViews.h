@@ -178,3 +178,15 @@ inline const juce::Point<int> trackUnitRowSize { 599, 60 };
 inline const juce::Point<int> trackUnitColumnSize { 138, 307 };
 
 } // namespace ScreenshotRender
+
+namespace ScreenshotRender
+{
+/** Step 5 of track 3's chord panel alone at the pitch bar's size, holding a
+    chord and holding no note, and the note-input key panel alone at the size
+    the editor gives it with the step's note lit (ScreenshotStepChordKeyViews.cpp). */
+juce::Image renderStepChordPanelNotes (int scale);
+juce::Image renderStepChordPanelEmpty (int scale);
+juce::Image renderKeyPanel (int scale);
+inline const juce::Point<int> stepChordPanelSize { 26, 247 };
+inline const juce::Point<int> keyPanelSize { 1222, 157 };
+} // namespace ScreenshotRender
