@@ -6,6 +6,7 @@
 #include "model/StateTreeNames.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace
@@ -83,6 +84,22 @@ protected:
         return { c[0], c[1], c[2], c[3], c[4] };
     }
 
+    /** How many property changes anywhere in "maintree" an action makes, its queued ones included. */
+    int countTreeChanges (const std::function<void()>& action)
+    {
+        struct Counter : juce::ValueTree::Listener
+        {
+            void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override   { ++changes; }
+            int changes = 0;
+        } counter;
+
+        processor->mainTree.addListener (&counter);
+        action();
+        MessagePump::drain();
+        processor->mainTree.removeListener (&counter);
+        return counter.changes;
+    }
+
     std::vector<std::unique_ptr<Panel>> panels;
 };
 }
@@ -114,19 +131,10 @@ TEST_F (StepChordPanelTest, SetNodeShowsTheStoredNotesWithoutStoringThem)
     store (3, 9, { 61, 0, 129, -1, 5 });
     auto& p = panel (3, 9, false);
 
-    struct Counter : juce::ValueTree::Listener
-    {
-        void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override   { ++changes; }
-        int changes = 0;
-    } counter;
-
-    processor->mainTree.addListener (&counter);
-    p.setNode (chordNode (3, 9));
-    MessagePump::drain();
-    processor->mainTree.removeListener (&counter);
+    const auto changes = countTreeChanges ([&] { p.setNode (chordNode (3, 9)); });
 
     EXPECT_EQ (shown (p), (Notes { 61, 0, -1, -1, 5 })) << "indexes outside 0..128 select nothing";
-    EXPECT_EQ (counter.changes, 0);
+    EXPECT_EQ (changes, 0);
     EXPECT_EQ (stored (3, 9), (Notes { 61, 0, 129, -1, 5 }));
 }
 
@@ -134,20 +142,14 @@ TEST_F (StepChordPanelTest, WithoutANodeChangesOnlyShow)
 {
     auto& p = panel (0, 0, false);
 
-    struct Counter : juce::ValueTree::Listener
+    const auto changes = countTreeChanges ([&]
     {
-        void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override   { ++changes; }
-        int changes = 0;
-    } counter;
-
-    processor->mainTree.addListener (&counter);
-    p.setChordNote (0, 61);
-    p.getNoteMenu (1).setSelectedItemIndex (65, juce::sendNotificationSync);
-    MessagePump::drain();
-    processor->mainTree.removeListener (&counter);
+        p.setChordNote (0, 61);
+        p.getNoteMenu (1).setSelectedItemIndex (65, juce::sendNotificationSync);
+    });
 
     EXPECT_EQ (shown (p), (Notes { 61, 65, -1, -1, -1 }));
-    EXPECT_EQ (counter.changes, 0);
+    EXPECT_EQ (changes, 0);
 }
 
 TEST_F (StepChordPanelTest, CutCopyAndPasteGoThroughTheSharedClipboard)
