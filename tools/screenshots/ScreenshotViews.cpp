@@ -305,6 +305,9 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         ScreenshotRender::euclidTrackUnitView (true, 4),
         { "euclid-ctrl-panel", ScreenshotRender::euclidCtrlPanelSize, ScreenshotRender::renderEuclidCtrlPanel },
         { "reset-count-window", ScreenshotRender::resetCountWindowSize, ScreenshotRender::renderResetCountWindow },
+        { "step-chord-panel", ScreenshotRender::stepChordPanelSize, ScreenshotRender::renderStepChordPanelNotes },
+        { "step-chord-panel-empty", ScreenshotRender::stepChordPanelSize, ScreenshotRender::renderStepChordPanelEmpty },
+        { "key-panel", ScreenshotRender::keyPanelSize, ScreenshotRender::renderKeyPanel },
     };
 
     return views;

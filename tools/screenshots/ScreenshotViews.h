@@ -189,4 +189,13 @@ juce::Image renderEuclidCtrlPanel (int scale);
 juce::Image renderResetCountWindow (int scale);
 inline const juce::Point<int> euclidCtrlPanelSize { 69, 537 };
 inline const juce::Point<int> resetCountWindowSize { 157, 70 };
+
+/** Step 5 of track 3's chord panel alone at the pitch bar's size, holding a
+    chord and holding no note, and the note-input key panel alone at the size
+    the editor gives it with the step's note lit (ScreenshotStepChordKeyViews.cpp). */
+juce::Image renderStepChordPanelNotes (int scale);
+juce::Image renderStepChordPanelEmpty (int scale);
+juce::Image renderKeyPanel (int scale);
+inline const juce::Point<int> stepChordPanelSize { 26, 247 };
+inline const juce::Point<int> keyPanelSize { 1222, 157 };
 } // namespace ScreenshotRender

@@ -11,19 +11,11 @@
 #include "model/Qsx2EuclidModeData.h"
 #include "panels/euclid/ChordModePanelBase.h"
 #include "panels/euclid/ChordNoteItems.h"
+#include "panels/midi/ScreenKeyboard.h"
 #include "plugin/PluginProcessor.h"
 
 namespace
 {
-    const char* const noteNames[12] { "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B" };
-    constexpr int whitePitchClasses[7] { 0, 2, 4, 5, 7, 9, 11 };
-    constexpr int blackPitchClasses[5] { 1, 3, 6, 8, 10 };
-    constexpr bool isWhite[12] { true, false, true, false, true, true, false, true, false, true, false, true };
-    constexpr int positionInColour[12] { 0, 0, 1, 1, 2, 3, 2, 4, 3, 5, 4, 6 };
-
-    // Which white key each black key of an octave sits after.
-    constexpr int blackKeyGaps[5] { 0, 1, 3, 4, 5 };
-
     /** The lit key's colour: the track colour, lightened towards white. */
     juce::Colour lightened (juce::Colour c)
     {
@@ -100,46 +92,49 @@ LvQSX2_EuclidMode_ChordModeEditPanel::~LvQSX2_EuclidMode_ChordModeEditPanel()
         c->setLookAndFeel (nullptr);
 }
 
+juce::CallOutBox& LvQSX2_EuclidMode_ChordModeEditPanel::open (ChordModePanelBase& owner, Lvqsx2AudioProcessorEditor& editor,
+                                                             Qsx2EuclidModeData* data,
+                                                             std::array<KeyboardMenu, numSlots>& ownerMenus, int track,
+                                                             juce::Colour trackColour, juce::Rectangle<int> target)
+{
+    std::array<juce::Value, numSlots> slotValues;
+
+    for (int k = 0; k < numSlots; ++k)
+        slotValues[(size_t) k].referTo (ownerMenus[(size_t) k].getSelectedIdAsValue());
+
+    auto window = std::make_unique<LvQSX2_EuclidMode_ChordModeEditPanel> (&owner, data, slotValues, track, trackColour);
+    window->setSize ((int) (0.97 * editor.getWidth()), (int) (0.4 * editor.getHeight()));
+
+    auto& box = LvPopupKeeper::launchCallOutBox (owner, std::move (window), target, &editor);
+    KeyboardMenuBase::styleCallOutBox (box, trackColour);
+    return box;
+}
+
 //==============================================================================
 void LvQSX2_EuclidMode_ChordModeEditPanel::setUpKeys (juce::Colour trackColour)
 {
     const auto background = palette->getColour (LvQsx2_ColorPalette::panelBackground);
 
-    const auto setUpKey = [&] (juce::TextButton& key, bool white, const char* name)
+    const auto setUpKey = [&] (juce::TextButton& key, bool white, int note)
     {
         addAndMakeVisible (key);
-        key.setLookAndFeel (&keyLook.getObject());
-        key.setClickingTogglesState (true);
+        ScreenKeyboard::styleKey (key, white, note, lightened (trackColour), background, keyLook.getObject());
 
         // The keyboard shows the chord; notes are picked in the menus.
         key.setInterceptsMouseClicks (false, false);
-
-        auto& props = key.getProperties();
-        props.set (LvStyleProp::bgcolor, LvStyle::colourToText (background));
-        props.set (LvStyleProp::fontsize, 1.0);
-        props.set ("wkeyflag", white ? 1 : 0);
-        props.set (LvStyleProp::dispnote, juce::String (name));
-
-        key.setColour (juce::TextButton::buttonOnColourId, lightened (trackColour));
-        key.setColour (juce::TextButton::buttonColourId, white ? juce::Colour (0xff787878) : background);
-        key.setColour (juce::TextButton::textColourOffId, white ? juce::Colour (0xff202020) : juce::Colour (0xff656565));
-        key.setColour (juce::TextButton::textColourOnId, background);
     };
 
     for (int i = 0; i < numWhiteKeys; ++i)
-        setUpKey (whiteKeys[(size_t) i], true, noteNames[whitePitchClasses[i % 7]]);
+        setUpKey (whiteKeys[(size_t) i], true, ScreenKeyboard::whiteKeyNote (i));
 
     // After the white keys, so they lie on top.
     for (int i = 0; i < numBlackKeys; ++i)
-        setUpKey (blackKeys[(size_t) i], false, noteNames[blackPitchClasses[i % 5]]);
+        setUpKey (blackKeys[(size_t) i], false, ScreenKeyboard::blackKeyNote (i));
 }
 
 void LvQSX2_EuclidMode_ChordModeEditPanel::setUpNoteMenus (const std::array<juce::Value, numSlots>& slotValues)
 {
-    const juce::SharedResourcePointer<NoteNameTable> names;
-
-    for (int o = 0; o < numOctaveLabels; ++o)
-        octaveLabels[(size_t) o] = ChordNoteItems::octaveMenuName (o + names->getOctaveOffset());
+    octaveLabels = ScreenKeyboard::makeOctaveLabels();
 
     for (int k = 0; k < numSlots; ++k)
     {
@@ -274,7 +269,7 @@ void LvQSX2_EuclidMode_ChordModeEditPanel::setUpSelectors()
     chordTypeMenu.getProperties().set (LvStyleProp::arrowsize, 0.1);
 
     for (int r = 0; r < 12; ++r)
-        rootMenu.addItem (noteNames[r], r + 1);
+        rootMenu.addItem (ScreenKeyboard::noteName (r), r + 1);
 
     // Octave index o always stands for notes 12o to 12o + 11, named as the
     // note menus name that octave.
@@ -325,14 +320,9 @@ void LvQSX2_EuclidMode_ChordModeEditPanel::refreshKeyboard()
         if (value < 1 || value > 128)
             continue;
 
-        const auto note = value - 1;
-        const auto p = note % 12;
-        const auto o = note / 12;
-
-        if (isWhite[p])
-            whiteKeys[(size_t) (7 * o + positionInColour[p])].setToggleState (true, juce::dontSendNotification);
-        else
-            blackKeys[(size_t) (5 * o + positionInColour[p])].setToggleState (true, juce::dontSendNotification);
+        const auto key = ScreenKeyboard::positionOf (value - 1);
+        auto& button = key.black ? blackKeys[(size_t) key.index] : whiteKeys[(size_t) key.index];
+        button.setToggleState (true, juce::dontSendNotification);
     }
 }
 
@@ -429,15 +419,7 @@ void LvQSX2_EuclidMode_ChordModeEditPanel::paint (juce::Graphics& g)
 {
     g.fillAll (palette->getColour (LvQsx2_ColorPalette::panelBackground));
 
-    g.setColour (juce::Colour (0xff606060));
-
-    if (! separatorPath.isEmpty())
-        g.fillPath (separatorPath);
-
-    g.setFont (juce::Font ("SemiBold", "Bold", juce::jlimit (0.1f, 10000.0f, labelFontHeight)));
-
-    for (int o = 0; o < numOctaveLabels; ++o)
-        g.drawFittedText (octaveLabels[(size_t) o], octaveLabelAreas[(size_t) o], juce::Justification::centred, 1, 0.5f);
+    ScreenKeyboard::paintOctaveStrip (g, separatorPath, octaveLabels, octaveLabelAreas, labelFontHeight);
 }
 
 void LvQSX2_EuclidMode_ChordModeEditPanel::resized()
@@ -457,39 +439,8 @@ void LvQSX2_EuclidMode_ChordModeEditPanel::resized()
     const auto wh = kh - s;
     const auto kw = (int) (Wi * 0.0115);
     const auto x0 = 2 + (Wi - numWhiteKeys * kw - (numWhiteKeys - 1)) / 2;
-    const auto whiteX = [&] (int i) { return x0 + i * (kw + 1); };
-
-    for (int i = 0; i < numWhiteKeys; ++i)
-        whiteKeys[(size_t) i].setBounds (whiteX (i), m, kw, wh);
-
-    const auto bw = juce::jmax (0, kw - 2);
-    const auto bh = wh - juce::jmin (wh, (int) (wh * 0.4));
-
-    for (int j = 0; j < numBlackKeys; ++j)
-        blackKeys[(size_t) j].setBounds (whiteX (7 * (j / 5) + blackKeyGaps[j % 5]) + kw / 2 + 2, m, bw, bh);
-
-    for (int o = 0; o < numOctaveLabels; ++o)
-    {
-        const auto left = whiteX (7 * o);
-        const auto right = o < 10 ? whiteX (7 * o + 7) : whiteX (numWhiteKeys - 1) + kw;
-        octaveLabelAreas[(size_t) o] = { left, m + wh, juce::jmax (0, right - left), s };
-    }
-
+    ScreenKeyboard::layOut (whiteKeys, blackKeys, { x0, m, kw, wh, s }, octaveLabelAreas, separatorPath);
     labelFontHeight = 0.65f * (float) s;
-    separatorPath.clear();
-
-    const auto lineTop = (float) (m + wh + 1);
-    const auto lineLength = (float) juce::jmax (0, s - 2);
-
-    const auto addSeparator = [&] (int x)
-    {
-        separatorPath.addLineSegment ({ (float) x, lineTop, (float) x, lineTop + lineLength }, 0.7f);
-    };
-
-    for (int o = 0; o < numOctaveLabels; ++o)
-        addSeparator (whiteX (7 * o));
-
-    addSeparator (whiteX (numWhiteKeys - 1) + kw);
 
     // The controls use the middle half of the width below the keyboard.
     const auto y0 = m + kh;

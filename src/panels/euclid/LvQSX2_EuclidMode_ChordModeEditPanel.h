@@ -13,6 +13,7 @@
 
 class ChordModePanelBase;
 class Lvqsx2AudioProcessor;
+class Lvqsx2AudioProcessorEditor;
 class Qsx2EuclidModeData;
 
 /** The chord edit window: a 128-note keyboard on which the chord lights up,
@@ -54,6 +55,14 @@ public:
                                           const std::array<juce::Value, numSlots>& slotValues,
                                           int trackIndex, juce::Colour trackColour);
     ~LvQSX2_EuclidMode_ChordModeEditPanel() override;
+
+    /** Opens a window for the owner in a call-out box over the editor, 0.97 ×
+        0.4 of the editor's size, pointing at target (in the editor's space),
+        its menus showing the owner's five note menus and outlined in the track
+        colour, darker. */
+    static juce::CallOutBox& open (ChordModePanelBase& owner, Lvqsx2AudioProcessorEditor& editor,
+                                   Qsx2EuclidModeData* euclidData, std::array<KeyboardMenu, numSlots>& ownerMenus,
+                                   int trackIndex, juce::Colour trackColour, juce::Rectangle<int> target);
 
     //==============================================================================
     /** A slot's item index (0 no note, n + 1 note n); -1 when its menu selects nothing. */

@@ -76,19 +76,8 @@ void LvQSX2_EuclidMode_ChordModePanel::openChordEditWindow()
     if (editor == nullptr)
         return;
 
-    const auto colour = getTrackColour (trackIndex);
-
-    std::array<juce::Value, numSlots> slotValues;
-
-    for (int k = 0; k < numSlots; ++k)
-        slotValues[(size_t) k].referTo (noteMenus[(size_t) k].getSelectedIdAsValue());
-
-    auto window = std::make_unique<LvQSX2_EuclidMode_ChordModeEditPanel> (this, euclidData, slotValues, trackIndex, colour);
-    window->setSize ((int) (0.97 * editor->getWidth()), (int) (0.4 * editor->getHeight()));
-
-    auto& box = LvPopupKeeper::launchCallOutBox (*this, std::move (window),
-                                                 editor->getLocalArea (&editButton, editButton.getLocalBounds()), editor);
-    KeyboardMenuBase::styleCallOutBox (box, colour);
+    LvQSX2_EuclidMode_ChordModeEditPanel::open (*this, *editor, euclidData, noteMenus, trackIndex, getTrackColour (trackIndex),
+                                                editor->getLocalArea (&editButton, editButton.getLocalBounds()));
 }
 
 void LvQSX2_EuclidMode_ChordModePanel::cancelKeyInput()
