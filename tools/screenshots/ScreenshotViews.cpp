@@ -303,6 +303,13 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         ScreenshotRender::euclidTrackUnitView (true, 2),
         ScreenshotRender::euclidTrackUnitView (true, 3),
         ScreenshotRender::euclidTrackUnitView (true, 4),
+        ScreenshotRender::circleDisplayView (0, false),
+        ScreenshotRender::circleDisplayView (0, true),
+        ScreenshotRender::circleDisplayView (1, false),
+        ScreenshotRender::circleDisplayView (1, true),
+        ScreenshotRender::circleDisplayView (2, false),
+        ScreenshotRender::circleDisplayView (2, true),
+        { "euclid-pitch-key-input", ScreenshotRender::trackPitchKeyInputSize, ScreenshotRender::renderTrackPitchKeyInput },
     };
 
     return views;
