@@ -1,19 +1,10 @@
+#include "model/EuclidStepListText.h"
 #include "panels/euclid/CircleDisplayFixture.h"
 
 #include <string>
 
 namespace
 {
-std::string toText (const EuclidStepList& steps)
-{
-    std::string text;
-
-    for (auto s : steps)
-        text += s != 0 ? '1' : '0';
-
-    return text;
-}
-
 /** 128 note names "N<number>", standing in for the processor's name table. */
 juce::StringArray noteNames()
 {
@@ -39,16 +30,16 @@ TEST_F (CircleDisplay, StoppedPatternsComeFromTheTrackValues)
 
     // The parameters hold the counts minus one.
     const Case cases[] = {
-        { 7, 2, 0, "10010010" },
-        { 7, 2, 1, "01001001" },
-        { 7, 1, 0, "10001000" },
-        { 15, 4, 0, "1001001001001000" },
-        { 6, 2, 0, "1010100" },
-        { 2, 1, 0, "110" },
-        { 4, 4, 0, "11111" },
-        { 4, 9, 2, "11111" },
-        { 0, 0, 0, "1" },
-        { 31, 0, 33, "01000000000000000000000000000000" },
+        { 7, 2, 0, "x..x..x." },
+        { 7, 2, 1, ".x..x..x" },
+        { 7, 1, 0, "x...x..." },
+        { 15, 4, 0, "x..x..x..x..x..." },
+        { 6, 2, 0, "x.x.x.." },
+        { 2, 1, 0, "xx." },
+        { 4, 4, 0, "xxxxx" },
+        { 4, 9, 2, "xxxxx" },
+        { 0, 0, 0, "x" },
+        { 31, 0, 33, ".x.............................." },
     };
 
     auto& d = makeDisplay();
@@ -188,7 +179,7 @@ TEST_F (CircleDisplay, RendersOnlyWhatAFlagAsksFor)
     ASSERT_TRUE (euclid().publishStaged());
     euclid().displayChanged = true;
     d.refreshTick();
-    EXPECT_EQ (toText (d.getPattern (0)), "1000");
+    EXPECT_EQ (toText (d.getPattern (0)), "x...");
     EXPECT_EQ (d.getFullRenderCount(), full + 1);
 }
 
