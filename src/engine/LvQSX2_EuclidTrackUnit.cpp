@@ -316,7 +316,7 @@ void LvQSX2_EuclidTrackUnit::process (const BlockInputs& in, EuclidStepList& pos
                     rotation = modulatedPatternValue (T.rotationMod, rotation, in, n, stepOffset);
                 }
 
-                rebuildFrom (steps, pulses);
+                pattern.setEuclidPattern (steps, pulses, 0);
                 positions = pattern;
                 dirty = true;
                 patternRebuild = false;
@@ -338,14 +338,10 @@ void LvQSX2_EuclidTrackUnit::process (const BlockInputs& in, EuclidStepList& pos
 
     if (! stepHandled && T.patternDirty.exchange (false))
     {
-        rebuildFrom (T.steps, T.pulses);
+        pattern.setEuclidPattern (T.steps, T.pulses, 0);
         positions = pattern;
+        positions.rotateRight (juce::jmax (T.rotation.load(), 0));
         dirty = true;
-
-        const auto rotation = T.rotation.load();
-
-        if (rotation > 0)
-            rotateRight (pattern, positions, rotation);
 
         euclidData.stageNoteNumbers (index, nullptr, 0, true);
     }
@@ -354,132 +350,9 @@ void LvQSX2_EuclidTrackUnit::process (const BlockInputs& in, EuclidStepList& pos
 }
 
 //==============================================================================
-void LvQSX2_EuclidTrackUnit::rebuildFrom (int stepsValue, int pulsesValue) noexcept
-{
-    // The parameters hold the counts minus one.
-    const auto length = juce::jlimit (1, maxSteps, stepsValue + 1);
-    const auto pulses = juce::jlimit (1, length, pulsesValue + 1);
-    buildPattern (length, pulses);
-}
-
-void LvQSX2_EuclidTrackUnit::appendLevel (int level, const int* counts, const int* remainders) noexcept
-{
-    if (level == -1)
-    {
-        pattern.add (0);
-        return;
-    }
-
-    if (level == -2)
-    {
-        pattern.add (1);
-        return;
-    }
-
-    for (int i = 0; i < counts[level]; ++i)
-        appendLevel (level - 1, counts, remainders);
-
-    if (remainders[level] != 0)
-        appendLevel (level - 2, counts, remainders);
-}
-
-void LvQSX2_EuclidTrackUnit::appendBjorklund (int steps, int pulses) noexcept
-{
-    // The remainders shrink as in Euclid's algorithm, so the levels stay few.
-    std::array<int, maxSteps + 2> counts {};
-    std::array<int, maxSteps + 2> remainders {};
-
-    remainders[0] = pulses;
-    auto divisor = steps - pulses;
-    auto level = 0;
-
-    do
-    {
-        counts[(size_t) level] = divisor / remainders[(size_t) level];
-        remainders[(size_t) level + 1] = divisor % remainders[(size_t) level];
-        divisor = remainders[(size_t) level];
-        ++level;
-    } while (remainders[(size_t) level] > 1 && level < maxSteps);
-
-    counts[(size_t) level] = divisor;
-    appendLevel (level, counts.data(), remainders.data());
-}
-
 void LvQSX2_EuclidTrackUnit::buildPattern (int steps, int pulses) noexcept
 {
-    steps = juce::jlimit (1, maxSteps, steps);
-    pulses = juce::jlimit (1, steps, pulses);
-    pattern.clear();
-
-    if (steps == pulses)
-    {
-        for (int i = 0; i < steps; ++i)
-            pattern.add (1);
-    }
-    else if (pulses == 1)
-    {
-        pattern.add (1);
-
-        for (int i = 1; i < steps; ++i)
-            pattern.add (0);
-    }
-    else if (steps - pulses == 1)
-    {
-        for (int i = 1; i < steps; ++i)
-            pattern.add (1);
-
-        pattern.add (0);
-    }
-    else if (steps % pulses != 0)
-    {
-        appendBjorklund (steps, pulses);
-    }
-    else
-    {
-        const auto groupLength = steps / pulses;
-        appendBjorklund (groupLength, 1);
-
-        for (int group = 1; group < pulses; ++group)
-            for (int i = 0; i < groupLength; ++i)
-                pattern.add (pattern[i]);
-    }
-
-    const auto length = pattern.size();
-
-    if (length <= 1)
-        return;
-
-    auto firstPulse = 0;
-
-    while (firstPulse < length && pattern[firstPulse] == 0)
-        ++firstPulse;
-
-    if (firstPulse == 0 || firstPulse == length)
-        return;
-
-    const auto unturned = pattern;
-    rotateRight (unturned, pattern, length - firstPulse);
-}
-
-void LvQSX2_EuclidTrackUnit::rotateRight (const EuclidStepList& source, EuclidStepList& dest, int amount) noexcept
-{
-    const auto length = source.size();
-
-    if (length == 0)
-    {
-        dest.clear();
-        return;
-    }
-
-    amount %= length;
-
-    if (amount < 0)
-        amount += length;
-
-    dest.count = length;
-
-    for (int i = 0; i < length; ++i)
-        dest.items[(size_t) ((i + amount) % length)] = source[i];
+    pattern.setEuclidPatternFromCounts (steps, pulses, 0);
 }
 
 //==============================================================================
@@ -525,7 +398,7 @@ LvQSX2_EuclidTrackUnit::StepSelection LvQSX2_EuclidTrackUnit::selectStep (Euclid
 
     if (rotation > 0)
     {
-        rotateRight (pattern, turned, rotation);
+        turned.rotateRight (rotation);
         positions = turned;
     }
 

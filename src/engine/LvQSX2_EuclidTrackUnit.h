@@ -208,17 +208,12 @@ private:
     void addRelativeNotes (EuclidNoteList& notes, int shift, int octaveShift) const noexcept;
     void addChordNotes (EuclidNoteList& notes) const noexcept;
 
-    void rebuildFrom (int stepsValue, int pulsesValue) noexcept;
-    void appendLevel (int level, const int* counts, const int* remainders) noexcept;
-    void appendBjorklund (int steps, int pulses) noexcept;
 
     int takeFromShuffleBag (int length) noexcept;
     void refillShuffleBag (int length) noexcept;
 
     void clearShownNotes() noexcept;
     void advanceStepCount() noexcept;
-
-    static void rotateRight (const EuclidStepList& source, EuclidStepList& dest, int amount) noexcept;
 
     /** The ramp step 0..15 of a ramp value, moved by the humanize jitter. */
     static int rampStep (double rampValue, double jitter) noexcept;

@@ -59,7 +59,23 @@ struct BoundedIntList
 };
 
 /** One entry per step of a track's pattern after rotation: 1 a pulse, 0 a rest. */
-using EuclidStepList = BoundedIntList<32>;
+struct EuclidStepList : public BoundedIntList<32>
+{
+    /** Replaces the contents by a track's Euclidean pattern from its parameter
+        values, which hold the counts minus one: stepsValue + 1 steps carrying
+        min (pulsesValue + 1, steps) pulses (both clamped to 1..32), spread by
+        Bjorklund's algorithm, begun on a pulse and turned right by rotation
+        (none when rotation <= 0). The engine plays it and the circle display
+        draws it while the host is stopped, so both share this one builder.
+        Allocates nothing: the audio thread calls it. */
+    void setEuclidPattern (int stepsValue, int pulsesValue, int rotation) noexcept;
+
+    /** The same from the counts themselves (clamped so that 1 <= pulses <= steps <= 32). */
+    void setEuclidPatternFromCounts (int steps, int pulses, int rotation) noexcept;
+
+    /** Turns the entries right by amount, wrapping: the last amount entries move to the front. */
+    void rotateRight (int amount) noexcept;
+};
 
 /** The notes a track sounds on one step: a single note or a chord of at most five. */
 using EuclidNoteList = BoundedIntList<5>;

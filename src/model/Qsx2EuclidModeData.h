@@ -111,7 +111,8 @@ public:
 
     /** Turns the note numbers the engine published into noteTexts, naming note n
         by noteNames[n] (n 0..127); sets noteTextsChanged when a publication came
-        from a pattern recomputation. Does nothing while no new numbers arrived.
+        from a pattern recomputation, and noteTextsPublished on every one. Does
+        nothing while no new numbers arrived.
         Called by a processor timer. */
     template <typename NameTable>
     bool publishNoteTexts (const NameTable& noteNames)
@@ -146,6 +147,7 @@ public:
         if (recomputed != 0)
             noteTextsChanged = true;
 
+        noteTextsPublished = true;
         return true;
     }
 
@@ -170,6 +172,11 @@ public:
     ModTargetRecord globalTransposeMod;
     Relaxed<bool> displayChanged { true };
     Relaxed<bool> noteTextsChanged { false };
+
+    // Raised by every publishNoteTexts: a step's texts are made after the step
+    // flag was raised, so the circle display takes this as its own reason to
+    // draw the texts again.
+    Relaxed<bool> noteTextsPublished { false };
     Relaxed<int> currentSteps[numTracks];
     Relaxed<bool> currentStepsChanged { false };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/EuclidTrackUnitHarness.h"
+#include "model/EuclidStepListText.h"
 
 #include <algorithm>
 #include <set>
@@ -8,16 +9,6 @@
 
 namespace
 {
-std::string toText (const EuclidStepList& steps)
-{
-    std::string text;
-
-    for (auto s : steps)
-        text += s != 0 ? 'x' : '.';
-
-    return text;
-}
-
 class EuclidTrackUnitTest : public ::testing::Test
 {
 protected:

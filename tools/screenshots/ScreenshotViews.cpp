@@ -308,6 +308,13 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         { "step-chord-panel", ScreenshotRender::stepChordPanelSize, ScreenshotRender::renderStepChordPanelNotes },
         { "step-chord-panel-empty", ScreenshotRender::stepChordPanelSize, ScreenshotRender::renderStepChordPanelEmpty },
         { "key-panel", ScreenshotRender::keyPanelSize, ScreenshotRender::renderKeyPanel },
+        ScreenshotRender::circleDisplayView (0, false),
+        ScreenshotRender::circleDisplayView (0, true),
+        ScreenshotRender::circleDisplayView (1, false),
+        ScreenshotRender::circleDisplayView (1, true),
+        ScreenshotRender::circleDisplayView (2, false),
+        ScreenshotRender::circleDisplayView (2, true),
+        { "euclid-pitch-key-input", ScreenshotRender::trackPitchKeyInputSize, ScreenshotRender::renderTrackPitchKeyInput },
     };
 
     return views;

@@ -177,10 +177,17 @@ ScreenshotView euclidTrackUnitView (bool column, int state);
 inline const juce::Point<int> trackUnitRowSize { 599, 60 };
 inline const juce::Point<int> trackUnitColumnSize { 138, 307 };
 
-} // namespace ScreenshotRender
+/** The Euclidean circle display alone until the upper panel holds it: views
+    1 and 2 at 539 × 539, view 3 at 1163 × 204, stopped and playing (a step
+    lit in each track with its note names), track 6 muted, track 3 soloed
+    while playing; and the track pitch key input with track 3 chosen
+    (ScreenshotCircleDisplayViews.cpp). */
+ScreenshotView circleDisplayView (int view, bool playing);
+juce::Image renderTrackPitchKeyInput (int scale);
+inline const juce::Point<int> circleDisplaySize { 539, 539 };
+inline const juce::Point<int> circleDisplayWideSize { 1163, 204 };
+inline const juce::Point<int> trackPitchKeyInputSize { 630, 157 };
 
-namespace ScreenshotRender
-{
 /** The Euclidean control panel alone at its size in the Euclidean view, with
     triplet clock, swing, humanize and a reset count set and a switch of each
     row off, until the Euclidean main panel holds it; the reset-count window

@@ -1,5 +1,7 @@
 #include "panels/euclid/LvQSX2_EuclidMode_MainPanel.h"
 
+#include "panels/euclid/LvQSX2_EuclidMode_TrackPanel.h"
+
 LvQSX2_EuclidMode_MainPanel::LvQSX2_EuclidMode_MainPanel (const LvEditorContext& context)
     : LvPlaceholderPanel ("LvQSX2_EuclidMode_MainPanel"),
       basePanel ("LvQSX2_EuclidMode_BottomStepModeEditPanel", this),
@@ -131,4 +133,26 @@ void LvQSX2_EuclidMode_MainPanel::timerCallback (int timerID)
 
     if (timerID == circleDisplayTimer)
         record ("reapplyViewMode " + juce::String (viewMode));
+}
+
+void LvQSX2_EuclidMode_MainPanel::setDisplayMode (int mode)
+{
+    mode = juce::jlimit (0, numViewModes - 1, mode);
+    viewMode = mode;
+    viewModeButtons[(size_t) mode].setToggleState (true, juce::dontSendNotification);
+    record ("setDisplayMode " + juce::String (mode));
+}
+
+LvQSX2_EuclidMode_TrackPanel* LvQSX2_EuclidMode_MainPanel::trackUnit (int track) const
+{
+    if (! juce::isPositiveAndBelow (track, (int) trackUnits.size()))
+        return nullptr;
+
+    return dynamic_cast<LvQSX2_EuclidMode_TrackPanel*> (trackUnits[(size_t) track].getComponent());
+}
+
+void LvQSX2_EuclidMode_MainPanel::setTrackUnit (int track, LvQSX2_EuclidMode_TrackPanel* unit)
+{
+    if (juce::isPositiveAndBelow (track, (int) trackUnits.size()))
+        trackUnits[(size_t) track] = unit;
 }

@@ -8,6 +8,8 @@
 
 #include <array>
 
+class LvQSX2_EuclidMode_TrackPanel;
+
 /* Stand-ins for the Euclidean view: the component IDs the main panel posts
    to and the operations it calls, each logged into the Euclidean main
    panel's log. The Euclidean view's own issues replace them, keeping names,
@@ -53,6 +55,16 @@ public:
     /** The view-mode buttons "1", "2", "3": switching one on with notification selects its mode. */
     juce::TextButton& getViewModeButton (int mode) noexcept   { return viewModeButtons[(size_t) mode]; }
 
+    /** The view the circle display and the view selector hand over: lights
+        the stand-in's own view button without notification and logs
+        "setDisplayMode <mode>". */
+    void setDisplayMode (int mode);
+
+    /** The unit of track 0..7 that the pitch key input sets the pitch of, or
+        nullptr. The stand-in holds none of its own: setTrackUnit lends one. */
+    LvQSX2_EuclidMode_TrackPanel* trackUnit (int track) const;
+    void setTrackUnit (int track, LvQSX2_EuclidMode_TrackPanel* unit);
+
     LvQSX2_EuclidMode_ScalePanel& getScalePanel() noexcept    { return scalePanel; }
     LvQSX2_EuclidMode_OctTpPanel& getOctTpPanel() noexcept    { return octTpPanel; }
 
@@ -68,6 +80,7 @@ private:
     int viewMode = 0;
     LvQSX2_EuclidMode_OctTpPanel octTpPanel;
     LvQSX2_EuclidMode_ScalePanel scalePanel;
+    std::array<juce::Component::SafePointer<juce::Component>, 8> trackUnits;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvQSX2_EuclidMode_MainPanel)
 };

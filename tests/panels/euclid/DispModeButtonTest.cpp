@@ -1,0 +1,72 @@
+#include "panels/euclid/CircleDisplayFixture.h"
+
+using ViewSelector = CircleDisplayFixture;
+
+TEST_F (ViewSelector, ThreeEqualButtonsSideBySide)
+{
+    DispModeButton selector;
+    selector.setSize (100, 20);
+
+    const juce::Rectangle<int> expected[] { { 3, 1, 31, 18 }, { 34, 1, 31, 18 }, { 65, 1, 31, 18 } };
+
+    for (int mode = 0; mode < 3; ++mode)
+    {
+        EXPECT_EQ (selector.getModeButton (mode).getBounds(), expected[mode]) << mode;
+        EXPECT_EQ (selector.getModeButton (mode).getButtonText(), juce::String (mode + 1));
+        EXPECT_EQ (selector.getModeButton (mode).getTooltip(), juce::String ("Changes Euclidean view"));
+    }
+}
+
+TEST_F (ViewSelector, AClickSetsTheParameterAndPassesTheViewOn)
+{
+    auto& d = makeDisplay();
+    auto& selector = d.getDispModeButton();
+    ChangeCounter changes (parameter ("euclid_dispmode"));
+    clearViewCalls();
+
+    // The view already shown: nothing is written.
+    selector.getModeButton (0).triggerClick();
+    ASSERT_TRUE (MessagePump::drain());
+    EXPECT_EQ (changes.changes, 0);
+
+    selector.getModeButton (2).triggerClick();
+    ASSERT_TRUE (MessagePump::drain());
+    EXPECT_EQ (plainValue ("euclid_dispmode"), 2.0f);
+    EXPECT_EQ (d.getDisplayMode(), 2);
+    EXPECT_TRUE (euclidCalls().contains ("setDisplayMode 2"));
+}
+
+TEST_F (ViewSelector, AutomationLightsTheButtonWithoutLayingOut)
+{
+    auto& d = makeDisplay();
+    auto& selector = d.getDispModeButton();
+    clearViewCalls();
+
+    automate ("euclid_dispmode", 1.0f);
+    EXPECT_TRUE (MessagePump::until ([&] { return selector.getModeButton (1).getToggleState(); }, 2000));
+    EXPECT_FALSE (selector.getModeButton (0).getToggleState());
+    EXPECT_EQ (d.getDisplayMode(), 0) << "the layout follows clicks only";
+    EXPECT_FALSE (euclidCalls().contains ("setDisplayMode 1"));
+}
+
+TEST_F (ViewSelector, HandsTheStoredViewToTheMainPanelAfterBinding)
+{
+    automate ("euclid_dispmode", 2.0f);
+    auto& d = makeDisplay();
+    EXPECT_TRUE (d.getDispModeButton().getModeButton (2).getToggleState()) << "lit at once";
+    EXPECT_TRUE (MessagePump::until ([&] { return euclidCalls().contains ("setDisplayMode 2"); }));
+
+    // Gone before the delay: the delayed call finds nothing and does nothing.
+    // A live selector bound afterwards shows when the delay has passed.
+    clearViewCalls();
+    {
+        DispModeButton gone;
+        euclidPanel().addChildComponent (gone);
+        gone.attachParameter (editor->getContext().parameters, "euclid_dispmode");
+    }
+
+    automate ("euclid_dispmode", 1.0f);
+    d.getDispModeButton().attachParameter (editor->getContext().parameters, "euclid_dispmode");
+    EXPECT_TRUE (MessagePump::until ([&] { return euclidCalls().contains ("setDisplayMode 1"); }));
+    EXPECT_FALSE (euclidCalls().contains ("setDisplayMode 2"));
+}
