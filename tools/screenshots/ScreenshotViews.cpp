@@ -303,6 +303,8 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         ScreenshotRender::euclidTrackUnitView (true, 2),
         ScreenshotRender::euclidTrackUnitView (true, 3),
         ScreenshotRender::euclidTrackUnitView (true, 4),
+        { "editor-grid-default", editorSize, ScreenshotRender::renderGridScreenDefault },
+        { "editor-grid-busy", editorSize, ScreenshotRender::renderGridScreenBusy },
     };
 
     return views;

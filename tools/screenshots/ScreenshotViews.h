@@ -178,3 +178,13 @@ inline const juce::Point<int> trackUnitRowSize { 599, 60 };
 inline const juce::Point<int> trackUnitColumnSize { 138, 307 };
 
 } // namespace ScreenshotRender
+
+namespace ScreenshotRender
+{
+/** The whole grid screen after it settled, a step playing in every track's
+    first shown block and in the chainer shown: from the default state, and
+    from a busy loaded state (tests/support/BusyGridState.h) with track 3
+    focused and chainer 3 shown (ScreenshotGridScreenViews.cpp). */
+juce::Image renderGridScreenDefault (int scale);
+juce::Image renderGridScreenBusy (int scale);
+} // namespace ScreenshotRender

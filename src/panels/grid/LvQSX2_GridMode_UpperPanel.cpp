@@ -250,12 +250,6 @@ void LvQSX2_GridMode_UpperPanel::showStepPage (int page)
 }
 
 //==============================================================================
-void LvQSX2_GridMode_UpperPanel::setAllStepSliderSnapshots (int snapshot)
-{
-    for (auto& panel : stepSliderPanels)
-        panel->setStepSliderSnapshot (snapshot);
-}
-
 void LvQSX2_GridMode_UpperPanel::setStepSliderSnapshot (int track, int snapshot)
 {
     if (juce::isPositiveAndBelow (track, numTracks))

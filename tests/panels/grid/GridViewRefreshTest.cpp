@@ -2,66 +2,13 @@
 
 #include "model/Qsx2GridModeChainerData.h"
 #include "panels/grid/ChainerColours.h"
+#include "support/BusyGridState.h"
 #include "support/HeldStateLock.h"
 
 #include <thread>
 
 namespace
 {
-/** A state with something off the defaults in every part the grid view
-    shows, written by a processor of its own the way a host would keep it. */
-juce::MemoryBlock makeBusyState()
-{
-    Lvqsx2AudioProcessor source;
-    const auto& names = StateTreeNames::get();
-    const auto set = [&source] (const juce::String& id, float plainValue)
-    {
-        auto* p = source.valueTreeState.getParameter (id);
-        p->setValueNotifyingHost (p->convertTo0to1 (plainValue));
-    };
-    const auto node = [&] (int track, int snapshot)
-    {
-        return source.mainTree.getChildWithName (names.trackNode[(size_t) track])
-                              .getChildWithName (names.snapshotNode[(size_t) snapshot]);
-    };
-
-    // Track 2 plays "C": a step with velocity 77 and roll 4.
-    set ("trk2_snap", 2.0f);
-    node (1, 2).setProperty ("tk2_bk1_oo3", 1, nullptr);
-    node (1, 2).setProperty ("tk2_bk1_v3", 77.0, nullptr);
-    node (1, 2).setProperty ("tk2_bk1_r3", 4, nullptr);
-
-    // Tracks 3 and 5 follow track 1 on "B".
-    for (const auto* id : { "trk1_snap", "trk3_snap", "trk5_snap" })
-        set (id, 1.0f);
-
-    set ("trk3_snaplink", 1.0f);
-    set ("trk5_snaplink", 1.0f);
-    node (0, 1).setProperty ("tk1_bk2_oo1", 1, nullptr);
-    node (2, 1).setProperty ("tk3_bk1_oo2", 1, nullptr);
-    node (2, 1).setProperty ("tk3_bk1_v2", 33.0, nullptr);
-    node (4, 1).setProperty ("tk5_bk1_oo8", 1, nullptr);
-
-    // Chainer 3 plays its "B", a pattern of its own.
-    set ("chner3_snap", 1.0f);
-    auto chainer = source.mainTree.getChildWithName (names.chainerNode)
-                                  .getChildWithName (names.trackNode[2])
-                                  .getChildWithName (names.snapshotNode[1]);
-    chainer.setProperty ("c3_sbk1", 6, nullptr);
-    chainer.setProperty ("c3_sbk2", 8, nullptr);
-    chainer.setProperty ("c3_ssp3", 4, nullptr);
-
-    set ("trksel", 2.0f);
-    set ("chnersel", 2.0f);
-
-    source.mainTree.getChildWithName (names.trackNode[1]).setProperty (names.instrumentName, "Bass", nullptr);
-    source.mainTree.getChildWithName (names.trackNode[2]).setProperty (names.instrumentName, "Lead", nullptr);
-
-    juce::MemoryBlock state;
-    source.getStateInformation (state);
-    return state;
-}
-
 /** Counts every change "maintree" reports to its listeners. */
 struct TreeChangeCounter : public juce::ValueTree::Listener
 {
@@ -172,7 +119,7 @@ protected:
 
 TEST_F (GridViewRefresh, ABusyStateLoadedFromEitherThreadShowsAndTakesEdits)
 {
-    const auto busy = makeBusyState();
+    const auto busy = makeBusyGridState();
 
     for (const auto fromHostThread : { false, true })
     {
@@ -208,7 +155,7 @@ TEST_F (GridViewRefresh, ABusyStateLoadedFromEitherThreadShowsAndTakesEdits)
 TEST_F (GridViewRefresh, OpeningAndClosingTheEditorOnALoadedStateChangesNothing)
 {
     closeEditor();
-    const auto busy = makeBusyState();
+    const auto busy = makeBusyGridState();
     processor->setStateInformation (busy.getData(), (int) busy.getSize());
 
     // The load's own window ends 300 ms after it.
@@ -233,7 +180,7 @@ TEST_F (GridViewRefresh, OpeningAndClosingTheEditorOnALoadedStateChangesNothing)
 
 TEST_F (GridViewRefresh, InitialiseQueuedBehindAHeldStateLockShowsTheInitialisedGrid)
 {
-    const auto busy = makeBusyState();
+    const auto busy = makeBusyGridState();
     load (busy, false);
     waitForStateLoadRefresh();
     ASSERT_EQ (grid().getFocusedTrack(), 2);
@@ -264,6 +211,34 @@ TEST_F (GridViewRefresh, InitialiseQueuedBehindAHeldStateLockShowsTheInitialised
     EXPECT_EQ (chainers().getChainer (2).getCurrentSnapshot(), 0);
     EXPECT_EQ (chainers().getChainer (2).getGridPanel().getGrid().getValue (0), 0);
     EXPECT_EQ (processor->presetNameValue.toString(), juce::String ("init*"));
+}
+
+TEST_F (GridViewRefresh, RefreshAllGivesEachTracksSlidersTheSnapshotItsRowShows)
+{
+    // Track 2 plays "C" now, with a velocity of its own there.
+    processor->gridData.tracks[1].snap = 2;
+    snapshotNode (1, 2).setProperty ("tk2_bk1_oo3", 1, nullptr);
+    snapshotNode (1, 2).setProperty ("tk2_bk1_v3", 77.0, nullptr);
+    grid().setFocusedTrack (4);
+
+    grid().refreshAll();
+
+    EXPECT_EQ (cellStates (steps (1, 0)), juce::String ("00100000"));
+
+    for (int b = 0; b < 8; ++b)
+    {
+        EXPECT_EQ (stepUnit (1, b).getSnapshot(), 2) << b;
+        EXPECT_EQ (stepUnit (0, b).getSnapshot(), 0) << b;
+    }
+
+    EXPECT_EQ (stepUnit (1, 0).getPageRow (0).getBar (2).getValue(), 77.0);
+    EXPECT_EQ (grid().getFocusedTrack(), 0);
+    EXPECT_TRUE (chainers().isTimerRunning (LvQSX2_GridMode_ChainerPanel::showTimer));
+
+    // A slider edit lands in "C", as a cell edit of the row does.
+    stepUnit (1, 0).setStepValue (90.0f, "v", 2);
+    EXPECT_EQ ((float) processor->gridData.tracks[1].snapshots[2].blocks[0].velocity[2], 90.0f);
+    EXPECT_EQ ((float) processor->gridData.tracks[1].snapshots[0].blocks[0].velocity[2], 100.0f);
 }
 
 TEST_F (GridViewRefresh, FocusAppliesOnceAndForcingRefreshesTheUpperPanel)
