@@ -312,12 +312,28 @@ TEST_F (GridViewRefresh, RandomiseCommandsReloadOnlyTheirPanels)
         for (const auto command : c.commands)
             editor->handleCommandMessage (command);
 
-        MessagePump::run (60);
-        MessagePump::drain();
-        MessagePump::drain();
-
         const auto contains = [] (const std::vector<int>& v, int i) { return std::find (v.begin(), v.end(), i) != v.end(); };
         const auto what = juce::String (c.commands.front());
+
+        // The editor forwards the commands 30 ms after the last; then every reload has arrived.
+        ASSERT_TRUE (MessagePump::until ([&]
+        {
+            auto all = true;
+
+            for (const auto t : c.reloadedTracks)
+                all = all && cellStates (steps (t, 0)) == "01000000";
+
+            for (const auto t : c.reloadedSliders)
+                all = all && stepUnit (t, 0).getPageRow (0).getBar (1).getValue() == 11.0 + t;
+
+            for (const auto ch : c.reloadedChainers)
+                all = all && chainers().getChainer (ch).getGridPanel().getGrid().getValue (0) == 5;
+
+            return all;
+        })) << what;
+
+        MessagePump::drain();
+        MessagePump::drain();
 
         for (int t = 0; t < 8; ++t)
         {
