@@ -34,6 +34,12 @@ int main (int argc, char** argv)
             {
                 for (const auto scale : { 1, 2 })
                 {
+                    // Each view starts from fresh settings: what a view stores
+                    // as its editor closes (its own track colours, say) must
+                    // not show in the views after it.
+                    home.getChildFile (".config").deleteRecursively();
+                    home.getChildFile (".config").createDirectory();
+
                     const auto file = folder.getChildFile (view.name + "@" + juce::String (scale) + "x.png");
 
                     if (PngFile::write (view.render (scale), file))

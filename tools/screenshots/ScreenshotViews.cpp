@@ -315,6 +315,8 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         ScreenshotRender::circleDisplayView (2, false),
         ScreenshotRender::circleDisplayView (2, true),
         { "euclid-pitch-key-input", ScreenshotRender::trackPitchKeyInputSize, ScreenshotRender::renderTrackPitchKeyInput },
+        { "editor-grid-default", editorSize, ScreenshotRender::renderGridScreenDefault },
+        { "editor-grid-busy", editorSize, ScreenshotRender::renderGridScreenBusy },
     };
 
     return views;

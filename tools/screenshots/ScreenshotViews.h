@@ -205,4 +205,11 @@ juce::Image renderStepChordPanelEmpty (int scale);
 juce::Image renderKeyPanel (int scale);
 inline const juce::Point<int> stepChordPanelSize { 26, 247 };
 inline const juce::Point<int> keyPanelSize { 1222, 157 };
+
+/** The whole grid screen after it settled, a step playing in every track's
+    first shown block and in the chainer shown: from the default state, and
+    from a busy loaded state (tests/support/BusyGridState.h) with track 3
+    focused and chainer 3 shown (ScreenshotGridScreenViews.cpp). */
+juce::Image renderGridScreenDefault (int scale);
+juce::Image renderGridScreenBusy (int scale);
 } // namespace ScreenshotRender

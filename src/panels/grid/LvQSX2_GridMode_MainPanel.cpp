@@ -1,6 +1,7 @@
 #include "panels/grid/LvQSX2_GridMode_MainPanel.h"
 
 #include "lookandfeel/LvStyleProperties.h"
+#include "model/Qsx2GridModeData.h"
 #include "panels/grid/GridNumberBox.h"
 
 LvQSX2_GridMode_MainPanel::LvQSX2_GridMode_MainPanel (const LvEditorContext& c)
@@ -155,7 +156,9 @@ void LvQSX2_GridMode_MainPanel::refreshAll()
     for (auto& row : trackPanels)
         row->getGridSection().refreshFromSnapshot();
 
-    upperPanel.setAllStepSliderSnapshots (0);
+    // Each track's sliders show the snapshot its row shows: an edit there lands in it.
+    for (int t = 0; t < numTracks; ++t)
+        upperPanel.setStepSliderSnapshot (t, context.gridData.tracks[(size_t) t].snap);
 
     upperPanel.getChainerPanel().refreshAllChainerUnits();
     setFocusedTrack (0);

@@ -43,12 +43,17 @@ void LvQSX2_GridMode_TrackPanel::reloadFromGridData()
     if (track != 0)
         return;
 
+    const auto focusBefore = main->getFocusedTrack();
+
     for (int t = 1; t < LvQSX2_GridMode_MainPanel::numTracks; ++t)
         if (tracks[(size_t) t].snapLink)
             main->getTrackPanel (t).selectSnapshot (snapshot);
 
     // Pressing the linked tracks' buttons focused them; track 1 takes the focus back.
-    main->startTimer (LvQSX2_GridMode_MainPanel::linkFocusTimer, LvQSX2_GridMode_MainPanel::linkFocusDelayMs);
+    // A button that was lit already is no press: an editor opened on a linked
+    // state keeps the stored track's focus, and its "trksel" with it.
+    if (main->getFocusedTrack() != focusBefore)
+        main->startTimer (LvQSX2_GridMode_MainPanel::linkFocusTimer, LvQSX2_GridMode_MainPanel::linkFocusDelayMs);
 }
 
 void LvQSX2_GridMode_TrackPanel::selectSnapshot (int snapshot)

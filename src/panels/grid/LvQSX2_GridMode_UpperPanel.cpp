@@ -157,6 +157,10 @@ void LvQSX2_GridMode_UpperPanel::attachParameters (juce::AudioProcessorValueTree
 
     trackSelector.attach (state);
 
+    // Recolours re-select this track with notification: starting from the
+    // stored track, an editor opened on a state leaves its "trksel" as it was.
+    selectedTrack = juce::jlimit (0, numTracks - 1, trackSelector.getSelectedIndex());
+
     // Until the delayed focus shows the "trksel" track, its step sliders alone
     // are shown, so the eight panels never draw over each other.
     for (int t = 0; t < numTracks; ++t)
@@ -246,12 +250,6 @@ void LvQSX2_GridMode_UpperPanel::showStepPage (int page)
 }
 
 //==============================================================================
-void LvQSX2_GridMode_UpperPanel::setAllStepSliderSnapshots (int snapshot)
-{
-    for (auto& panel : stepSliderPanels)
-        panel->setStepSliderSnapshot (snapshot);
-}
-
 void LvQSX2_GridMode_UpperPanel::setStepSliderSnapshot (int track, int snapshot)
 {
     if (juce::isPositiveAndBelow (track, numTracks))

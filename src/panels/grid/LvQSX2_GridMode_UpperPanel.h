@@ -50,9 +50,6 @@ public:
     /** The set-all box of page 0..5 alone is shown and enabled. */
     void showStepPage (int page);
 
-    /** Every step-slider unit shows snapshot 0..7. */
-    void setAllStepSliderSnapshots (int snapshot);
-
     /** Track 0..7's step-slider units show snapshot 0..7. */
     void setStepSliderSnapshot (int track, int snapshot);
 
