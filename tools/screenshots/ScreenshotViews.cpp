@@ -306,6 +306,8 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         { "step-chord-panel", ScreenshotRender::stepChordPanelSize, ScreenshotRender::renderStepChordPanelNotes },
         { "step-chord-panel-empty", ScreenshotRender::stepChordPanelSize, ScreenshotRender::renderStepChordPanelEmpty },
         { "key-panel", ScreenshotRender::keyPanelSize, ScreenshotRender::renderKeyPanel },
+        { "pitch-multislider", ScreenshotRender::pitchMsliderSize, ScreenshotRender::renderPitchMsliderAbsolute },
+        { "pitch-multislider-relative", ScreenshotRender::pitchMsliderSize, ScreenshotRender::renderPitchMsliderRelative },
     };
 
     return views;

@@ -190,3 +190,12 @@ juce::Image renderKeyPanel (int scale);
 inline const juce::Point<int> stepChordPanelSize { 26, 247 };
 inline const juce::Point<int> keyPanelSize { 1222, 157 };
 } // namespace ScreenshotRender
+
+namespace ScreenshotRender
+{
+/** Track 2's pitch multi-slider alone, in absolute and in relative mode, with
+    two chord steps and one step armed for note entry (ScreenshotPitchMsliderViews.cpp). */
+juce::Image renderPitchMsliderAbsolute (int scale);
+juce::Image renderPitchMsliderRelative (int scale);
+inline const juce::Point<int> pitchMsliderSize { 901, 287 };
+} // namespace ScreenshotRender
