@@ -27,10 +27,7 @@ PitchMslider::PitchMslider (const juce::String&, Qsx2EuclidModeData* records, Sc
         setUpSlider (relSliders[(size_t) i], i, true);
 
     for (auto& panel : chordPanels)
-    {
         addAndMakeVisible (*panel);
-        panel->setTrackColour (trackColour);
-    }
 
     const auto& names = StateTreeNames::get();
 
