@@ -317,6 +317,8 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         { "euclid-pitch-key-input", ScreenshotRender::trackPitchKeyInputSize, ScreenshotRender::renderTrackPitchKeyInput },
         { "editor-grid-default", editorSize, ScreenshotRender::renderGridScreenDefault },
         { "editor-grid-busy", editorSize, ScreenshotRender::renderGridScreenBusy },
+        { "pitch-multislider", ScreenshotRender::pitchMsliderSize, ScreenshotRender::renderPitchMsliderAbsolute },
+        { "pitch-multislider-relative", ScreenshotRender::pitchMsliderSize, ScreenshotRender::renderPitchMsliderRelative },
     };
 
     return views;

@@ -212,4 +212,10 @@ inline const juce::Point<int> keyPanelSize { 1222, 157 };
     focused and chainer 3 shown (ScreenshotGridScreenViews.cpp). */
 juce::Image renderGridScreenDefault (int scale);
 juce::Image renderGridScreenBusy (int scale);
+
+/** Track 2's pitch multi-slider alone, in absolute and in relative mode, with
+    two chord steps and one step armed for note entry (ScreenshotPitchMsliderViews.cpp). */
+juce::Image renderPitchMsliderAbsolute (int scale);
+juce::Image renderPitchMsliderRelative (int scale);
+inline const juce::Point<int> pitchMsliderSize { 901, 287 };
 } // namespace ScreenshotRender

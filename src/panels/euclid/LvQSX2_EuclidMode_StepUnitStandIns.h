@@ -50,8 +50,20 @@ public:
     double getStepCountValue() const noexcept      { return stepCountValue; }
     void setStepCountValue (double value) noexcept { stepCountValue = value; }
 
+    /** The set-all values the pitch multi-slider's initialise takes: the
+        relative one while Relative Mode is on. */
+    double getSetAllValue() const noexcept                 { return setAllValue; }
+    void setSetAllValue (double value) noexcept            { setAllValue = value; }
+    double getRelativeSetAllValue() const noexcept         { return relativeSetAllValue; }
+    void setRelativeSetAllValue (double value) noexcept    { relativeSetAllValue = value; }
+    bool isRelativeMode() const noexcept                   { return relativeMode; }
+    void setRelativeMode (bool relative) noexcept          { relativeMode = relative; }
+
 private:
     double stepCountValue = 8.0;
+    double setAllValue = 60.0;
+    double relativeSetAllValue = 0.0;
+    bool relativeMode = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvQSX2_EuclidMode_PitchUnitPanel)
 };

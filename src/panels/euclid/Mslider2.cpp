@@ -279,13 +279,16 @@ void Mslider2::shiftSteps (int direction, int count)
 void Mslider2::applyTrackColour (juce::Colour c)
 {
     for (auto& bar : bars)
-    {
-        bar.setColour (juce::Slider::backgroundColourId, c.withAlpha ((juce::uint8) 0x0d));
-        bar.setColour (juce::Slider::rotarySliderOutlineColourId, c.withAlpha ((juce::uint8) 0x14));
-        bar.setColour (juce::Slider::trackColourId, c);
-        bar.setColour (juce::Slider::thumbColourId, StepColours::brightened (c, 0.5));
-        bar.setColour (juce::Slider::textBoxTextColourId, StepColours::brightened (c, 0.1));
-    }
+        colourBar (bar, c);
+}
+
+void Mslider2::colourBar (juce::Slider& bar, juce::Colour c)
+{
+    bar.setColour (juce::Slider::backgroundColourId, c.withAlpha ((juce::uint8) 0x0d));
+    bar.setColour (juce::Slider::rotarySliderOutlineColourId, c.withAlpha ((juce::uint8) 0x14));
+    bar.setColour (juce::Slider::trackColourId, c);
+    bar.setColour (juce::Slider::thumbColourId, StepColours::brightened (c, 0.5));
+    bar.setColour (juce::Slider::textBoxTextColourId, StepColours::brightened (c, 0.1));
 }
 
 //==============================================================================

@@ -56,6 +56,9 @@ public:
     /** The bar colours for track colour c. */
     void applyTrackColour (juce::Colour c);
 
+    /** The step-bar colours for track colour c, which the pitch bars share. */
+    static void colourBar (juce::Slider& bar, juce::Colour c);
+
     /** The bar whose rectangle holds the point, or nullptr. */
     SliderForMslider2* sliderAt (juce::Point<int> point);
 
