@@ -1,7 +1,7 @@
 #include "panels/euclid/LvQSX2_EuclidMode_ChordModeEditPanel.h"
 #include "panels/euclid/LvQSX2_EuclidMode_StepChordPanel.h"
 
-#include "editor/widgets/WidgetFixture.h"
+#include "panels/euclid/StepEditFixture.h"
 #include "model/Qsx2EuclidModeData.h"
 #include "model/StateTreeNames.h"
 
@@ -15,7 +15,7 @@ using Notes = std::array<int, 5>;
 
 /** Step chord panels of the pitch editor's size in the open editor, on
     their steps' chord nodes of "maintree". */
-class StepChordPanelTest : public WidgetFixture
+class StepChordPanelTest : public StepEditFixture
 {
 protected:
     using Panel = LvQSX2_EuclidMode_StepChordPanel;
@@ -25,17 +25,7 @@ protected:
         // The chord edit window goes with the editor's pop-ups, before the panels it may call.
         closeEditor();
         panels.clear();
-        WidgetFixture::TearDown();
-    }
-
-    /** "tk<t>_scn<s>" under the track's pitch page. */
-    juce::ValueTree chordNode (int track, int step)
-    {
-        const auto& names = StateTreeNames::get();
-        return processor->mainTree.getChildWithName (names.stepModeNode)
-                                  .getChildWithName (names.euclidTrackNode[(size_t) track])
-                                  .getChildWithName (names.pageNode[StateTreeNames::pitchPage])
-                                  .getChildWithName (names.chordNode[(size_t) track][(size_t) step]);
+        StepEditFixture::TearDown();
     }
 
     Panel& panel (int track, int step, bool withNode = true)
@@ -47,25 +37,6 @@ protected:
             p.setNode (chordNode (track, step));
 
         return p;
-    }
-
-    Notes stored (int track, int step)
-    {
-        Notes n {};
-        const auto node = chordNode (track, step);
-
-        for (int k = 0; k < 5; ++k)
-            n[(size_t) k] = node.getProperty (StateTreeNames::get().chordNote[(size_t) track][(size_t) step][(size_t) k]);
-
-        return n;
-    }
-
-    void store (int track, int step, const Notes& notes)
-    {
-        auto node = chordNode (track, step);
-
-        for (int k = 0; k < 5; ++k)
-            node.setProperty (StateTreeNames::get().chordNote[(size_t) track][(size_t) step][(size_t) k], notes[(size_t) k], nullptr);
     }
 
     static Notes shown (Panel& p)
@@ -112,30 +83,30 @@ TEST_F (StepChordPanelTest, AChosenNoteIsStoredInTheStepsNodeAndRecord)
     // Note 60 in menu 3, picked as the keyboard pop-up picks it.
     p.getNoteMenu (2).setSelectedItemIndex (61, juce::sendNotificationSync);
 
-    EXPECT_EQ (stored (1, 4), (Notes { 0, 0, 61, 0, 0 }));
+    EXPECT_EQ (storedNotes (1, 4), (Notes { 0, 0, 61, 0, 0 }));
     EXPECT_EQ ((int) processor->euclidData.tracks[1].stepChord[4][2], 61);
     EXPECT_EQ (p.getNoteMenu (2).getText(), juce::String ("C3"));
-    EXPECT_EQ (stored (1, 3), (Notes { 0, 0, 0, 0, 0 })) << "other steps untouched";
+    EXPECT_EQ (storedNotes (1, 3), (Notes { 0, 0, 0, 0, 0 })) << "other steps untouched";
 
     p.setChordNote (4, 128);
-    EXPECT_EQ (stored (1, 4), (Notes { 0, 0, 61, 0, 128 }));
+    EXPECT_EQ (storedNotes (1, 4), (Notes { 0, 0, 61, 0, 128 }));
 
     // Nothing selected is stored as -1.
     p.setChordNote (0, 200);
     EXPECT_EQ (p.getNoteMenu (0).getSelectedItemIndex(), -1);
-    EXPECT_EQ (stored (1, 4)[0], -1);
+    EXPECT_EQ (storedNotes (1, 4)[0], -1);
 }
 
 TEST_F (StepChordPanelTest, SetNodeShowsTheStoredNotesWithoutStoringThem)
 {
-    store (3, 9, { 61, 0, 129, -1, 5 });
+    storeNotes (3, 9, { 61, 0, 129, -1, 5 });
     auto& p = panel (3, 9, false);
 
     const auto changes = countTreeChanges ([&] { p.setNode (chordNode (3, 9)); });
 
     EXPECT_EQ (shown (p), (Notes { 61, 0, -1, -1, 5 })) << "indexes outside 0..128 select nothing";
     EXPECT_EQ (changes, 0);
-    EXPECT_EQ (stored (3, 9), (Notes { 61, 0, 129, -1, 5 }));
+    EXPECT_EQ (storedNotes (3, 9), (Notes { 61, 0, 129, -1, 5 }));
 }
 
 TEST_F (StepChordPanelTest, WithoutANodeChangesOnlyShow)
@@ -156,23 +127,23 @@ TEST_F (StepChordPanelTest, CutCopyAndPasteGoThroughTheSharedClipboard)
 {
     EXPECT_EQ (clipboard(), (Notes { -1, -1, -1, -1, -1 }));
 
-    store (2, 0, { 41, 0, 0, 0, 9 });
+    storeNotes (2, 0, { 41, 0, 0, 0, 9 });
     auto& target = panel (2, 0);
 
     // Nothing cut or copied yet since the processor began: paste does nothing.
     target.applyClipboardCommand (Panel::pasteCommand);
-    EXPECT_EQ (stored (2, 0), (Notes { 41, 0, 0, 0, 9 }));
+    EXPECT_EQ (storedNotes (2, 0), (Notes { 41, 0, 0, 0, 9 }));
     EXPECT_EQ (shown (target), (Notes { 41, 0, 0, 0, 9 }));
 
-    store (2, 5, { 61, 65, 68, 0, 0 });
+    storeNotes (2, 5, { 61, 65, 68, 0, 0 });
     auto& source = panel (2, 5);
     source.applyClipboardCommand (Panel::cutCommand);
-    EXPECT_EQ (stored (2, 5), (Notes { 0, 0, 0, 0, 0 }));
+    EXPECT_EQ (storedNotes (2, 5), (Notes { 0, 0, 0, 0, 0 }));
     EXPECT_EQ (shown (source), (Notes { 0, 0, 0, 0, 0 }));
     EXPECT_EQ (clipboard(), (Notes { 61, 65, 68, 0, 0 }));
 
     target.applyClipboardCommand (Panel::pasteCommand);
-    EXPECT_EQ (stored (2, 0), (Notes { 61, 65, 68, 0, 0 }));
+    EXPECT_EQ (storedNotes (2, 0), (Notes { 61, 65, 68, 0, 0 }));
     EXPECT_EQ ((int) processor->euclidData.tracks[2].stepChord[0][4], 0);
 
     // Copy leaves the step as it was; an empty menu copies as no note. Any
@@ -180,23 +151,23 @@ TEST_F (StepChordPanelTest, CutCopyAndPasteGoThroughTheSharedClipboard)
     target.setChordNote (1, 300);
     target.applyClipboardCommand (Panel::copyCommand);
     EXPECT_EQ (clipboard(), (Notes { 61, 0, 68, 0, 0 }));
-    EXPECT_EQ (stored (2, 0), (Notes { 61, -1, 68, 0, 0 }));
+    EXPECT_EQ (storedNotes (2, 0), (Notes { 61, -1, 68, 0, 0 }));
 
     auto& other = panel (6, 31);
     other.applyClipboardCommand (Panel::pasteCommand);
-    EXPECT_EQ (stored (6, 31), (Notes { 61, 0, 68, 0, 0 }));
+    EXPECT_EQ (storedNotes (6, 31), (Notes { 61, 0, 68, 0, 0 }));
 
     for (const int unknown : { 0, 4, -1 })
     {
         other.applyClipboardCommand (unknown);
-        EXPECT_EQ (stored (6, 31), (Notes { 61, 0, 68, 0, 0 })) << unknown;
+        EXPECT_EQ (storedNotes (6, 31), (Notes { 61, 0, 68, 0, 0 })) << unknown;
     }
 
     // Outside an editor there is no clipboard.
     Panel alone (&processor->euclidData, 6, 31);
     alone.setNode (chordNode (6, 31));
     alone.applyClipboardCommand (Panel::cutCommand);
-    EXPECT_EQ (stored (6, 31), (Notes { 61, 0, 68, 0, 0 }));
+    EXPECT_EQ (storedNotes (6, 31), (Notes { 61, 0, 68, 0, 0 }));
 }
 
 TEST_F (StepChordPanelTest, StacksTheMenusFifthOnTopWithEditBelow)
@@ -239,7 +210,7 @@ TEST_F (StepChordPanelTest, EditOpensTheChordWindowOnThisStep)
     auto& p = panel (4, 6);
     p.setTrackColour (colour);
     EXPECT_EQ (p.getNoteMenu (3).getKeyColour(), colour);
-    store (4, 6, { 61, 65, 0, 0, 0 });
+    storeNotes (4, 6, { 61, 65, 0, 0, 0 });
     p.setNode (chordNode (4, 6));
 
     p.getEditButton().triggerClick();
@@ -263,7 +234,7 @@ TEST_F (StepChordPanelTest, EditOpensTheChordWindowOnThisStep)
 
     // A note chosen in the window is this step's at once.
     window->writeSlot (2, 68, juce::sendNotification);
-    EXPECT_TRUE (MessagePump::until ([&] { return stored (4, 6)[2] == 68; }, 2000));
+    EXPECT_TRUE (MessagePump::until ([&] { return storedNotes (4, 6)[2] == 68; }, 2000));
     EXPECT_EQ (p.getNoteMenu (2).getSelectedItemIndex(), 68);
 
     // The window's owner is this panel: closing it ends any chord capture.

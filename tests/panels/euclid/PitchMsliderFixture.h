@@ -11,7 +11,7 @@
 class PitchMsliderFixture : public StepEditFixture
 {
 protected:
-    using Notes = std::array<int, 5>;
+    using Notes = ChordNotes;
 
     void TearDown() override
     {
@@ -42,30 +42,6 @@ protected:
     static juce::String pcsv (int track, int step)   { return "tk" + juce::String (track + 1) + "_pcsv" + juce::String (step + 1); }
     static juce::String ssv (int track, int step)    { return "tk" + juce::String (track + 1) + "_ssv" + juce::String (step + 1); }
     static juce::String scm (int track, int step)    { return "tk" + juce::String (track + 1) + "_scm" + juce::String (step + 1); }
-
-    juce::ValueTree chordNode (int track, int step)
-    {
-        return pitchNode (track).getChildWithName (StateTreeNames::get().chordNode[(size_t) track][(size_t) step]);
-    }
-
-    Notes storedNotes (int track, int step)
-    {
-        Notes n {};
-        const auto node = chordNode (track, step);
-
-        for (int k = 0; k < 5; ++k)
-            n[(size_t) k] = node.getProperty (StateTreeNames::get().chordNote[(size_t) track][(size_t) step][(size_t) k]);
-
-        return n;
-    }
-
-    void storeNotes (int track, int step, const Notes& notes)
-    {
-        auto node = chordNode (track, step);
-
-        for (int k = 0; k < 5; ++k)
-            node.setProperty (StateTreeNames::get().chordNote[(size_t) track][(size_t) step][(size_t) k], notes[(size_t) k], nullptr);
-    }
 
     static Notes shownNotes (PitchMslider& p, int step)
     {

@@ -4,6 +4,7 @@
 #include "model/StateTreeNames.h"
 #include "panels/euclid/Mslider2.h"
 
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -56,6 +57,35 @@ protected:
 
     /** x of bar 0..31's centre. */
     static int barX (Mslider2& slider, int bar)   { return slider.getBarRects()[bar].getCentreX(); }
+
+    using ChordNotes = std::array<int, 5>;
+
+    /** "tk<t>_scn<s>" under the track's pitch page. */
+    juce::ValueTree chordNode (int track, int step)
+    {
+        return pageNode (track, StateTreeNames::pitchPage)
+                   .getChildWithName (StateTreeNames::get().chordNode[(size_t) track][(size_t) step]);
+    }
+
+    /** The five chord-note properties of a step's chord node. */
+    ChordNotes storedNotes (int track, int step)
+    {
+        ChordNotes n {};
+        const auto node = chordNode (track, step);
+
+        for (int k = 0; k < 5; ++k)
+            n[(size_t) k] = node.getProperty (StateTreeNames::get().chordNote[(size_t) track][(size_t) step][(size_t) k]);
+
+        return n;
+    }
+
+    void storeNotes (int track, int step, const ChordNotes& notes)
+    {
+        auto node = chordNode (track, step);
+
+        for (int k = 0; k < 5; ++k)
+            node.setProperty (StateTreeNames::get().chordNote[(size_t) track][(size_t) step][(size_t) k], notes[(size_t) k], nullptr);
+    }
 
     /** Counts the property changes of a tree and everything under it. */
     struct TreeChangeCounter : juce::ValueTree::Listener
