@@ -315,6 +315,11 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         ScreenshotRender::circleDisplayView (2, false),
         ScreenshotRender::circleDisplayView (2, true),
         { "euclid-pitch-key-input", ScreenshotRender::trackPitchKeyInputSize, ScreenshotRender::renderTrackPitchKeyInput },
+        ScreenshotRender::euclidUpperPanelView (0, false),
+        ScreenshotRender::euclidUpperPanelView (1, false),
+        ScreenshotRender::euclidUpperPanelView (2, false),
+        ScreenshotRender::euclidUpperPanelView (0, true),
+        ScreenshotRender::euclidUpperPanelView (2, true),
     };
 
     return views;
