@@ -138,3 +138,11 @@ juce::Image renderTrackPitchKeyInput (int scale)
     return image;
 }
 } // namespace ScreenshotRender
+
+namespace ScreenshotRender
+{
+void setUpEuclidTracks (Lvqsx2AudioProcessorEditor& editor, bool playing)
+{
+    setUpTracks (editor, playing);
+}
+} // namespace ScreenshotRender

@@ -319,6 +319,11 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         { "editor-grid-busy", editorSize, ScreenshotRender::renderGridScreenBusy },
         { "pitch-multislider", ScreenshotRender::pitchMsliderSize, ScreenshotRender::renderPitchMsliderAbsolute },
         { "pitch-multislider-relative", ScreenshotRender::pitchMsliderSize, ScreenshotRender::renderPitchMsliderRelative },
+        ScreenshotRender::euclidUpperPanelView (0, false),
+        ScreenshotRender::euclidUpperPanelView (1, false),
+        ScreenshotRender::euclidUpperPanelView (2, false),
+        ScreenshotRender::euclidUpperPanelView (0, true),
+        ScreenshotRender::euclidUpperPanelView (2, true),
     };
 
     return views;

@@ -188,6 +188,11 @@ inline const juce::Point<int> circleDisplaySize { 539, 539 };
 inline const juce::Point<int> circleDisplayWideSize { 1163, 204 };
 inline const juce::Point<int> trackPitchKeyInputSize { 630, 157 };
 
+/** The tracks the circle display views show: patterns in every track but
+    track 7 (off), track 6 muted; playing adds track 3 soloed, a step lit in
+    each track and its notes (ScreenshotCircleDisplayViews.cpp). */
+void setUpEuclidTracks (Lvqsx2AudioProcessorEditor& editor, bool playing);
+
 /** The Euclidean control panel alone at its size in the Euclidean view, with
     triplet clock, swing, humanize and a reset count set and a switch of each
     row off, until the Euclidean main panel holds it; the reset-count window
@@ -218,4 +223,10 @@ juce::Image renderGridScreenBusy (int scale);
 juce::Image renderPitchMsliderAbsolute (int scale);
 juce::Image renderPitchMsliderRelative (int scale);
 inline const juce::Point<int> pitchMsliderSize { 901, 287 };
+
+/** The Euclidean upper panel alone, the circle display's tracks set up,
+    in view 0..2, the track order reversed or not, until the Euclidean main
+    panel holds it (ScreenshotEuclidUpperPanelViews.cpp). */
+ScreenshotView euclidUpperPanelView (int view, bool reversed);
+inline const juce::Point<int> euclidUpperPanelSize { 1167, 543 };
 } // namespace ScreenshotRender

@@ -1,6 +1,7 @@
 #include "panels/euclid/LvQSX2_EuclidMode_MainPanel.h"
 
 #include "panels/euclid/LvQSX2_EuclidMode_TrackPanel.h"
+#include "panels/euclid/LvQSX2_EuclidMode_UpperPanel.h"
 
 LvQSX2_EuclidMode_MainPanel::LvQSX2_EuclidMode_MainPanel (const LvEditorContext& context)
     : LvPlaceholderPanel ("LvQSX2_EuclidMode_MainPanel"),
@@ -141,12 +142,18 @@ void LvQSX2_EuclidMode_MainPanel::setDisplayMode (int mode)
     viewMode = mode;
     viewModeButtons[(size_t) mode].setToggleState (true, juce::dontSendNotification);
     record ("setDisplayMode " + juce::String (mode));
+
+    if (auto* upper = findUpperPanel())
+        upper->setDisplayMode (mode);
 }
 
 LvQSX2_EuclidMode_TrackPanel* LvQSX2_EuclidMode_MainPanel::trackUnit (int track) const
 {
     if (! juce::isPositiveAndBelow (track, (int) trackUnits.size()))
         return nullptr;
+
+    if (auto* upper = findUpperPanel())
+        return upper->trackUnit (track);
 
     return dynamic_cast<LvQSX2_EuclidMode_TrackPanel*> (trackUnits[(size_t) track].getComponent());
 }
@@ -155,4 +162,13 @@ void LvQSX2_EuclidMode_MainPanel::setTrackUnit (int track, LvQSX2_EuclidMode_Tra
 {
     if (juce::isPositiveAndBelow (track, (int) trackUnits.size()))
         trackUnits[(size_t) track] = unit;
+}
+
+LvQSX2_EuclidMode_UpperPanel* LvQSX2_EuclidMode_MainPanel::findUpperPanel() const
+{
+    for (auto* child : getChildren())
+        if (auto* upper = dynamic_cast<LvQSX2_EuclidMode_UpperPanel*> (child))
+            return upper;
+
+    return nullptr;
 }

@@ -9,6 +9,7 @@
 #include <array>
 
 class LvQSX2_EuclidMode_TrackPanel;
+class LvQSX2_EuclidMode_UpperPanel;
 
 /* Stand-ins for the Euclidean view: the component IDs the main panel posts
    to and the operations it calls, each logged into the Euclidean main
@@ -61,7 +62,8 @@ public:
     void setDisplayMode (int mode);
 
     /** The unit of track 0..7 that the pitch key input sets the pitch of, or
-        nullptr. The stand-in holds none of its own: setTrackUnit lends one. */
+        nullptr: the unit of an upper panel placed in the stand-in, else one
+        lent by setTrackUnit. The view also goes on to that upper panel. */
     LvQSX2_EuclidMode_TrackPanel* trackUnit (int track) const;
     void setTrackUnit (int track, LvQSX2_EuclidMode_TrackPanel* unit);
 
@@ -73,6 +75,9 @@ private:
 
     /** The scale panel and the octave and transpose panel at the right of the bottom area. */
     void layOutScaleColumn();
+
+    /** An upper panel among the children, or nullptr: the stand-in builds none itself. */
+    LvQSX2_EuclidMode_UpperPanel* findUpperPanel() const;
 
     juce::SharedResourcePointer<LvCLAF_DispModeButton> viewModeLook;
     LvPlaceholderPanel basePanel;
