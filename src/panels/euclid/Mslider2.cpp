@@ -194,15 +194,15 @@ void Mslider2::setAllSteps (double v)
     startWriteTimer (allWriteTimer, 30);
 }
 
-void Mslider2::seedOnce()
+void Mslider2::seedOnce (const LvQsx2_GuiBase& owner, juce::Random& generator, bool& seeded)
 {
-    if (randomSeeded)
+    if (seeded)
         return;
 
-    randomSeeded = true;
+    seeded = true;
 
-    if (const auto* context = getContext(); context != nullptr && context->paramBase.randomSeedSource)
-        context->paramBase.reseed (random);
+    if (const auto* context = owner.getContext(); context != nullptr && context->paramBase.randomSeedSource)
+        context->paramBase.reseed (generator);
 }
 
 void Mslider2::randomiseSteps (int clickType, int count, double range)
@@ -215,7 +215,7 @@ void Mslider2::randomiseSteps (int clickType, int count, double range)
     }
     else
     {
-        seedOnce();
+        seedOnce (*this, random, randomSeeded);
         const auto c = maximum - 1.0;
 
         for (int i = 0; i < juce::jlimit (0, numBars, count); ++i)

@@ -59,6 +59,10 @@ public:
     /** The step-bar colours for track colour c, which the pitch bars share. */
     static void colourBar (juce::Slider& bar, juce::Colour c);
 
+    /** Seeds a step generator from the processor's test seed source the first
+        time it is used, when a test set one; `seeded` remembers the first use. */
+    static void seedOnce (const LvQsx2_GuiBase& owner, juce::Random& generator, bool& seeded);
+
     /** The bar whose rectangle holds the point, or nullptr. */
     SliderForMslider2* sliderAt (juce::Point<int> point);
 
@@ -91,7 +95,6 @@ private:
     void releaseHovered (const juce::MouseEvent& e);
     void touched (SliderForMslider2& bar);
     void writeLastStep();
-    void seedOnce();
     void startWriteTimer (int timerId, int delayMs);
 
     juce::SharedResourcePointer<LvCLAF_MSlider2> barLook;

@@ -125,7 +125,6 @@ private:
     void setUpButton (juce::TextButton& button, const juce::String& tooltip);
     void colourButton (juce::TextButton& button, juce::Colour c);
     void forgetHiddenHovered();
-    void seedOnce();
     void startTimerWithDeadline (int timerId, int delayMs);
 
     juce::SharedResourcePointer<LvCLAF_MSlider2> sliderLook;

@@ -63,17 +63,6 @@ void PitchMslider::setAllSteps (double v)
     startTimerWithDeadline (allWriteTimer, 30);
 }
 
-void PitchMslider::seedOnce()
-{
-    if (randomSeeded)
-        return;
-
-    randomSeeded = true;
-
-    if (const auto* context = getContext(); context != nullptr && context->paramBase.randomSeedSource)
-        context->paramBase.reseed (random);
-}
-
 void PitchMslider::randomiseSteps (int clickType, int count, double range)
 {
     auto& set = currentSet();
@@ -90,7 +79,7 @@ void PitchMslider::randomiseSteps (int clickType, int count, double range)
     }
     else
     {
-        seedOnce();
+        Mslider2::seedOnce (*this, random, randomSeeded);
         const auto R = relativeMode ? 120.0 : 127.0;
 
         for (int i = 0; i < juce::jmin (count, numBars); ++i)
