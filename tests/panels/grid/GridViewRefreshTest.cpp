@@ -61,10 +61,17 @@ protected:
             return pending;
         };
 
-        ASSERT_TRUE (MessagePump::until ([&] { return ! busy(); }));
-        MessagePump::drain();
-        MessagePump::drain();
-        ASSERT_FALSE (busy());
+        // A message served by the drains may start one more timer (a reload
+        // that moved the focus): the view is quiet once the drains leave it so.
+        ASSERT_TRUE (MessagePump::until ([&]
+        {
+            if (busy())
+                return false;
+
+            MessagePump::drain();
+            MessagePump::drain();
+            return ! busy();
+        }));
     }
 
     /** The saved state as a host would store it now. */
