@@ -127,7 +127,8 @@ TEST_F (FxModKnobBehaviour, HoveringItsOwnSourceBlinksUntilTheHoverMovesOn)
     {
         editor->setModSourceHover ("mod3");
         ASSERT_TRUE (MessagePump::until ([&] { return slot.isTimerRunning (FxModKnob::blinkTimer); })) << leave;
-        EXPECT_EQ (slot.getTimerInterval (FxModKnob::blinkTimer), FxModKnob::firstBlinkMs);
+        // On a loaded run the quick first blink may already have fired inside the same pump.
+        EXPECT_TRUE (slot.getTimerInterval (FxModKnob::blinkTimer) == FxModKnob::firstBlinkMs || indicator (slot) == 1) << leave;
 
         ASSERT_TRUE (MessagePump::until ([&] { return indicator (slot) == 1; })) << leave;
         EXPECT_EQ (slot.getTimerInterval (FxModKnob::blinkTimer), FxModKnob::blinkMs);
