@@ -106,3 +106,42 @@ TEST_F (StepModeEditor, OpensSwitchesClosesAndReplacesTheEditor)
     EXPECT_TRUE (fifth->getParamUnit (3).getStepModeButton().getToggleState());
     EXPECT_EQ (fifth->getParamUnit (2).getComponentID(), "tk5_gsmepanel");
 }
+
+TEST_F (StepModeEditor, AfterAStateLoadCommand2000PutsEveryPageOnTheNewNode)
+{
+    auto container = makeContainer();
+    container->showTrackPage (allOn, 0, 2);
+    auto& gate = container->getEditor()->getParamUnit (2);
+    auto& pitch = container->getEditor()->getPitchUnit();
+
+    auto oldGate = pageNode (0, 2);
+    auto oldPitch = pageNode (0, 0);
+    oldGate.setProperty ("tk1_gsv1", 77.0, nullptr);
+    oldPitch.setProperty ("tk1_pcsv1", 70.0, nullptr);
+    juce::MemoryBlock state;
+    processor->getStateInformation (state);
+    oldGate.setProperty ("tk1_gsv1", 10.0, nullptr);
+    oldPitch.setProperty ("tk1_pcsv1", 40.0, nullptr);
+
+    processor->setStateInformation (state.getData(), (int) state.getSize());
+    ASSERT_TRUE (MessagePump::until ([&] { return pageNode (0, 2) != oldGate; }));
+
+    container->handleCommandMessage (2000);
+    ASSERT_TRUE (MessagePump::until ([&] { return gate.getMultiSlider().getBar (0).getValue() == 77.0
+                                                  && pitch.getMultiSlider().getAbsSlider (0).getValue() == 70.0; }));
+    EXPECT_EQ (gate.getPageNode(), pageNode (0, 2));
+
+    // An edit reaches the live node and the saved state, never the detached one.
+    gate.getSetAllSlider().setValue (33.0, juce::sendNotificationSync);
+    ASSERT_TRUE (MessagePump::until ([&] { return stored (0, 2, 5) == 33.0; }));
+    ASSERT_TRUE (MessagePump::until ([&] { return (double) pageNode (0, 2).getProperty ("sa") == 33.0; }));
+    EXPECT_NE ((double) oldGate.getProperty ("sa"), 33.0);
+    EXPECT_NE ((double) oldGate.getProperty ("tk1_gsv6"), 33.0);
+    EXPECT_EQ ((double) oldGate.getProperty ("tk1_gsv1"), 10.0);
+
+    juce::MemoryBlock after;
+    processor->getStateInformation (after);
+    const auto xml = juce::AudioProcessor::getXmlFromBinary (after.getData(), (int) after.getSize());
+    ASSERT_NE (xml, nullptr);
+    EXPECT_TRUE (xml->toString().contains ("tk1_gsv6=\"33"));
+}
