@@ -59,13 +59,7 @@ LvQSX2_EuclidMode_ParamUnitPanel::LvQSX2_EuclidMode_ParamUnitPanel (const juce::
     stepCountSlider.setRange (2.0, 32.0);
 
     if (pageNode.isValid())
-    {
-        stepCountSlider.setValue (readOr (pageNode, names.pageShiftRange, 32.0), juce::dontSendNotification);
-        stepCountSlider.onValueChange = [this]
-        {
-            pageNode.setProperty (StateTreeNames::get().pageShiftRange, stepCountSlider.getValue(), nullptr);
-        };
-    }
+        bindStoredSetting (stepCountSlider, pageNode, names.pageShiftRange, 32.0);
 
     setAllSlider.setRange (0.0, pageIndex == 1 ? 127.0 : 100.0, 1.0);
     setAllSlider.setDoubleClickReturnValue (true, defaultValue);
@@ -75,13 +69,7 @@ LvQSX2_EuclidMode_ParamUnitPanel::LvQSX2_EuclidMode_ParamUnitPanel (const juce::
     rangeSlider.textFromValueFunction = percentText;
 
     if (pageNode.isValid())
-    {
-        rangeSlider.setValue (readOr (pageNode, names.pageRandomRange, 1.0), juce::dontSendNotification);
-        rangeSlider.onValueChange = [this]
-        {
-            pageNode.setProperty (StateTreeNames::get().pageRandomRange, rangeSlider.getValue(), nullptr);
-        };
-    }
+        bindStoredSetting (rangeSlider, pageNode, names.pageRandomRange, 1.0);
 
     rangeSlider.repaint();
 

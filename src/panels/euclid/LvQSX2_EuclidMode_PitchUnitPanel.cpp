@@ -71,13 +71,7 @@ LvQSX2_EuclidMode_PitchUnitPanel::LvQSX2_EuclidMode_PitchUnitPanel (const juce::
     stepCountSlider.setRange (2.0, 32.0);
 
     if (pageNode.isValid())
-    {
-        stepCountSlider.setValue (readOr (pageNode, names.pageShiftRange, 8.0), juce::dontSendNotification);
-        stepCountSlider.onValueChange = [this]
-        {
-            pageNode.setProperty (StateTreeNames::get().pageShiftRange, stepCountSlider.getValue(), nullptr);
-        };
-    }
+        bindStoredSetting (stepCountSlider, pageNode, names.pageShiftRange, 8.0);
 
     setAllSlider.textFromValueFunction = [this] (double v)
     {
@@ -101,13 +95,7 @@ LvQSX2_EuclidMode_PitchUnitPanel::LvQSX2_EuclidMode_PitchUnitPanel (const juce::
     rangeSlider.textFromValueFunction = percentText;
 
     if (pageNode.isValid())
-    {
-        rangeSlider.setValue (readOr (pageNode, names.pageRandomRange, 1.0), juce::dontSendNotification);
-        rangeSlider.onValueChange = [this]
-        {
-            pageNode.setProperty (StateTreeNames::get().pageRandomRange, rangeSlider.getValue(), nullptr);
-        };
-    }
+        bindStoredSetting (rangeSlider, pageNode, names.pageRandomRange, 1.0);
 
     setupRandomButton (*this, randomButton, *rcLook, "R",
                        "Left click = randomize the step values, Right click = initialize to the pre-defined value in SetAll",

@@ -128,6 +128,16 @@ juce::ValueTree findPageNode (const juce::ValueTree& stateTree, int trackIndex, 
     return node;
 }
 
+void bindStoredSetting (juce::Slider& slider, const juce::ValueTree& node, const juce::Identifier& id, double fallback)
+{
+    slider.setValue (readOr (node, id, fallback), juce::dontSendNotification);
+    slider.onValueChange = [&slider, &node, id]
+    {
+        auto target = node;
+        target.setProperty (id, slider.getValue(), nullptr);
+    };
+}
+
 double readOr (const juce::ValueTree& node, const juce::Identifier& id, double fallback)
 {
     return node.hasProperty (id) ? (double) node.getProperty (id) : fallback;

@@ -40,6 +40,11 @@ void handStepModeToTrackUnit (juce::Component& unit, int trackIndex, int page, b
 /** "maintree"/"smt"/"tk<N>st"/<code>"te", or an invalid tree when a step is missing. */
 juce::ValueTree findPageNode (const juce::ValueTree& stateTree, int trackIndex, int page);
 
+/** Shows property `id` of `node` (or `fallback`) on the slider without
+    notification and stores every change of the slider there, without undo.
+    The node is read at each change, so a node re-found later is written. */
+void bindStoredSetting (juce::Slider& slider, const juce::ValueTree& node, const juce::Identifier& id, double fallback);
+
 /** Reads a double property, or `fallback` when the node lacks it. */
 double readOr (const juce::ValueTree& node, const juce::Identifier& id, double fallback);
 
