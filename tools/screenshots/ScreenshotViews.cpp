@@ -324,6 +324,12 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         ScreenshotRender::euclidUpperPanelView (2, false),
         ScreenshotRender::euclidUpperPanelView (0, true),
         ScreenshotRender::euclidUpperPanelView (2, true),
+        ScreenshotRender::stepModeEditorView (0, true),
+        ScreenshotRender::stepModeEditorView (1, true),
+        ScreenshotRender::stepModeEditorView (2, true),
+        ScreenshotRender::stepModeEditorView (3, true),
+        ScreenshotRender::stepModeEditorView (0, false),
+        ScreenshotRender::stepModeEditorView (2, false),
     };
 
     return views;

@@ -229,4 +229,9 @@ inline const juce::Point<int> pitchMsliderSize { 901, 287 };
     panel holds it (ScreenshotEuclidUpperPanelViews.cpp). */
 ScreenshotView euclidUpperPanelView (int view, bool reversed);
 inline const juce::Point<int> euclidUpperPanelSize { 1167, 543 };
+
+/** Track 3's step-mode editor in its container on page 0..3, its step mode
+    on or off, until the Euclidean main panel shows it (ScreenshotStepModeEditorViews.cpp). */
+ScreenshotView stepModeEditorView (int page, bool stepModeOn);
+inline const juce::Point<int> stepModeEditorSize { 997, 213 };
 } // namespace ScreenshotRender

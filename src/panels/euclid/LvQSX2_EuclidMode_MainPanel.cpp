@@ -172,3 +172,8 @@ LvQSX2_EuclidMode_UpperPanel* LvQSX2_EuclidMode_MainPanel::findUpperPanel() cons
 
     return nullptr;
 }
+
+void LvQSX2_EuclidMode_MainPanel::closeStepModeEditPanel()
+{
+    record ("closeStepModeEditPanel");
+}

@@ -67,6 +67,10 @@ public:
     LvQSX2_EuclidMode_TrackPanel* trackUnit (int track) const;
     void setTrackUnit (int track, LvQSX2_EuclidMode_TrackPanel* unit);
 
+    /** Hides the step-mode editor; the stand-in holds none and logs
+        "closeStepModeEditPanel". */
+    void closeStepModeEditPanel();
+
     LvQSX2_EuclidMode_ScalePanel& getScalePanel() noexcept    { return scalePanel; }
     LvQSX2_EuclidMode_OctTpPanel& getOctTpPanel() noexcept    { return octTpPanel; }
 

@@ -3,7 +3,7 @@
 #include "editor/LvEditorContext.h"
 #include "lookandfeel/LvStyleProperties.h"
 #include "model/StateTreeNames.h"
-#include "panels/euclid/LvQSX2_EuclidMode_StepUnitStandIns.h"
+#include "panels/euclid/LvQSX2_EuclidMode_ParamUnitPanel.h"
 #include "panels/euclid/StepColours.h"
 #include "plugin/LvParamBase.h"
 

@@ -6,7 +6,8 @@
 #include "editor/LvEditorContext.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "model/StateTreeNames.h"
-#include "panels/euclid/LvQSX2_EuclidMode_StepUnitStandIns.h"
+#include "panels/euclid/LvQSX2_EuclidMode_PitchUnitPanel.h"
+#include "panels/euclid/Mslider2.h"
 #include "panels/midi/LvKeyPanel.h"
 #include "plugin/LvParamBase.h"
 

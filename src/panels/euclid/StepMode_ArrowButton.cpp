@@ -1,7 +1,8 @@
 #include "panels/euclid/StepMode_ArrowButton.h"
 
 #include "lookandfeel/LvStyleProperties.h"
-#include "panels/euclid/LvQSX2_EuclidMode_StepUnitStandIns.h"
+#include "panels/euclid/LvQSX2_EuclidMode_ParamUnitPanel.h"
+#include "panels/euclid/LvQSX2_EuclidMode_PitchUnitPanel.h"
 #include "panels/euclid/StepColours.h"
 
 StepMode_ArrowButton::StepMode_ArrowButton (int trackIndex, bool pitchUnit)

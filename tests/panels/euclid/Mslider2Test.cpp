@@ -1,6 +1,6 @@
 #include "panels/euclid/StepEditFixture.h"
 
-#include "panels/euclid/LvQSX2_EuclidMode_StepUnitStandIns.h"
+#include "panels/euclid/LvQSX2_EuclidMode_ParamUnitPanel.h"
 #include "plugin/PluginProcessor.h"
 
 using StepMultiSlider = StepEditFixture;
@@ -221,7 +221,7 @@ TEST_F (StepMultiSlider, BulkOperations)
 
 TEST_F (StepMultiSlider, InitialiseTakesTheEnclosingUnitsSetAllValue)
 {
-    LvQSX2_EuclidMode_ParamUnitPanel unit ("Gate", 0);
+    LvQSX2_EuclidMode_ParamUnitPanel unit ("Gate", true, processor->mainTree, processor->euclidData, 0);
     inEditor (unit, { 100, 100, 907, 238 });
     auto& slider = unit.getMultiSlider();
     slider.setStepTree (pageNode (0, gate));

@@ -1,6 +1,6 @@
 #include "panels/euclid/PitchMsliderFixture.h"
 
-#include "panels/euclid/LvQSX2_EuclidMode_StepUnitStandIns.h"
+#include "panels/euclid/LvQSX2_EuclidMode_PitchUnitPanel.h"
 #include "support/MessagePump.h"
 
 using PitchMultiSlider = PitchMsliderFixture;
@@ -243,7 +243,8 @@ TEST_F (PitchMultiSlider, BulkOperations)
 
 TEST_F (PitchMultiSlider, InitialiseTakesTheUnitsSetAllValueOfItsMode)
 {
-    LvQSX2_EuclidMode_PitchUnitPanel unit (0);
+    LvQSX2_EuclidMode_PitchUnitPanel unit ("Pitch", true, processor->mainTree, processor->euclidData,
+                                          processor->scaleData, 0);
     inEditor (unit, { 0, 0, 901, 287 });
     auto p = std::make_unique<PitchMslider> ("Pitch", &processor->euclidData, processor->scaleData, 0);
     unit.addAndMakeVisible (*p);

@@ -1,6 +1,7 @@
 #include "panels/euclid/StepEditFixture.h"
 
-#include "panels/euclid/LvQSX2_EuclidMode_StepUnitStandIns.h"
+#include "panels/euclid/LvQSX2_EuclidMode_ParamUnitPanel.h"
+#include "panels/euclid/LvQSX2_EuclidMode_PitchUnitPanel.h"
 #include "panels/euclid/StepMode_ArrowButton.h"
 #include "support/PeerMouse.h"
 
@@ -51,7 +52,7 @@ TEST_F (StepArrows, FourJoinedButtonsLaidOutAndColouredByTheTrack)
 
 TEST_F (StepArrows, AClickShiftsTheEnclosingUnitsPage)
 {
-    LvQSX2_EuclidMode_ParamUnitPanel unit ("Gate", 0);
+    LvQSX2_EuclidMode_ParamUnitPanel unit ("Gate", true, processor->mainTree, processor->euclidData, 0);
     inEditor (unit, { 100, 100, 907, 238 });
     unit.getMultiSlider().setStepTree (pageNode (0, 2));
     StepMode_ArrowButton arrows (0, false);
@@ -82,14 +83,21 @@ TEST_F (StepArrows, AClickShiftsTheEnclosingUnitsPage)
     ASSERT_TRUE (MessagePump::until ([&] { return stored (0, 2, 0) == slider.getBar (0).getValue(); }));
 
     // The pitch row reaches the pitch unit with its step count.
-    LvQSX2_EuclidMode_PitchUnitPanel pitchUnit (0);
-    inEditor (pitchUnit, { 100, 400, 300, 100 });
+    LvQSX2_EuclidMode_PitchUnitPanel pitchUnit ("Pitch", true, processor->mainTree, processor->euclidData,
+                                                 processor->scaleData, 0);
+    inEditor (pitchUnit, { 100, 400, 1000, 300 });
     StepMode_ArrowButton pitchArrows (0, true);
     pitchUnit.addAndMakeVisible (pitchArrows);
     pitchUnit.setStepCountValue (7.9);
+
+    for (int i = 0; i < 32; ++i)
+        pitchUnit.getMultiSlider().getAbsSlider (i).setValue (50.0, juce::dontSendNotification);
+
     pitchArrows.arrowClicked (3);
     pitchArrows.arrowClicked (4);
-    EXPECT_EQ (pitchUnit.getCallLog(), juce::StringArray ("shiftSteps 3 7"));
+
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ (pitchUnit.getMultiSlider().getAbsSlider (i).getValue(), i < 7 ? 49.0 : 50.0) << i;
 
     // A pitch row in a parameter unit, or a row outside any unit, changes nothing.
     unit.addAndMakeVisible (pitchArrows);
