@@ -18,12 +18,25 @@ namespace
 // Track 2: the blue that the Parts' colour examples use.
 constexpr int shownTrack = 1;
 
-/** A panel made by make, in the editor's main panel at its size, with the
-    editor on the desktop (the strips poll only while showing); the picture is
-    of the panel alone on the dark panel background. */
+/** The 32 pitch cells over a strip of the width: as the multi-slider lays out its bars. */
+juce::Array<juce::Rectangle<int>> stepCells (int width, int height)
+{
+    const auto bw = (int) ((1.0f / 32.0f) * (float) width);
+    const auto off = (int) (0.5f * (float) (width - 32 * bw));
+    juce::Array<juce::Rectangle<int>> cells;
+
+    for (int j = 0; j < 32; ++j)
+        cells.add ({ off + 1 + j * bw, 0, juce::jmax (bw - 2, 0), height });
+
+    return cells;
+}
+} // namespace
+
+namespace ScreenshotRender
+{
 juce::Image renderStepPiece (int scale, juce::Point<int> size,
                              const std::function<std::unique_ptr<juce::Component> (Lvqsx2AudioProcessorEditor&)>& make,
-                             const std::function<void (juce::Component&)>& beforePicture = {})
+                             const std::function<void (juce::Component&)>& beforePicture)
 {
     juce::Image image;
 
@@ -53,22 +66,6 @@ juce::Image renderStepPiece (int scale, juce::Point<int> size,
     return image;
 }
 
-/** The 32 pitch cells over a strip of the width: as the multi-slider lays out its bars. */
-juce::Array<juce::Rectangle<int>> stepCells (int width, int height)
-{
-    const auto bw = (int) ((1.0f / 32.0f) * (float) width);
-    const auto off = (int) (0.5f * (float) (width - 32 * bw));
-    juce::Array<juce::Rectangle<int>> cells;
-
-    for (int j = 0; j < 32; ++j)
-        cells.add ({ off + 1 + j * bw, 0, juce::jmax (bw - 2, 0), height });
-
-    return cells;
-}
-} // namespace
-
-namespace ScreenshotRender
-{
 juce::Image renderStepVelocityMultiSlider (int scale)
 {
     return renderStepPiece (scale, stepMultiSliderSize, [] (Lvqsx2AudioProcessorEditor& editor)

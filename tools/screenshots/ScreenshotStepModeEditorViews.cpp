@@ -14,26 +14,39 @@ namespace
         page's step mode on or off. */
     juce::Image renderStepModeEditor (int scale, int page, bool stepModeOn)
     {
-        juce::Image image;
+        return ScreenshotRender::renderStepPiece (scale, ScreenshotRender::stepModeEditorSize,
+            [&] (Lvqsx2AudioProcessorEditor& editor) -> std::unique_ptr<juce::Component>
+            {
+                auto& processor = editor.getContext().processor;
 
-        ScreenshotRender::renderEditorWith (1, [&] (Lvqsx2AudioProcessorEditor& editor) -> std::unique_ptr<juce::Component>
-        {
-            auto& processor = editor.getContext().processor;
-            auto container = std::make_unique<LvQSX2_EuclidMode_BottomStepModeEditPanel> (
-                editor.getContext().getMainTree(), processor.euclidData, processor.scaleData);
-            editor.getMainPanel().addAndMakeVisible (*container);
-            container->setBounds ({ 100, 200, ScreenshotRender::stepModeEditorSize.x,
-                                    ScreenshotRender::stepModeEditorSize.y });
+                // A 16-step pattern with step 5 playing, so the dots and the position light show.
+                EuclidStepList pattern;
 
-            const auto on = (juce::uint8) (stepModeOn ? 1 : 0);
-            container->trackColour = container->getTrackColour (editorTrack);
-            container->showTrackPage ({ on, on, on, on }, editorTrack, page);
+                for (int i = 0; i < 16; ++i)
+                    pattern.add (i % 3 == 0 ? 1 : 0);
 
-            image = container->createComponentSnapshot (container->getLocalBounds(), true, (float) scale);
-            return container;
-        });
+                processor.euclidData.stageStepPositions (editorTrack, pattern);
+                processor.euclidData.publishStaged();
+                processor.euclidData.tracks[editorTrack].publishCurrentStep (4);
 
-        return image;
+                return std::make_unique<LvQSX2_EuclidMode_BottomStepModeEditPanel> (
+                    editor.getContext().getMainTree(), processor.euclidData, processor.scaleData);
+            },
+            [&] (juce::Component& panel)
+            {
+                auto& container = static_cast<LvQSX2_EuclidMode_BottomStepModeEditPanel&> (panel);
+                const auto on = (juce::uint8) (stepModeOn ? 1 : 0);
+                container.trackColour = container.getTrackColour (editorTrack);
+                container.showTrackPage ({ on, on, on, on }, editorTrack, page);
+
+                if (auto* stepEditor = container.getEditor())
+                {
+                    stepEditor->getStepStatePanel().timerCallback (StepStatePanel::pollTimer);
+                    auto& lights = page == 0 ? stepEditor->getPitchUnit().getStepLights()
+                                             : stepEditor->getParamUnit (page).getStepLights();
+                    lights.timerCallback (StepSeqStepPosLed::pollTimer);
+                }
+            });
     }
 }
 

@@ -36,6 +36,14 @@ juce::Image renderEditor (int scale, const std::function<void (Lvqsx2AudioProces
     stay until the picture is taken, then go before the editor. */
 juce::Image renderEditorWith (int scale, const std::function<std::unique_ptr<juce::Component> (Lvqsx2AudioProcessorEditor&)>& setUp);
 
+/** A panel made by make, in the editor's main panel at its size, with the
+    editor on the desktop (timers that poll only while showing run); the
+    picture is of the panel alone on the dark panel background. beforePicture
+    runs just before the snapshot. */
+juce::Image renderStepPiece (int scale, juce::Point<int> size,
+                             const std::function<std::unique_ptr<juce::Component> (Lvqsx2AudioProcessorEditor&)>& make,
+                             const std::function<void (juce::Component&)>& beforePicture = {});
+
 /** A component alone at size, drawn at the scale. */
 juce::Image renderComponent (juce::Component& component, juce::Point<int> size, int scale);
 
