@@ -20,7 +20,7 @@ LvQSX2_EuclidMode_BottomStepModeEditPanel::~LvQSX2_EuclidMode_BottomStepModeEdit
     stopTimer (closeTimer);
 }
 
-void LvQSX2_EuclidMode_BottomStepModeEditPanel::showTrackPage (std::array<juce::uint8, 4> flags, int track, int page)
+void LvQSX2_EuclidMode_BottomStepModeEditPanel::showTrackPage (std::array<juce::uint8, 4> stepModeFlags, int track, int page)
 {
     if (editor != nullptr && editor->getTrackIndex() == track)
     {
@@ -38,7 +38,7 @@ void LvQSX2_EuclidMode_BottomStepModeEditPanel::showTrackPage (std::array<juce::
         return;
     }
 
-    auto fresh = std::make_unique<LvQSX2_EuclidMode_StepModeEditPanel2> (flags, stateTree, euclidModel, scaleData,
+    auto fresh = std::make_unique<LvQSX2_EuclidMode_StepModeEditPanel2> (stepModeFlags, stateTree, euclidModel, scaleData,
                                                                          track);
     viewport.setViewedComponent (nullptr, false);
     editor = std::move (fresh);

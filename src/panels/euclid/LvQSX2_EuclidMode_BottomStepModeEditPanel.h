@@ -23,9 +23,9 @@ public:
 
     static constexpr int closeTimer = 0;
 
-    /** `flags`: the track unit's Pitch, Velo, Gate and T-Prob step-mode
+    /** `stepModeFlags`: the track unit's Pitch, Velo, Gate and T-Prob step-mode
         switches, used only when an editor is built. */
-    void showTrackPage (std::array<juce::uint8, 4> flags, int track, int page);
+    void showTrackPage (std::array<juce::uint8, 4> stepModeFlags, int track, int page);
 
     LvQSX2_EuclidMode_StepModeEditPanel2* getEditor() const noexcept   { return editor.get(); }
     juce::Viewport& getViewport() noexcept                             { return viewport; }

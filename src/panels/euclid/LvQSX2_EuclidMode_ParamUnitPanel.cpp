@@ -8,29 +8,12 @@ using namespace StepUnitControls;
 LvQSX2_EuclidMode_ParamUnitPanel::LvQSX2_EuclidMode_ParamUnitPanel (const juce::String& name, bool stepModeOn,
                                                                     juce::ValueTree tree,
                                                                     Qsx2EuclidModeData& records, int track)
-    : trackIndex (juce::jlimit (0, 7, track)),
-      pageName (name),
-      pageIndex (juce::jmax (1, pageNames().indexOf (name))),
-      defaultValue ((float) StateTreeNames::pageDefaults[(size_t) pageIndex]),
-      backgroundColour (palette->getColour (12)),
-      trackColour (palette->getTrackColour (trackIndex)),
-      stateTree (tree),
-      trackRecords (records),
-      stepLights (records, trackIndex, palette->getTrackColour (trackIndex)),
-      multiSlider (name, trackIndex),
-      arrows (trackIndex, false)
+    : StepUnitPanel (name, juce::jmax (1, pageNames().indexOf (name)), tree, records, track, false, name,
+                     juce::jlimit (0, 7, track)),
+      defaultValue ((float) StateTreeNames::pageDefaults[(size_t) pageIndex])
 {
     const auto& names = StateTreeNames::get();
-    setComponentID ("tk" + juce::String (trackIndex + 1) + "_" + StateTreeNames::pageCodes[pageIndex] + "smepanel");
-
-    addAndMakeVisible (stepLights);
-    resolvePageNode (stateTree);
-    addAndMakeVisible (multiSlider);
-
-    if (pageNode.isValid())
-        multiSlider.setStepTree (pageNode);
-
-    addAndMakeVisible (arrows);
+    addStepArea();
 
     setupLabel (*this, nameLabel, *labelLook, pageName);
     setupLabel (*this, setAllLabel, *labelLook, "SetAll");
@@ -45,12 +28,7 @@ LvQSX2_EuclidMode_ParamUnitPanel::LvQSX2_EuclidMode_ParamUnitPanel (const juce::
     defaultValueLabel.setJustificationType (juce::Justification::centredLeft);
 
     setupToggleButton (*this, stepModeButton, *powerLook, "Step Mode", {}, trackColour);
-    stepModeButton.setToggleState (stepModeOn, juce::dontSendNotification);
-    stepModeButton.onClick = [this]
-    {
-        updateStepModeVisibility();
-        handStepModeToTrackUnit (*this, trackIndex, pageIndex, stepModeButton.getToggleState());
-    };
+    wireStepModeButton (stepModeOn);
 
     setupRotarySlider (*this, setAllSlider, *sliderLook, "SetAll", {});
     setupRotarySlider (*this, stepCountSlider, *sliderLook, "ShiftRange", {});
@@ -76,37 +54,10 @@ LvQSX2_EuclidMode_ParamUnitPanel::LvQSX2_EuclidMode_ParamUnitPanel (const juce::
     setupRandomButton (*this, randomButton, *rcLook, "R",
                        "Left click = Randomize the step values, Right click = initialize the step values",
                        trackColour);
-    randomButton.onClick = [this]
-    {
-        multiSlider.randomiseSteps (randomButton.wasRightClicked() ? 1 : 0, (int) stepCountSlider.getValue(),
-                                    rangeSlider.getValue());
-    };
+    wireRandomButton();
 
     updateStepModeVisibility();
-
-    if (pageNode.isValid())
-    {
-        setAllSlider.setValue (readOr (pageNode, names.pageSetAll, defaultValue), juce::dontSendNotification);
-        setAllSlider.onValueChange = [this]
-        {
-            multiSlider.setAllSteps (setAllSlider.getValue());
-            startTimer (saTimer, 100);
-        };
-    }
-}
-
-LvQSX2_EuclidMode_ParamUnitPanel::~LvQSX2_EuclidMode_ParamUnitPanel()
-{
-    stopTimer (saTimer);
-
-    for (auto* c : getChildren())
-        c->setLookAndFeel (nullptr);
-}
-
-void LvQSX2_EuclidMode_ParamUnitPanel::setStepMode (bool on)
-{
-    stepModeButton.setToggleState (on, juce::dontSendNotification);
-    updateStepModeVisibility();
+    bindSetAll (defaultValue);
 }
 
 void LvQSX2_EuclidMode_ParamUnitPanel::updateStepModeVisibility()
@@ -118,12 +69,6 @@ void LvQSX2_EuclidMode_ParamUnitPanel::updateStepModeVisibility()
                                                              &multiSlider, &arrows, &stepCountSlider,
                                                              &stepLights })
         c->setVisible (v);
-}
-
-void LvQSX2_EuclidMode_ParamUnitPanel::resolvePageNode (const juce::ValueTree& tree)
-{
-    if (auto node = findPageNode (tree, trackIndex, pageIndex); node.isValid())
-        pageNode = node;
 }
 
 void LvQSX2_EuclidMode_ParamUnitPanel::reloadFromState()
@@ -142,17 +87,6 @@ void LvQSX2_EuclidMode_ParamUnitPanel::setTrackColour (juce::Colour c)
     arrows.setTrackColour (c);
     multiSlider.applyTrackColour (c);
     colourStepModeButton (stepModeButton, c);
-}
-
-void LvQSX2_EuclidMode_ParamUnitPanel::shiftSteps (int direction)
-{
-    if (direction >= 0 && direction <= 3)
-        multiSlider.shiftSteps (direction, (int) stepCountSlider.getValue());
-}
-
-void LvQSX2_EuclidMode_ParamUnitPanel::paint (juce::Graphics& g)
-{
-    g.fillAll (backgroundColour);
 }
 
 void LvQSX2_EuclidMode_ParamUnitPanel::resized()
@@ -188,24 +122,4 @@ void LvQSX2_EuclidMode_ParamUnitPanel::resized()
     arrows.setBounds (row);
 
     layoutRandomRow (rows[3], randomButton, rangeLabel, rangeSlider);
-}
-
-void LvQSX2_EuclidMode_ParamUnitPanel::handleCommandMessage (int commandId)
-{
-    if (commandId != 2000)
-        return;
-
-    resolvePageNode (stateTree);
-    multiSlider.setStepTree (pageNode);
-}
-
-void LvQSX2_EuclidMode_ParamUnitPanel::timerCallback (int timerId)
-{
-    if (timerId != saTimer)
-        return;
-
-    stopTimer (saTimer);
-
-    if (pageNode.isValid())
-        pageNode.setProperty (StateTreeNames::get().pageSetAll, setAllSlider.getValue(), nullptr);
 }

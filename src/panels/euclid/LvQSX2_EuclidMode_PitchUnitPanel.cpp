@@ -9,27 +9,10 @@ LvQSX2_EuclidMode_PitchUnitPanel::LvQSX2_EuclidMode_PitchUnitPanel (const juce::
                                                                     juce::ValueTree tree,
                                                                     Qsx2EuclidModeData& records, ScaleData& scaleData,
                                                                     int track)
-    : trackIndex (juce::jlimit (0, 7, track)),
-      pageName (name),
-      backgroundColour (palette->getColour (12)),
-      trackColour (palette->getTrackColour (trackIndex)),
-      stateTree (tree),
-      trackRecords (records),
-      stepLights (records, trackIndex, palette->getTrackColour (trackIndex)),
-      multiSlider (name, &records, scaleData, trackIndex),
-      arrows (trackIndex, true)
+    : StepUnitPanel (name, 0, tree, records, track, true, name, &records, scaleData, juce::jlimit (0, 7, track))
 {
     const auto& names = StateTreeNames::get();
-    setComponentID ("tk" + juce::String (trackIndex + 1) + "_" + StateTreeNames::pageCodes[pageIndex] + "smepanel");
-
-    addAndMakeVisible (stepLights);
-    resolvePageNode (stateTree);
-    addAndMakeVisible (multiSlider);
-
-    if (pageNode.isValid())
-        multiSlider.setStepTree (pageNode);
-
-    addAndMakeVisible (arrows);
+    addStepArea();
 
     setupLabel (*this, nameLabel, *labelLook, "Pitch");
     setupLabel (*this, setAllLabel, *labelLook, "SetAll");
@@ -39,12 +22,7 @@ LvQSX2_EuclidMode_PitchUnitPanel::LvQSX2_EuclidMode_PitchUnitPanel (const juce::
     rangeLabel.getProperties().set ("fontsize", 0.68);
 
     setupToggleButton (*this, stepModeButton, *powerLook, "Step Mode", "Step mode on/off", trackColour);
-    stepModeButton.setToggleState (stepModeOn, juce::dontSendNotification);
-    stepModeButton.onClick = [this]
-    {
-        updateStepModeVisibility();
-        handStepModeToTrackUnit (*this, trackIndex, pageIndex, stepModeButton.getToggleState());
-    };
+    wireStepModeButton (stepModeOn);
 
     setupToggleButton (*this, relativeButton, *powerLook, "Relative Mode",
                        "Turn on this, the pitch of this track becomes relative value of track1", trackColour);
@@ -100,41 +78,19 @@ LvQSX2_EuclidMode_PitchUnitPanel::LvQSX2_EuclidMode_PitchUnitPanel (const juce::
     setupRandomButton (*this, randomButton, *rcLook, "R",
                        "Left click = randomize the step values, Right click = initialize to the pre-defined value in SetAll",
                        trackColour);
-    randomButton.onClick = [this]
-    {
-        multiSlider.randomiseSteps (randomButton.wasRightClicked() ? 1 : 0, (int) stepCountSlider.getValue(),
-                                    rangeSlider.getValue());
-    };
+    wireRandomButton();
 
     updateSetAllVisibility();
     updateStepModeVisibility();
-
-    if (pageNode.isValid())
-    {
-        setAllSlider.setValue (readOr (pageNode, names.pageSetAll, 60.0), juce::dontSendNotification);
-        setAllSlider.onValueChange = [this]
-        {
-            multiSlider.setAllSteps (setAllSlider.getValue());
-            startTimer (saTimer, 100);
-        };
-    }
+    bindSetAll (60.0);
 }
 
 LvQSX2_EuclidMode_PitchUnitPanel::~LvQSX2_EuclidMode_PitchUnitPanel()
 {
-    stopTimer (saTimer);
     relativeAttachment.reset();
 
-    for (auto* c : getChildren())
-        c->setLookAndFeel (nullptr);
-
+    // Track 1's button is no child, so the base's clearing misses it.
     relativeButton.setLookAndFeel (nullptr);
-}
-
-void LvQSX2_EuclidMode_PitchUnitPanel::setStepMode (bool on)
-{
-    stepModeButton.setToggleState (on, juce::dontSendNotification);
-    updateStepModeVisibility();
 }
 
 void LvQSX2_EuclidMode_PitchUnitPanel::setRelativeMode (bool relative)
@@ -181,12 +137,6 @@ void LvQSX2_EuclidMode_PitchUnitPanel::attachRelativeModeParameter (juce::AudioP
         parameters, "euclid_trk" + juce::String (track + 1) + "_prelmode", relativeButton);
 }
 
-void LvQSX2_EuclidMode_PitchUnitPanel::resolvePageNode (const juce::ValueTree& tree)
-{
-    if (auto node = findPageNode (tree, trackIndex, pageIndex); node.isValid())
-        pageNode = node;
-}
-
 void LvQSX2_EuclidMode_PitchUnitPanel::reloadFromState()
 {
     multiSlider.reloadFromTree();
@@ -208,12 +158,6 @@ void LvQSX2_EuclidMode_PitchUnitPanel::setTrackColour (juce::Colour c)
     stepLights.setColour (c);
 }
 
-void LvQSX2_EuclidMode_PitchUnitPanel::shiftSteps (int direction)
-{
-    if (direction >= 0 && direction <= 3)
-        multiSlider.shiftSteps (direction, (int) stepCountSlider.getValue());
-}
-
 void LvQSX2_EuclidMode_PitchUnitPanel::repaintStepCells()
 {
     for (int k = 0; k < 32; ++k)
@@ -221,11 +165,6 @@ void LvQSX2_EuclidMode_PitchUnitPanel::repaintStepCells()
         multiSlider.getAbsSlider (k).repaint();
         multiSlider.getRelSlider (k).repaint();
     }
-}
-
-void LvQSX2_EuclidMode_PitchUnitPanel::paint (juce::Graphics& g)
-{
-    g.fillAll (backgroundColour);
 }
 
 void LvQSX2_EuclidMode_PitchUnitPanel::resized()
@@ -262,24 +201,4 @@ void LvQSX2_EuclidMode_PitchUnitPanel::resized()
     arrows.setBounds (row.reduced (2, 0));
 
     layoutRandomRow (rows[4], randomButton, rangeLabel, rangeSlider);
-}
-
-void LvQSX2_EuclidMode_PitchUnitPanel::handleCommandMessage (int commandId)
-{
-    if (commandId != 2000)
-        return;
-
-    resolvePageNode (stateTree);
-    multiSlider.setStepTree (pageNode);
-}
-
-void LvQSX2_EuclidMode_PitchUnitPanel::timerCallback (int timerId)
-{
-    if (timerId != saTimer)
-        return;
-
-    stopTimer (saTimer);
-
-    if (pageNode.isValid())
-        pageNode.setProperty (StateTreeNames::get().pageSetAll, setAllSlider.getValue(), nullptr);
 }

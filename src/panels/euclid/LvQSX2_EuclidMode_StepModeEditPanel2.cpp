@@ -4,13 +4,13 @@
 #include "panels/euclid/LvQSX2_EuclidMode_MainPanel.h"
 #include "panels/euclid/StepColours.h"
 
-LvQSX2_EuclidMode_StepModeEditPanel2::LvQSX2_EuclidMode_StepModeEditPanel2 (std::array<juce::uint8, 4> flags,
+LvQSX2_EuclidMode_StepModeEditPanel2::LvQSX2_EuclidMode_StepModeEditPanel2 (std::array<juce::uint8, 4> stepModeFlags,
                                                                             juce::ValueTree stateTree,
                                                                             Qsx2EuclidModeData& model,
                                                                             ScaleData& scaleData, int track)
     : trackIndex (juce::jlimit (0, 7, track)),
       backgroundColour (palette->getColour (12)),
-      pitchUnit ("Pitch", flags[0] != 0, stateTree, model, scaleData, trackIndex),
+      pitchUnit ("Pitch", stepModeFlags[0] != 0, stateTree, model, scaleData, trackIndex),
       stepStatePanel (model, trackIndex),
       euclidModel (model)
 {
@@ -26,7 +26,7 @@ LvQSX2_EuclidMode_StepModeEditPanel2::LvQSX2_EuclidMode_StepModeEditPanel2 (std:
     const char* pages[] { "Velo", "Gate", "Prob" };
 
     for (size_t i = 0; i < paramUnits.size(); ++i)
-        paramUnits[i] = std::make_unique<LvQSX2_EuclidMode_ParamUnitPanel> (pages[i], flags[i + 1] != 0, stateTree,
+        paramUnits[i] = std::make_unique<LvQSX2_EuclidMode_ParamUnitPanel> (pages[i], stepModeFlags[i + 1] != 0, stateTree,
                                                                             model, trackIndex);
 
     addAndMakeVisible (pageTabs);

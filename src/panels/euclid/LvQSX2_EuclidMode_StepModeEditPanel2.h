@@ -21,8 +21,8 @@ class ScaleData;
 class LvQSX2_EuclidMode_StepModeEditPanel2 : public LvQsx2_GuiBase
 {
 public:
-    /** `flags`: the step-mode switches of Pitch, Velo, Gate and Prob, one byte each. */
-    LvQSX2_EuclidMode_StepModeEditPanel2 (std::array<juce::uint8, 4> flags, juce::ValueTree stateTree,
+    /** `stepModeFlags`: the step-mode switches of Pitch, Velo, Gate and Prob, one byte each. */
+    LvQSX2_EuclidMode_StepModeEditPanel2 (std::array<juce::uint8, 4> stepModeFlags, juce::ValueTree stateTree,
                                           Qsx2EuclidModeData& euclidModel, ScaleData& scaleData, int trackIndex);
     ~LvQSX2_EuclidMode_StepModeEditPanel2() override;
 

@@ -25,23 +25,23 @@ TEST_F (StepModeEditor, LaysOutTheEditorAndItsPageButtons)
 {
     auto container = makeContainer();
     container->showTrackPage (allOn, 1, 1);
-    auto* editor = container->getEditor();
-    ASSERT_NE (editor, nullptr);
+    auto* stepEditor = container->getEditor();
+    ASSERT_NE (stepEditor, nullptr);
 
-    EXPECT_EQ (editor->getComponentID(), "euclidsmepanel");
+    EXPECT_EQ (stepEditor->getComponentID(), "euclidsmepanel");
     EXPECT_EQ (container->getComponentID(), "euclidbsmepanel");
-    EXPECT_EQ (editor->getLocalBounds(), juce::Rectangle<int> (0, 0, 995, 211));
-    EXPECT_EQ (editor->getTitleLabel().getBounds(), juce::Rectangle<int> (300, 8, 395, 19));
-    EXPECT_EQ (editor->getCloseButton().getBounds(), juce::Rectangle<int> (965, 8, 20, 20));
-    EXPECT_EQ (editor->getPageButtons().getBounds(), juce::Rectangle<int> (12, 8, 186, 20));
-    EXPECT_EQ (editor->getPageTabs().getBounds(), juce::Rectangle<int> (7, 32, 981, 160));
-    EXPECT_EQ (editor->getStepStatePanel().getBounds(), juce::Rectangle<int> (7, 194, 981, 7));
+    EXPECT_EQ (stepEditor->getLocalBounds(), juce::Rectangle<int> (0, 0, 995, 211));
+    EXPECT_EQ (stepEditor->getTitleLabel().getBounds(), juce::Rectangle<int> (300, 8, 395, 19));
+    EXPECT_EQ (stepEditor->getCloseButton().getBounds(), juce::Rectangle<int> (965, 8, 20, 20));
+    EXPECT_EQ (stepEditor->getPageButtons().getBounds(), juce::Rectangle<int> (12, 8, 186, 20));
+    EXPECT_EQ (stepEditor->getPageTabs().getBounds(), juce::Rectangle<int> (7, 32, 981, 160));
+    EXPECT_EQ (stepEditor->getStepStatePanel().getBounds(), juce::Rectangle<int> (7, 194, 981, 7));
 
     struct Case { int width, buttonWidth, firstX; };
 
     for (const auto& c : { Case { 186, 46, 1 }, Case { 193, 47, 2 } })
     {
-        auto& buttons = editor->getPageButtons();
+        auto& buttons = stepEditor->getPageButtons();
         buttons.setSize (c.width, 20);
 
         for (int i = 0; i < 4; ++i)
@@ -50,42 +50,42 @@ TEST_F (StepModeEditor, LaysOutTheEditorAndItsPageButtons)
     }
 
     // Page 4 is the empty page and lights "Prob".
-    editor->setPage (4);
-    EXPECT_EQ (editor->getPageTabs().getCurrentTabIndex(), 4);
-    EXPECT_TRUE (editor->getPageButtons().getButton (3).getToggleState());
-    editor->getPageButtons().getButton (2).triggerClick();
+    stepEditor->setPage (4);
+    EXPECT_EQ (stepEditor->getPageTabs().getCurrentTabIndex(), 4);
+    EXPECT_TRUE (stepEditor->getPageButtons().getButton (3).getToggleState());
+    stepEditor->getPageButtons().getButton (2).triggerClick();
     MessagePump::drain();
-    EXPECT_EQ (editor->getCurrentPage(), 2);
+    EXPECT_EQ (stepEditor->getCurrentPage(), 2);
 }
 
 TEST_F (StepModeEditor, OpensSwitchesClosesAndReplacesTheEditor)
 {
     auto container = makeContainer();
     container->showTrackPage (allOn, 1, 1);
-    auto* editor = container->getEditor();
-    EXPECT_EQ (editor->getCurrentPage(), 1);
+    auto* stepEditor = container->getEditor();
+    EXPECT_EQ (stepEditor->getCurrentPage(), 1);
 
     container->showTrackPage (allOn, 1, 2);
-    EXPECT_EQ (container->getEditor(), editor);
-    EXPECT_EQ (editor->getCurrentPage(), 2);
+    EXPECT_EQ (container->getEditor(), stepEditor);
+    EXPECT_EQ (stepEditor->getCurrentPage(), 2);
     EXPECT_FALSE (container->isTimerRunning (0));
 
     // The page on show asked for again closes 30 ms later.
     container->showTrackPage (allOn, 1, 2);
-    EXPECT_EQ (editor->getCurrentPage(), 4);
+    EXPECT_EQ (stepEditor->getCurrentPage(), 4);
     EXPECT_EQ (container->getTimerInterval (0), 30);
     container->timerCallback (0);
     EXPECT_FALSE (container->isTimerRunning (0));
-    EXPECT_EQ (container->getEditor(), editor);
+    EXPECT_EQ (container->getEditor(), stepEditor);
 
     // Reopening the same track reuses the editor.
     container->showTrackPage (allOn, 1, 0);
-    EXPECT_EQ (container->getEditor(), editor);
-    EXPECT_EQ (editor->getCurrentPage(), 0);
+    EXPECT_EQ (container->getEditor(), stepEditor);
+    EXPECT_EQ (stepEditor->getCurrentPage(), 0);
 
     // Disabling shows the empty page.
     container->setEnabled (false);
-    EXPECT_EQ (editor->getCurrentPage(), 4);
+    EXPECT_EQ (stepEditor->getCurrentPage(), 4);
     container->setEnabled (true);
 
     // Another track replaces it with that track's flags and writes nothing of track 2's.
