@@ -10,17 +10,6 @@ namespace
     constexpr float minimumScale = 0.4f;
     constexpr int maximumScale = 8;
 
-    juce::uint32 now() noexcept
-    {
-        return juce::Time::getMillisecondCounter();
-    }
-
-    /** Milliseconds left until the deadline, 0 once it has passed. */
-    int remainingUntil (juce::uint32 deadline) noexcept
-    {
-        const auto left = (juce::int32) (deadline - now());
-        return juce::jmax (0, (int) left);
-    }
 }
 
 //==============================================================================
@@ -178,18 +167,12 @@ void Lvqsx2AudioProcessorEditor::timerCallback (int timerID)
             break;
 
         case commandTimer:
-            if (const auto left = remainingUntil (commandDeadline); left > 0)
-                startTimer (commandTimer, left);
-            else
+            if (commandDeadline.reached (*this, commandTimer))
                 forwardPendingCommands();
             break;
 
         case trackColourTimer:
-            if (const auto left = remainingUntil (trackColourDeadline); left > 0)
-            {
-                startTimer (trackColourTimer, left);
-            }
-            else
+            if (trackColourDeadline.reached (*this, trackColourTimer))
             {
                 mainPanel.colourTag = 0;
                 mainPanel.updateTrackColours();
@@ -239,8 +222,7 @@ void Lvqsx2AudioProcessorEditor::handleCommandMessage (int commandId)
         default:
             // 30 ms after the last command, like a restarted timer would.
             pendingCommandIds.push_back (commandId);
-            commandDeadline = now() + (juce::uint32) commandDelayMs;
-            startTimer (commandTimer, commandDelayMs);
+            commandDeadline.start (*this, commandTimer, commandDelayMs);
             break;
     }
 }
@@ -341,8 +323,7 @@ void Lvqsx2AudioProcessorEditor::setTrackColour (int trackIndex, juce::Colour co
     settings.trackColours[trackIndex] = colour.getARGB();
     settings.saveSettings();
 
-    trackColourDeadline = now() + (juce::uint32) trackColourDelayMs;
-    startTimer (trackColourTimer, trackColourDelayMs);
+    trackColourDeadline.start (*this, trackColourTimer, trackColourDelayMs);
 }
 
 void Lvqsx2AudioProcessorEditor::closeMidiMapWindow()

@@ -7,6 +7,7 @@
 #include "editor/LvPopupKeeper.h"
 #include "editor/LvPresetFile.h"
 #include "editor/LvQsx2_ColorPalette.h"
+#include "editor/LvTimerDeadline.h"
 #include "editor/MyColorWindow.h"
 #include "editor/TrackColorPanel.h"
 #include "editor/mainpanel/LvQSX2_MainPanel.h"
@@ -229,8 +230,8 @@ private:
     // Every command waiting for timer 5, oldest first: one drain can post
     // several, and each panel they name must hear of it.
     std::vector<int> pendingCommandIds;
-    juce::uint32 commandDeadline = 0;
-    juce::uint32 trackColourDeadline = 0;
+    LvTimerDeadline commandDeadline;
+    LvTimerDeadline trackColourDeadline;
 
     std::unique_ptr<LvMessageWindow> messageWindow;
     MyColorWindow trackColourWindow;

@@ -148,24 +148,14 @@ void Mslider2::writeLastStep()
 
 void Mslider2::startWriteTimer (int timerId, int delayMs)
 {
-    // The framework may keep a running timer's old countdown when it is
-    // restarted; the deadline keeps the write "delayMs after the last event".
-    writeDeadlines[(size_t) timerId] = juce::Time::getMillisecondCounter() + (juce::uint32) delayMs;
-    startTimer (timerId, delayMs);
+    writeDeadlines[(size_t) timerId].start (*this, timerId, delayMs);
 }
 
 void Mslider2::timerCallback (int timerId)
 {
-    if (timerId == stepWriteTimer || timerId == allWriteTimer)
-    {
-        const auto left = (juce::int32) (writeDeadlines[(size_t) timerId] - juce::Time::getMillisecondCounter());
-
-        if (left > 0)
-        {
-            startTimer (timerId, (int) left);
-            return;
-        }
-    }
+    if ((timerId == stepWriteTimer || timerId == allWriteTimer)
+        && ! writeDeadlines[(size_t) timerId].reached (*this, timerId))
+        return;
 
     if (timerId == stepWriteTimer)
     {

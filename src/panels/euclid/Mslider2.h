@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/LvQsx2_GuiBase.h"
+#include "editor/LvTimerDeadline.h"
 #include "lookandfeel/LvCLAF_MSlider.h"
 #include "panels/euclid/SliderForMslider2.h"
 
@@ -117,7 +118,7 @@ private:
     int writeDelay = 20;
     bool pendingWrite = false;
     int splitX = 0;
-    std::array<juce::uint32, 2> writeDeadlines {};
+    std::array<LvTimerDeadline, 2> writeDeadlines;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Mslider2)
 };

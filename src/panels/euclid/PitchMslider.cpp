@@ -199,10 +199,7 @@ void PitchMslider::writeChordFlag (juce::Button* button)
 
 void PitchMslider::startTimerWithDeadline (int timerId, int delayMs)
 {
-    // The framework may keep a running timer's old countdown when it is
-    // restarted; the deadline keeps "delayMs after the last call".
-    deadlines[(size_t) timerId] = juce::Time::getMillisecondCounter() + (juce::uint32) delayMs;
-    startTimer (timerId, delayMs);
+    deadlines[(size_t) timerId].start (*this, timerId, delayMs);
 }
 
 void PitchMslider::timerCallback (int timerId)
@@ -210,13 +207,8 @@ void PitchMslider::timerCallback (int timerId)
     if (timerId != allWriteTimer && timerId != midiReleaseTimer)
         return;
 
-    const auto left = (juce::int32) (deadlines[(size_t) timerId] - juce::Time::getMillisecondCounter());
-
-    if (left > 0)
-    {
-        startTimer (timerId, (int) left);
+    if (! deadlines[(size_t) timerId].reached (*this, timerId))
         return;
-    }
 
     stopTimer (timerId);
 

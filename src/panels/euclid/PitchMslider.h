@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/LvQsx2_GuiBase.h"
+#include "editor/LvTimerDeadline.h"
 #include "engine/NoteNameTable.h"
 #include "lookandfeel/LvCLAF_ChordModeButton.h"
 #include "lookandfeel/LvCLAF_KeyButton2.h"
@@ -154,7 +155,7 @@ private:
     Qsx2EuclidModeData* trackRecords = nullptr;
     ScaleData& scaleData;
     bool pendingWrite = false;
-    std::array<juce::uint32, 2> deadlines {};
+    std::array<LvTimerDeadline, 2> deadlines;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PitchMslider)
 };

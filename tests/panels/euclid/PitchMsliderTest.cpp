@@ -354,6 +354,10 @@ TEST_F (PitchMultiSliderHost, NoteNamesFollowTheHost)
         {
             PitchMslider p ("Pitch", &processor->euclidData, processor->scaleData, 0);
             EXPECT_EQ (p.getAbsSlider (0).getTextFromValue (60.0), juce::String (note60));
+
+            // The pitch page's set-all slider names its value from the same table.
+            LvQSX2_EuclidMode_PitchUnitPanel unit ("Pitch", true, {}, processor->euclidData, processor->scaleData, 0);
+            EXPECT_EQ (unit.getSetAllSlider().getTextFromValue (60.0), juce::String (note60));
         }
 
         processor.reset();
