@@ -346,12 +346,17 @@ TEST_F (EuclidMainPanel, TheRefreshAfterAStateLoadRestartsTheDisplayAndReloadsTh
     display.stopTimer (LvQSX2_EuclidMode_CircleDispPanel::stateLoadTimer);
     v.openStepModeEditPanel ({ 0, 0, 1, 0 }, 6, gatePage);
 
-    // The state behind the macro buttons' modes and a track's probability rule.
-    processor->mainTree.setProperty ("mcrb_mode2", 1, nullptr);
+    // Macro button 2 loaded as a latch; track 7 shows the knob its probability rule hides.
+    auto& macroButton2 = v.getModPanel().getMacroPanel().getButton (1);
+    ASSERT_TRUE (macroButton2.isMomentary());
+    processor->mainTree.setProperty ("mcrb_mode2", 0, nullptr);
+    unit (6).getSlurProbKnob().setVisible (true);
     markEuclidView();
 
     v.refreshAfterStateLoad();
     EXPECT_TRUE (display.isTimerRunning (LvQSX2_EuclidMode_CircleDispPanel::stateLoadTimer));
+    EXPECT_FALSE (unit (6).getSlurProbKnob().isVisible());
+    EXPECT_FALSE (macroButton2.isMomentary());
     EXPECT_TRUE (euclidViewRefreshed()) << "the scale preset names";
     EXPECT_TRUE (modulationShown());
 }
