@@ -26,9 +26,11 @@ LvQSX2_EuclidMode_MainPanel& showEuclidView (Lvqsx2AudioProcessorEditor& editor,
 
     auto& euclid = editor.getMainPanel().getEuclidPanel();
 
-    // What the view selector's delayed call does.
-    euclid.setDisplayMode (view);
-    euclid.getUpperPanel().getCircleDisplay().refreshTick();
+    // As a click on the view selector: the display takes the view and hands it on.
+    auto& display = euclid.getUpperPanel().getCircleDisplay();
+    display.getDispModeButton().getModeButton (view).setToggleState (true, juce::dontSendNotification);
+    display.setDisplayMode (view);
+    display.refreshTick();
     return euclid;
 }
 
