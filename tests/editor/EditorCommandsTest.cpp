@@ -42,7 +42,7 @@ TEST_F (EditorCommands, StateLoadCommandsActAtOnce)
     auto& e = openEditor();
     processor->storedTrackSelect = 5;
     processor->globalData.chLock = true;
-    clearViewCalls();
+    markEuclidView();
 
     e.handleCommandMessage (1000);
     EXPECT_EQ (mainPanel().getGridPanel().getUpperPanel().getSelectedTrack(), 5);
@@ -56,23 +56,24 @@ TEST_F (EditorCommands, StateLoadCommandsActAtOnce)
     auto& chainers = mainPanel().getGridPanel().getUpperPanel().getChainerPanel();
     chainers.stopTimer (LvQSX2_GridMode_ChainerPanel::showTimer);
 
+    auto& circleDisplay = mainPanel().getEuclidPanel().getUpperPanel().getCircleDisplay();
     e.handleCommandMessage (6000);
-    EXPECT_EQ (euclidCalls(), juce::StringArray ({ "updateScaleKeyboardDisplay", "startCircleDisplayTimer 100",
-                                                   "refreshAfterStateLoad" }));
+    EXPECT_TRUE (euclidViewRefreshed());
+    EXPECT_TRUE (circleDisplay.isTimerRunning (LvQSX2_EuclidMode_CircleDispPanel::stateLoadTimer)) << "the view is re-applied shortly";
     EXPECT_TRUE (chainers.isTimerRunning (LvQSX2_GridMode_ChainerPanel::showTimer));
 }
 
 TEST_F (EditorCommands, AFirstStateLoadBringsAllThreeFromTheProcessor)
 {
     openEditor();
-    clearViewCalls();
+    markEuclidView();
 
     juce::XmlElement state ("LVQSX2");
     state.setAttribute ("trksel", 3);
     state.setAttribute ("chlock", 1);
     processor->restoreStateFromXml (&state);
 
-    ASSERT_TRUE (MessagePump::until ([&] { return euclidCalls().contains ("refreshAfterStateLoad")
+    ASSERT_TRUE (MessagePump::until ([&] { return euclidViewRefreshed()
                                                   && mainPanel().getChannelLockButton().getToggleState()
                                                   && mainPanel().getGridPanel().getUpperPanel().getSelectedTrack() == 3
                                                   && litChainer() == 3; }));

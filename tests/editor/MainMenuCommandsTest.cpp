@@ -122,7 +122,7 @@ TEST_F (MainMenuCommands, InitialiseResetsAllButTheKeptParametersAndForgetsThePr
     e.loadPreset (presets().getChildFile ("song.zip").getFullPathName());
     processor->presetInfo.setProperty ("preset_author", "someone", nullptr);
     ASSERT_TRUE (processor->currentPresetFile.isNotEmpty());
-    clearViewCalls();
+    markEuclidView();
 
     e.handleMenuCommand (LvMainMenuHandler::initialiseId);
 
@@ -137,7 +137,7 @@ TEST_F (MainMenuCommands, InitialiseResetsAllButTheKeptParametersAndForgetsThePr
 
     auto& bar = mainPanel().getPresetBar();
     EXPECT_TRUE (MessagePump::until ([&] { return bar.getPresetButton().getButtonText() == "init*"; }));
-    EXPECT_TRUE (MessagePump::until ([&] { return euclidCalls().contains ("reloadAfterInitialise"); }));
+    EXPECT_TRUE (MessagePump::until ([&] { return euclidViewRefreshed(); }));
 
     e.handleMenuCommand (LvMainMenuHandler::saveId);
     EXPECT_NE (e.getPresetChooser(), nullptr) << "Save asks for a file after an initialise";
@@ -167,11 +167,24 @@ TEST_F (MainMenuCommands, InitialiseWaitsForAHostThreadThatHoldsTheStateLockThen
     { order.add (juce::String ("info reset, swing ") + (param (reset) == resetDefault ? "reset" : "kept")); };
     processor->presetInfo.setProperty ("preset_cate", 1, nullptr);
     processor->presetInfo.addListener (&infoWatch);
-    mainPanel().getEuclidPanel().onCall = [&] (const juce::String& call)
+    // The Euclidean view's reload names the custom scale unit's preset
+    // afresh, through the unit's hidden name label.
+    struct NameWatch : juce::Label::Listener
     {
-        if (call == "reloadAfterInitialise")
-            order.add ("refresh, name " + presetName());
-    };
+        std::function<void()> onChange;
+        void labelTextChanged (juce::Label*) override   { onChange(); }
+    } nameWatch;
+
+    juce::Label* nameLabel = nullptr;
+
+    for (auto* child : mainPanel().getEuclidPanel().getScalePanel().getTypePanel().getCustomPanel().getChildren())
+        if (auto* label = dynamic_cast<juce::Label*> (child); label != nullptr && label->onTextChange != nullptr)
+            nameLabel = label;
+
+    ASSERT_NE (nameLabel, nullptr);
+    nameLabel->setText (euclidViewMark, juce::dontSendNotification);
+    nameWatch.onChange = [&] { order.add ("refresh, name " + presetName()); };
+    nameLabel->addListener (&nameWatch);
 
     HeldStateLock host (processor->stateLock);
     e.handleMenuCommand (LvMainMenuHandler::initialiseId);
@@ -186,7 +199,7 @@ TEST_F (MainMenuCommands, InitialiseWaitsForAHostThreadThatHoldsTheStateLockThen
     EXPECT_TRUE (MessagePump::until ([&] { return order.size() == 2; }));
     EXPECT_EQ (order.joinIntoString ("; "), "info reset, swing reset; refresh, name init*");
     processor->presetInfo.removeListener (&infoWatch);
-    mainPanel().getEuclidPanel().onCall = nullptr;
+    nameLabel->removeListener (&nameWatch);
 }
 
 TEST_F (MainMenuCommands, ResizeKeepsTheTopLeftAndStoresTheMenusScale)
@@ -291,17 +304,17 @@ TEST_F (MainMenuCommands, WebPagesOpenTheirLinkAndNothingWithoutAnAddress)
 TEST_F (MainMenuCommands, OtherIdsLoadABrowserItemOrDoNothing)
 {
     auto& e = open();
-    clearViewCalls();
+    markEuclidView();
 
     e.handleMenuCommand (0);
     EXPECT_EQ (processor->currentPresetFile, juce::String());
-    EXPECT_TRUE (MessagePump::until ([&] { return euclidCalls().contains ("refreshAfterStateLoad"); }))
+    EXPECT_TRUE (MessagePump::until ([&] { return euclidViewRefreshed(); }))
         << "id 0 loads nothing but refreshes the main panel";
 
-    clearViewCalls();
+    markEuclidView();
     e.handleMenuCommand (-5);
     MessagePump::run (120);
-    EXPECT_FALSE (euclidCalls().contains ("refreshAfterStateLoad")) << euclidCalls().joinIntoString (", ");
+    EXPECT_FALSE (euclidViewRefreshed());
     EXPECT_EQ (e.getMessageWindow(), nullptr);
 
     e.handleMenuCommand (LvMainMenuHandler::trackColoursId);

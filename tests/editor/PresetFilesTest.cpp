@@ -292,7 +292,7 @@ TEST_F (PresetFiles, AFileThatHoldsNoPresetChangesNothing)
     ASSERT_TRUE (MessagePump::until ([&] { return mainPanel().getGridPanel().getFocusedTrack() >= 0; }));
     ASSERT_TRUE (MessagePump::until ([&] { return ! mainPanel().getEuclidPanel().getScalePanel().isTimerRunning (
                                                       LvQSX2_EuclidMode_ScalePanel::repaintTimer); }));
-    clearViewCalls();
+    markEuclidView();
 
     for (const auto& c : cases)
     {
@@ -303,7 +303,7 @@ TEST_F (PresetFiles, AFileThatHoldsNoPresetChangesNothing)
         unchanged.check (c.what);
     }
 
-    EXPECT_EQ (euclidCalls(), juce::StringArray()) << "no editor command";
+    EXPECT_FALSE (euclidViewRefreshed()) << "no editor command";
 
     // A root of the state's tag in another letter case is a preset.
     e.loadPreset (write (presets().getChildFile ("lower.zip"), zipOf ({ { "a", bytesOf (validText.replace ("LVQSX2", "lvqsx2")), 6 } })).getFullPathName());
@@ -420,7 +420,7 @@ TEST_F (PresetFiles, BrowserItemsAndStepsLoadTheirPresetAndRefreshTheMainPanel)
     }
 
     processor->currentPresetFile = {};
-    clearViewCalls();
+    markEuclidView();
 
     e.stepPreset (false);
     EXPECT_EQ (param ("trk1_note"), 42.0f) << "previous without a current preset: the last";
@@ -428,7 +428,7 @@ TEST_F (PresetFiles, BrowserItemsAndStepsLoadTheirPresetAndRefreshTheMainPanel)
     EXPECT_EQ (param ("trk1_note"), 40.0f) << "next from the last: the first";
     e.stepPreset (true);
     EXPECT_EQ (param ("trk1_note"), 41.0f);
-    ASSERT_TRUE (MessagePump::until ([&] { return euclidCalls().contains ("refreshAfterStateLoad"); }));
+    ASSERT_TRUE (MessagePump::until ([&] { return euclidViewRefreshed(); }));
 
     e.handleMenuCommand (3);
     EXPECT_EQ (param ("trk1_note"), 42.0f);

@@ -104,13 +104,18 @@ protected:
         return b != nullptr ? dynamic_cast<ContentType*> (b->getChildComponent (0)) : nullptr;
     }
 
-    /** What the main panel asked of the Euclidean view so far: its stand-in keeps a log. */
-    const juce::StringArray& euclidCalls()   { return mainPanel().getEuclidPanel().getCallLog(); }
-
-    void clearViewCalls()
+    /** The custom scale unit's preset name: the Euclidean view's refresh after
+        a state load puts the stored name there, its reload after an initialise
+        the initialised name. A test marks it, then waits for the mark to go. */
+    juce::TextButton& euclidPresetName()
     {
-        mainPanel().getEuclidPanel().clearCallLog();
+        return mainPanel().getEuclidPanel().getScalePanel().getTypePanel().getCustomPanel().getPresetNameButton();
     }
+
+    void markEuclidView()         { euclidPresetName().setButtonText (euclidViewMark); }
+    bool euclidViewRefreshed()    { return euclidPresetName().getButtonText() != euclidViewMark; }
+
+    static constexpr const char* euclidViewMark = "(marked by the test)";
 
     /** The chainer the grid's chainer selector has lit, 0..7. */
     int litChainer()   { return mainPanel().getGridPanel().getUpperPanel().getChainerPanel().getSelector().getSelectedIndex(); }

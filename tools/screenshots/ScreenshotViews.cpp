@@ -330,6 +330,17 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         ScreenshotRender::stepModeEditorView (3, true),
         ScreenshotRender::stepModeEditorView (0, false),
         ScreenshotRender::stepModeEditorView (2, false),
+        ScreenshotRender::euclidMainView (0),
+        ScreenshotRender::euclidMainView (1),
+        ScreenshotRender::euclidMainView (2),
+        ScreenshotRender::euclidMainView (3),
+        ScreenshotRender::euclidMainView (4),
+        ScreenshotRender::euclidMainView (5),
+        ScreenshotRender::euclidMainView (6),
+        ScreenshotRender::euclidMainView (7),
+        ScreenshotRender::euclidMainView (8),
+        ScreenshotRender::euclidMainView (9),
+        ScreenshotRender::euclidMainView (10),
     };
 
     return views;

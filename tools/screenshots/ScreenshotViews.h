@@ -242,4 +242,10 @@ inline const juce::Point<int> euclidUpperPanelSize { 1167, 543 };
     on or off, until the Euclidean main panel shows it (ScreenshotStepModeEditorViews.cpp). */
 ScreenshotView stepModeEditorView (int page, bool stepModeOn);
 inline const juce::Point<int> stepModeEditorSize { 997, 213 };
+
+/** The whole editor in the Euclidean view with the circle display's tracks
+    playing: views 1 to 3; track 3's step editor on each page; and each of
+    the view's pop-ups open (ScreenshotEuclidMainViews.cpp). */
+ScreenshotView euclidMainView (int index);
+inline constexpr int numEuclidMainViews = 11;
 } // namespace ScreenshotRender

@@ -1,6 +1,7 @@
 #include "panels/euclid/LvQSX2_EuclidMode_StepModePanel.h"
 
 #include "lookandfeel/LvStyleProperties.h"
+#include "panels/euclid/LvQSX2_EuclidMode_MainPanel.h"
 #include "panels/euclid/LvQSX2_EuclidMode_TrackPanel.h"
 
 namespace
@@ -71,8 +72,18 @@ void LvQSX2_EuclidMode_StepModePanel::applyTrackColour (juce::Colour colour)
 
 void LvQSX2_EuclidMode_StepModePanel::openEditor()
 {
-    // The step-mode editor belongs to the Euclidean main panel, which does
-    // not hold one yet: until it does, asking for it does nothing.
+    auto* main = findParentComponentOfClass<LvQSX2_EuclidMode_MainPanel>();
+    auto* unit = findParentComponentOfClass<LvQSX2_EuclidMode_TrackPanel>();
+
+    if (main == nullptr || unit == nullptr)
+        return;
+
+    std::array<juce::uint8, 4> flags {};
+
+    for (int row = 0; row < (int) flags.size(); ++row)
+        flags[(size_t) row] = unit->isStepModeOn (row) ? 1 : 0;
+
+    main->openStepModeEditPanel (flags, trackIndex, getPageIndex());
 }
 
 void LvQSX2_EuclidMode_StepModePanel::switchStepModeOff()

@@ -3,6 +3,7 @@
 #include "editor/LvTrackColour.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "lookandfeel/LvStyleProperties.h"
+#include "panels/euclid/LvQSX2_EuclidMode_MainPanel.h"
 #include "model/ScaleData.h"
 #include "model/StateTreeNames.h"
 #include "plugin/LvParamBase.h"
@@ -556,11 +557,13 @@ void LvQSX2_EuclidMode_TrackPanel::setPitchNote (int note)
         knob.mainKnob.setValue (note, juce::sendNotificationSync);
 }
 
-void LvQSX2_EuclidMode_TrackPanel::onStepModeClicked (int)
+void LvQSX2_EuclidMode_TrackPanel::onStepModeClicked (int row)
 {
-    // The open step-mode editor of this track follows the switch through the
-    // Euclidean main panel, once that panel holds the editor.
     updateStepModeVisibility();
+
+    // The open step-mode editor of this track follows the switch.
+    if (auto* main = findParentComponentOfClass<LvQSX2_EuclidMode_MainPanel>())
+        main->updateStepModeFlag (trackIndex, row, isStepModeOn (row));
 }
 
 void LvQSX2_EuclidMode_TrackPanel::onPitchShiftStepModeClicked()

@@ -123,7 +123,8 @@ TEST_F (MainPanel, TheMainModeSwitchesTheViewsFromTheStartAndUnderAutomation)
     EXPECT_EQ (m.getModePanels().getCurrentTabIndex(), 1);
     EXPECT_TRUE (m.getEuclidPanel().isVisible() && m.getEuclidPanel().isEnabled());
     EXPECT_FALSE (m.getGridPanel().isEnabled());
-    EXPECT_TRUE (euclidCalls().contains ("refreshScalePresets"));
+    EXPECT_TRUE (m.getEuclidPanel().getScalePanel().getTypePanel().getType1Panel().isTimerRunning (ScaleType3Panel::refreshTimer))
+        << "the type-1 scale unit shows its preset name again";
 
     // The host automates from its own thread. A colour changed meanwhile
     // shows in the grid once it comes back.
@@ -278,13 +279,20 @@ TEST_F (MainPanel, RefreshAfterAStateLoadCallsTheViewsThenPostsToAllTwentySevenT
 {
     openEditor();
     auto& m = mainPanel();
-    auto& posted = recordPostedCommands();
-    juce::StringArray calls;
-    m.getEuclidPanel().onCall = [&] (const juce::String& call) { calls.add ("euclid " + call + " after " + juce::String (posted.size())); };
+    juce::StringArray posted;
+    bool viewRefreshedFirst = false;
+    m.setCommandPoster ([&] (juce::Component& target, int commandId)
+                        {
+                            if (posted.isEmpty())
+                                viewRefreshedFirst = euclidViewRefreshed();
 
+                            posted.add (target.getComponentID() + " " + juce::String (commandId));
+                        });
+
+    markEuclidView();
     m.refreshAfterStateLoad();
 
-    EXPECT_EQ (calls, juce::StringArray ({ "euclid refreshAfterStateLoad after 0" }));
+    EXPECT_TRUE (viewRefreshedFirst) << "the Euclidean view refreshes before anything is posted";
     EXPECT_TRUE (m.getGridPanel().getUpperPanel().getChainerPanel().isTimerRunning (LvQSX2_GridMode_ChainerPanel::showTimer))
         << "the chainer panel shows the loaded selection";
     EXPECT_EQ (m.getGridPanel().getFocusedTrack(), -1) << "the focus is applied afresh";
@@ -312,18 +320,25 @@ TEST_F (MainPanel, RefreshAfterAStateLoadCallsTheViewsThenPostsToAllTwentySevenT
     expected.removeString ("scalenormal 2000");
     EXPECT_EQ (posted, expected);
 
-    calls.clear();
+    markEuclidView();
     auto& chainers = m.getGridPanel().getUpperPanel().getChainerPanel();
     chainers.stopTimer (LvQSX2_GridMode_ChainerPanel::showTimer);
     m.refreshAfterInitialise();
     EXPECT_TRUE (chainers.isTimerRunning (LvQSX2_GridMode_ChainerPanel::showTimer));
-    EXPECT_EQ (calls[calls.size() - 1], juce::String ("euclid reloadAfterInitialise after 26"));
+    EXPECT_TRUE (euclidViewRefreshed());
 }
 
 TEST_F (MainPanel, PostedRefreshesArriveAtTheViews)
 {
     openEditor();
-    clearViewCalls();
+
+    // Changed behind the velocity page of track 2's open step editor.
+    auto& euclid = mainPanel().getEuclidPanel();
+    euclid.openStepModeEditPanel ({ 0, 1, 0, 0 }, 1, 1);
+    ASSERT_NE (euclid.getTrackEditor(), nullptr);
+    auto& velocityStep1 = euclid.getTrackEditor()->getParamUnit (1).getMultiSlider().getBar (0);
+    processor->mainTree.getChildWithName ("smt").getChildWithName ("tk2st").getChildWithName ("vte").setProperty ("tk2_vsv1", 0.25, nullptr);
+    auto& circleDisplay = euclid.getUpperPanel().getCircleDisplay();
 
     // Changed behind chainer 5's unit, which shows it once it reloads.
     auto& chainer5 = mainPanel().getGridPanel().getUpperPanel().getChainerPanel().getChainer (4);
@@ -339,18 +354,21 @@ TEST_F (MainPanel, PostedRefreshesArriveAtTheViews)
     scaleTree.setProperty ("scale_type2_cmap4", 7, nullptr);
 
     mainPanel().refreshAfterStateLoad();
+    EXPECT_TRUE (circleDisplay.isTimerRunning (LvQSX2_EuclidMode_CircleDispPanel::stateLoadTimer));
 
     ASSERT_TRUE (MessagePump::until ([&] { return velocity8.getValue() == 33.0 && customBox4.getSelectedItemIndex() == 7; }));
     EXPECT_TRUE (MessagePump::until ([&] { return chainer5.getGridPanel().getGrid().getValue (0) == 6; }));
-    EXPECT_TRUE (euclidCalls().contains ("euclidbsmepanel command 2000"));
-    ASSERT_TRUE (MessagePump::until ([&] { return euclidCalls().contains ("reapplyViewMode 0"); }));
+    EXPECT_TRUE (MessagePump::until ([&] { return velocityStep1.getValue() == 0.25; })) << "the step editor reloaded";
+    EXPECT_FALSE (euclid.getStepModeEditor().isVisible()) << "and closed";
+    EXPECT_TRUE (MessagePump::until ([&] { return ! circleDisplay.isTimerRunning (LvQSX2_EuclidMode_CircleDispPanel::stateLoadTimer); }))
+        << "the circle display has re-applied its view";
 }
 
 TEST_F (MainPanel, StoredTrackShowsWithItsMasterChainer)
 {
     openEditor();
     setParameter ("trk3_masterchainer", 6.0f / 7.0f);
-    clearViewCalls();
+    markEuclidView();
 
     struct Case
     {

@@ -126,7 +126,6 @@ TEST_F (SnapshotCopy, DropAsksAndOkCopiesAndReloadsTheTrack)
     f3.itemDragEnter (dragOf (a1));
     EXPECT_EQ (f3.getState(), juce::Button::buttonOver);
 
-    clearViewCalls();
     f3.itemDropped (dragOf (a1));
     EXPECT_EQ (f3.getState(), juce::Button::buttonNormal);
 
@@ -227,7 +226,6 @@ TEST_F (SnapshotCopy, ChainerDropCopiesTheChainerSnapshotAndReloadsThatUnit)
     chainerNode (4, 0).setProperty ("c5_sbk2", 6, nullptr);
     ASSERT_NE (unit.getGridPanel().getGrid().getValue (1), 6);
 
-    clearViewCalls();
     c5.itemDropped (dragOf (b2));
     ASSERT_NE (question(), nullptr);
     EXPECT_EQ (question()->getMessage(), "Copy Snapshot from B into C ?");
@@ -245,7 +243,6 @@ TEST_F (SnapshotCopy, CancelOrAClickOutsideCopiesNothing)
         auto& a1 = addButton (0, 0);
         auto& f3 = addButton (5, 2);
         markGridStep (0, 0);
-        clearViewCalls();
 
         f3.itemDropped (dragOf (a1));
         ASSERT_NE (question(), nullptr);
@@ -265,7 +262,6 @@ TEST_F (SnapshotCopy, OkOnTheSameSlotOfTheSameTrackCopiesNothingAndCloses)
 {
     auto& a1 = addButton (0, 0);
     markGridStep (0, 0);
-    clearViewCalls();
 
     auto window = std::make_unique<SnapButtonBase::LvConfirmWndw> (0, 0, 0, 0, &a1, "Copy Snapshot from A into A ?",
                                                                    juce::Colours::black, juce::Colours::white, juce::Colours::black,
@@ -316,7 +312,6 @@ TEST_F (SnapshotCopy, OkWhileAHostThreadHoldsTheStateLockWaitsThenCopiesThenRelo
     auto& a1 = addButton (0, 0);
     auto& f3 = addButton (5, 2);
     markGridStep (0, 0);
-    clearViewCalls();
 
     HeldStateLock host (processor->stateLock);
 

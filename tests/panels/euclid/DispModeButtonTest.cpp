@@ -22,7 +22,6 @@ TEST_F (ViewSelector, AClickSetsTheParameterAndPassesTheViewOn)
     auto& d = makeDisplay();
     auto& selector = d.getDispModeButton();
     ChangeCounter changes (parameter ("euclid_dispmode"));
-    clearViewCalls();
 
     // The view already shown: nothing is written.
     selector.getModeButton (0).triggerClick();
@@ -33,20 +32,22 @@ TEST_F (ViewSelector, AClickSetsTheParameterAndPassesTheViewOn)
     ASSERT_TRUE (MessagePump::drain());
     EXPECT_EQ (plainValue ("euclid_dispmode"), 2.0f);
     EXPECT_EQ (d.getDisplayMode(), 2);
-    EXPECT_TRUE (euclidCalls().contains ("setDisplayMode 2"));
+    EXPECT_EQ (euclidPanel().getViewMode(), 2) << "the main panel laid the units out";
 }
 
 TEST_F (ViewSelector, AutomationLightsTheButtonWithoutLayingOut)
 {
     auto& d = makeDisplay();
     auto& selector = d.getDispModeButton();
-    clearViewCalls();
+    // The editor's own selector hands its view over once, after the delay.
+    MessagePump::run (DispModeButton::mainPanelDelayMs + 50);
+    ASSERT_EQ (euclidPanel().getViewMode(), 0);
 
     automate ("euclid_dispmode", 1.0f);
     EXPECT_TRUE (MessagePump::until ([&] { return selector.getModeButton (1).getToggleState(); }, 2000));
     EXPECT_FALSE (selector.getModeButton (0).getToggleState());
     EXPECT_EQ (d.getDisplayMode(), 0) << "the layout follows clicks only";
-    EXPECT_FALSE (euclidCalls().contains ("setDisplayMode 1"));
+    EXPECT_EQ (euclidPanel().getViewMode(), 0);
 }
 
 TEST_F (ViewSelector, HandsTheStoredViewToTheMainPanelAfterBinding)
@@ -54,11 +55,11 @@ TEST_F (ViewSelector, HandsTheStoredViewToTheMainPanelAfterBinding)
     automate ("euclid_dispmode", 2.0f);
     auto& d = makeDisplay();
     EXPECT_TRUE (d.getDispModeButton().getModeButton (2).getToggleState()) << "lit at once";
-    EXPECT_TRUE (MessagePump::until ([&] { return euclidCalls().contains ("setDisplayMode 2"); }));
+    EXPECT_TRUE (MessagePump::until ([&] { return euclidPanel().getViewMode() == 2; }));
 
     // Gone before the delay: the delayed call finds nothing and does nothing.
     // A live selector bound afterwards shows when the delay has passed.
-    clearViewCalls();
+    euclidPanel().setDisplayMode (0);
     {
         DispModeButton gone;
         euclidPanel().addChildComponent (gone);
@@ -67,6 +68,8 @@ TEST_F (ViewSelector, HandsTheStoredViewToTheMainPanelAfterBinding)
 
     automate ("euclid_dispmode", 1.0f);
     d.getDispModeButton().attachParameter (editor->getContext().parameters, "euclid_dispmode");
-    EXPECT_TRUE (MessagePump::until ([&] { return euclidCalls().contains ("setDisplayMode 1"); }));
-    EXPECT_FALSE (euclidCalls().contains ("setDisplayMode 2"));
+    bool sawTwo = false;
+    EXPECT_TRUE (MessagePump::until ([&] { sawTwo = sawTwo || euclidPanel().getViewMode() == 2;
+                                           return euclidPanel().getViewMode() == 1; }));
+    EXPECT_FALSE (sawTwo);
 }

@@ -132,7 +132,7 @@ TEST_F (CircleDisplay, CellsAndButtonsFollowTheView)
         EXPECT_NEAR (cell.getHeight(), 221.075f, 0.01f) << c;
     }
 
-    EXPECT_TRUE (euclidCalls().contains ("setDisplayMode 1")) << "the main panel was told";
+    EXPECT_EQ (euclidPanel().getViewMode(), 1) << "the main panel was told";
     EXPECT_EQ (d.getDispModeButton().getBounds(), juce::Rectangle<int> (9, 10, 82, 17));
     EXPECT_EQ (d.getKeyButton().getBounds(), juce::Rectangle<int> (539 - 45, 10, 41, 17));
 
@@ -286,13 +286,13 @@ TEST_F (CircleDisplay, TheStateLoadTimerReappliesTheSelectorsView)
     auto& d = makeDisplay();
     EXPECT_EQ (d.getDisplayMode(), 2) << "binding takes the stored view";
 
-    clearViewCalls();
     d.setDisplayMode (0);
+    ASSERT_EQ (euclidPanel().getViewMode(), 0);
     ASSERT_EQ (d.getDisplayMode(), 0);
 
     d.timerCallback (LvQSX2_EuclidMode_CircleDispPanel::stateLoadTimer);
     EXPECT_EQ (d.getDisplayMode(), 2);
-    EXPECT_TRUE (euclidCalls().contains ("setDisplayMode 2"));
+    EXPECT_EQ (euclidPanel().getViewMode(), 2);
     EXPECT_FALSE (d.isTimerRunning (LvQSX2_EuclidMode_CircleDispPanel::stateLoadTimer));
 }
 

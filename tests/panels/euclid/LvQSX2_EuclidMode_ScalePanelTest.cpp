@@ -36,7 +36,7 @@ TEST_F (ScalePanelTest, PowerFromTheHostEnablesTheSelectorsAndRepaintsTheNotesLa
     euclidean();
     auto& p = scalePanel();
     ASSERT_TRUE (MessagePump::until ([&] { return ! p.isTimerRunning (LvQSX2_EuclidMode_ScalePanel::repaintTimer); }));
-    clearViewCalls();
+    countNoteRepaintsFromNow();
 
     automate ("scale_onoff", 1.0f);
     EXPECT_TRUE (p.getPowerButton().getToggleState());
@@ -54,7 +54,7 @@ TEST_F (ScalePanelTest, AScaleTypeChangeRepaintsTheNotesButAnOrderChangeDoesNot)
 {
     auto& p = scalePanel();
     ASSERT_TRUE (MessagePump::until ([&] { return ! p.isTimerRunning (LvQSX2_EuclidMode_ScalePanel::repaintTimer); }));
-    clearViewCalls();
+    countNoteRepaintsFromNow();
 
     automate ("scale_procorder", 1.0f);
     EXPECT_FALSE (p.isTimerRunning (LvQSX2_EuclidMode_ScalePanel::repaintTimer));
@@ -69,7 +69,7 @@ TEST_F (ScalePanelTest, ChangesInQuickSuccessionRepaintOnceAfterTheLast)
 {
     auto& p = scalePanel();
     ASSERT_TRUE (MessagePump::until ([&] { return ! p.isTimerRunning (LvQSX2_EuclidMode_ScalePanel::repaintTimer); }));
-    clearViewCalls();
+    countNoteRepaintsFromNow();
 
     automate ("scale_onoff", 1.0f);
     const auto first = juce::Time::getMillisecondCounterHiRes();
@@ -92,7 +92,7 @@ TEST_F (ScalePanelTest, WithoutTheEuclideanViewTheTimerStopsAndNothingRepaints)
 
     // The editor's own scale panel redraws the notes once after it starts.
     ASSERT_TRUE (MessagePump::until ([&] { return ! scalePanel().isTimerRunning (LvQSX2_EuclidMode_ScalePanel::repaintTimer); }));
-    clearViewCalls();
+    countNoteRepaintsFromNow();
 
     alone.scheduleNoteRepaint();
     ASSERT_TRUE (MessagePump::until ([&] { return ! alone.isTimerRunning (LvQSX2_EuclidMode_ScalePanel::repaintTimer); }));

@@ -102,9 +102,9 @@ TEST_F (ScaleTypePanelTest, TheEightSwitchesWearTheUsersTrackColours)
     const auto onColour = [&] (int t) { return row.getButton (t).findColour (juce::TextButton::buttonOnColourId); };
     const juce::Colour chosen (0xff3090c0), later (0xffc03090);
 
-    clearViewCalls();
     editor->setTrackColour (2, chosen);
-    ASSERT_TRUE (MessagePump::until ([&] { return euclidCalls().contains ("updateTrackColours"); }));
+    // The grid and the Euclidean view take the colours in one go.
+    ASSERT_TRUE (MessagePump::until ([&] { return chainerButton (2).findColour (juce::TextButton::textColourOnId) == chosen; }));
     EXPECT_EQ (onColour (2), row.palette->getTrackColour (2)) << "in grid mode the switches are out of the editor";
 
     euclidean();

@@ -9,8 +9,8 @@ namespace
 using KeyInput = LvQSX2_EuclidMode_TrkPitchKeyInputPanel;
 }
 
-/** The key input opened from a circle display in the open editor, with the
-    track units it hands notes to lent to the Euclidean main panel. */
+/** The key input opened from a circle display in the open editor, handing
+    notes to the Euclidean main panel's track units. */
 class TrackPitchKeyInput : public CircleDisplayFixture
 {
 protected:
@@ -19,7 +19,6 @@ protected:
         if (editor != nullptr)
             editor->getPopupKeeper().closeAll();
 
-        units.clear();
         CircleDisplayFixture::TearDown();
     }
 
@@ -34,16 +33,11 @@ protected:
         return *panel;
     }
 
+    /** Switches the track on, so that its unit's Pitch knob takes notes. */
     LvQSX2_EuclidMode_TrackPanel& lendUnit (int track)
     {
-        auto& context = editor->getContext();
         automate ("euclid_trk" + juce::String (track + 1) + "_onoff", 1.0f);
-        units.push_back (std::make_unique<LvQSX2_EuclidMode_TrackPanel> (&context.euclidData, &context.scaleData));
-        auto& unit = *units.back();
-        inEditor (unit, { 10, 60, 600, 60 });
-        unit.attachToTrack (context.parameters, context.getMainTree(), track);
-        euclidPanel().setTrackUnit (track, &unit);
-        return unit;
+        return *euclidPanel().trackUnit (track);
     }
 
     static void choose (KeyInput& panel, int track)
@@ -64,8 +58,6 @@ protected:
         int taken = -1;
         return euclid().takePitchKeyNote (taken) && taken == note;
     }
-
-    std::vector<std::unique_ptr<LvQSX2_EuclidMode_TrackPanel>> units;
 };
 
 TEST_F (TrackPitchKeyInput, LaysOutAtTheEditorsProportions)

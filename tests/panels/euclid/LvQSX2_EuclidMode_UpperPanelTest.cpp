@@ -103,7 +103,7 @@ TEST_F (EuclidUpperPanel, BuildingBindsTheUnitsAndTheDisplay)
     EXPECT_EQ (panel.trackUnit (3)->getKnob (LvQSX2_EuclidMode_TrackPanel::stepsKnob).mainKnob.getValue(), 11.0);
 
     // The main panel reaches the units through the upper panel it holds.
-    EXPECT_EQ (euclidPanel().trackUnit (5), panel.trackUnit (5));
+    EXPECT_EQ (euclidPanel().trackUnit (5), euclidPanel().getUpperPanel().trackUnit (5));
 
     // The display's order toggle is bound: a click writes the parameter.
     panel.getCircleDisplay().getTrackOrderButton().triggerClick();
@@ -116,11 +116,11 @@ TEST_F (EuclidUpperPanel, LaysOutRowsAndColumnsAtTheEditorsSize)
     waitForView (0);
     expectRows (false);
 
-    euclidPanel().setDisplayMode (2);
+    upper->setDisplayMode (2);
     expectColumns (false);
     EXPECT_EQ (upper->trackUnit (0)->getDisplayMode(), 2);
 
-    euclidPanel().setDisplayMode (1);
+    upper->setDisplayMode (1);
     expectRows (false);
     EXPECT_EQ (upper->trackUnit (7)->getDisplayMode(), 1);
 }
@@ -135,7 +135,7 @@ TEST_F (EuclidUpperPanel, TrackOrderFromAnySourceReversesTheUnits)
     EXPECT_TRUE (upper->getTrackOrderMirror().getToggleState());
     expectRows (true);
 
-    euclidPanel().setDisplayMode (2);
+    upper->setDisplayMode (2);
     expectColumns (true);
 
     // From the display's own toggle.
@@ -155,9 +155,10 @@ TEST_F (EuclidUpperPanel, UnitsUseViewZeroUntilTheSelectorHandsItsViewOver)
     EXPECT_EQ (upper->trackUnit (0)->getDisplayMode(), 0);
     expectRows (false);
 
-    waitForView (2);
-    expectColumns (false);
-    EXPECT_EQ (upper->trackUnit (0)->getDisplayMode(), 2);
+    // The selector hands it over through the main panel, to the view's own upper panel.
+    auto& shown = euclidPanel().getUpperPanel();
+    ASSERT_TRUE (MessagePump::until ([&] { return shown.getDisplayMode() == 2; }));
+    EXPECT_EQ (shown.trackUnit (0)->getDisplayMode(), 2);
 }
 
 TEST_F (EuclidUpperPanel, ANarrowPanelGivesZeroWidths)

@@ -26,16 +26,11 @@ protected:
         MessagePump::run (30);
     }
 
-    int noteRepaints()
-    {
-        int n = 0;
+    /** The Euclidean view's note-name redraws since countNoteRepaintsFromNow. */
+    int noteRepaints()               { return euclidView().getNoteRepaintCount() - noteRepaintBase; }
+    void countNoteRepaintsFromNow()  { noteRepaintBase = euclidView().getNoteRepaintCount(); }
 
-        for (const auto& call : euclidCalls())
-            if (call == "repaintNoteDisplays")
-                ++n;
-
-        return n;
-    }
+    int noteRepaintBase = 0;
 
     /** The selector's follow timer has run and nothing else is pending. */
     static bool settled (LvSelectorRow& row)   { return ! row.isFollowPending(); }

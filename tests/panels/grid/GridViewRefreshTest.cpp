@@ -34,7 +34,7 @@ protected:
 
     void load (const juce::MemoryBlock& state, bool fromHostThread)
     {
-        clearViewCalls();
+        markEuclidView();
 
         if (fromHostThread)
             std::thread ([&] { processor->setStateInformation (state.getData(), (int) state.getSize()); }).join();
@@ -45,7 +45,7 @@ protected:
     /** Waits for the view's refresh after a load and for every delay it starts. */
     void waitForStateLoadRefresh()
     {
-        ASSERT_TRUE (MessagePump::until ([&] { return ! processor->isStateLoadPending() && euclidCalls().contains ("refreshAfterStateLoad"); }));
+        ASSERT_TRUE (MessagePump::until ([&] { return ! processor->isStateLoadPending() && euclidViewRefreshed(); }));
         waitForQuietView();
     }
 

@@ -71,7 +71,6 @@ TEST_F (GridMainPanel, FocusSetsOneFocusButtonAndShowsTheTrackAbove)
 {
     EXPECT_EQ (grid().getFocusedTrack(), 0) << "the \"trksel\" track after construction";
     setParameter ("trk4_masterchainer", 5.0f);
-    clearViewCalls();
 
     grid().setFocusedTrack (3);
     grid().setFocusedTrack (3);

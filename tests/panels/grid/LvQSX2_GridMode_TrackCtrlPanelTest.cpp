@@ -191,7 +191,6 @@ TEST_F (TrackCtrl, ResetMenuResults)
                 stepSliders.getUnit (b).getPageRow (p).getBar (0).setValue (before[p], juce::dontSendNotification);
         }
 
-        clearViewCalls();
         ctrl (1).handleResetMenuResult (c.item);
 
         for (int b = 0; b < 8; ++b)
@@ -237,7 +236,6 @@ TEST_F (TrackCtrl, TheResetMenuOpensAtTheMouseAndDiesWithTheEditor)
 TEST_F (TrackCtrl, MasterChainerSourceClicksAndAutomation)
 {
     grid().setFocusedTrack (0);
-    clearViewCalls();
 
     // The lit button: nothing, and no refocus.
     chainers (4).getButton (4).triggerClick();
@@ -278,7 +276,6 @@ TEST_F (TrackCtrl, AutomatedSnapshotReloadsTheRowAfterTheLastChange)
     processor->gridData.tracks[1].snapshots[4].masterChainer = 2;
     processor->valueTreeState.addParameterListener ("trk2_masterchainer", &heard);
 
-    clearViewCalls();
     setParameter ("trk2_snap", 3.0f);
     MessagePump::run (30);
     setParameter ("trk2_snap", 4.0f);
@@ -346,7 +343,6 @@ TEST_F (TrackCtrl, TrackOneReloadPressesItsSnapshotInTheLinkedTracksOnly)
         setParameter (id, 1.0f);
 
     MessagePump::run (120);
-    clearViewCalls();
 
     setParameter ("trk1_snap", 6.0f);
     ASSERT_TRUE (MessagePump::until ([&] { return stepSlidersShow (0, 6); }));
