@@ -70,13 +70,13 @@ int LvStyle::parseInteger (const juce::String& text)
 //==============================================================================
 namespace
 {
-    const juce::var* findOwnProperty (const juce::Component& component, const juce::String& name)
+    const juce::var* findOwnProperty (const juce::Component& component, const juce::Identifier& name)
     {
-        return component.getProperties().getVarPointer (juce::Identifier (name));
+        return component.getProperties().getVarPointer (name);
     }
 }
 
-juce::Colour LvStyle::readColour (const juce::Component& component, const juce::String& name,
+juce::Colour LvStyle::readColour (const juce::Component& component, const juce::Identifier& name,
                                   const juce::String& defaultHexText)
 {
     if (const auto* value = findOwnProperty (component, name))
@@ -85,7 +85,7 @@ juce::Colour LvStyle::readColour (const juce::Component& component, const juce::
     return parseColour (defaultHexText);
 }
 
-float LvStyle::readDecimal (const juce::Component& component, const juce::String& name, double defaultValue)
+float LvStyle::readDecimal (const juce::Component& component, const juce::Identifier& name, double defaultValue)
 {
     if (const auto* value = findOwnProperty (component, name))
         return (float) parseDecimal (value->toString());
@@ -93,7 +93,7 @@ float LvStyle::readDecimal (const juce::Component& component, const juce::String
     return (float) defaultValue;
 }
 
-int LvStyle::readInteger (const juce::Component& component, const juce::String& name, int defaultValue)
+int LvStyle::readInteger (const juce::Component& component, const juce::Identifier& name, int defaultValue)
 {
     if (const auto* value = findOwnProperty (component, name))
         return parseInteger (value->toString());
@@ -101,7 +101,7 @@ int LvStyle::readInteger (const juce::Component& component, const juce::String& 
     return defaultValue;
 }
 
-juce::String LvStyle::readText (const juce::Component& component, const juce::String& name,
+juce::String LvStyle::readText (const juce::Component& component, const juce::Identifier& name,
                                 const juce::String& defaultText)
 {
     if (const auto* value = findOwnProperty (component, name))

@@ -150,11 +150,11 @@ TEST (LvStyleRead, ChangesShowAtTheNextRead)
 
 TEST (LvStyleProp, NamesBuiltFromASlotNumber)
 {
-    EXPECT_EQ (LvStyleProp::modDepth (1), LvStyleProp::Mod1);
-    EXPECT_EQ (LvStyleProp::modDepth (2), LvStyleProp::Mod2);
-    EXPECT_EQ (LvStyleProp::modTrackColour (1), LvStyleProp::mod1trkcolor);
+    EXPECT_EQ (LvStyleProp::modDepth (1), LvStyleProp::Mod1.toString());
+    EXPECT_EQ (LvStyleProp::modDepth (2), LvStyleProp::Mod2.toString());
+    EXPECT_EQ (LvStyleProp::modTrackColour (1), LvStyleProp::mod1trkcolor.toString());
     EXPECT_EQ (LvStyleProp::modTrackColour (2), "mod2trkcolor");
-    EXPECT_EQ (LvStyleProp::polIndex (1), LvStyleProp::polindex1);
+    EXPECT_EQ (LvStyleProp::polIndex (1), LvStyleProp::polindex1.toString());
     EXPECT_EQ (LvStyleProp::polIndex (2), "polindex2");
 
     // A panel storing a colour the way panels do reads back the same colour.
