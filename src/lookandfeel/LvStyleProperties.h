@@ -93,7 +93,7 @@ namespace LvStyle
         itself; every other character is skipped. Only the last eight digits
         survive, so "202020" is transparent and "1ff202020" is 0xff202020.
     */
-    juce::Colour parseColour (const juce::String& text);
+    juce::Colour parseColour (juce::StringRef text);
 
     /** The number at the start of the text (sign, digits, point, exponent,
         "inf" and "nan"), whatever the process locale; 0 when there is none.
@@ -107,7 +107,7 @@ namespace LvStyle
 
     /** A colour property; the default is hexadecimal text such as "0x00202020". */
     juce::Colour readColour (const juce::Component& component, const juce::Identifier& name,
-                             const juce::String& defaultHexText);
+                             juce::StringRef defaultHexText);
 
     /** A factor or size, used by the looks as a 32-bit float. */
     float readDecimal (const juce::Component& component, const juce::Identifier& name, double defaultValue);
