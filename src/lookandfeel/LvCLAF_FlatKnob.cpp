@@ -6,7 +6,7 @@
 
 namespace
 {
-    float readFactor (const juce::Component& component, const char* name, double defaultValue)
+    float readFactor (const juce::Component& component, const juce::Identifier& name, double defaultValue)
     {
         return LvLookMaths::finite (LvStyle::readDecimal (component, name, defaultValue));
     }

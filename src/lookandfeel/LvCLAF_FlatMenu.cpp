@@ -7,7 +7,7 @@ namespace
 {
     const juce::String opaqueBlack ("ff000000");
 
-    float readFactor (const juce::Component& box, const char* name, double defaultValue)
+    float readFactor (const juce::Component& box, const juce::Identifier& name, double defaultValue)
     {
         return LvLookMaths::finite (LvStyle::readDecimal (box, name, defaultValue));
     }
@@ -251,7 +251,7 @@ void LvCLAF_CornerFlatMenu::drawComboBox (juce::Graphics& g, int width, int heig
 
     if (width >= 1 && height >= 1)
     {
-        const auto squared = [&box] (const char* name) { return LvStyle::readInteger (box, name, 0) == 1; };
+        const auto squared = [&box] (const juce::Identifier& name) { return LvStyle::readInteger (box, name, 0) == 1; };
         const auto left = squared (LvStyleProp::corner_l);
         const auto right = squared (LvStyleProp::corner_r);
         const auto top = squared (LvStyleProp::corner_t);

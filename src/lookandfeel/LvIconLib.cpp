@@ -2,12 +2,27 @@
 
 #include "resources/LvIconData.h"
 
-juce::Path LvIconLib::getIcon (const char* name)
-{
-    if (const auto* entry = LvIconData::find (name))
-        return decode (entry->data, entry->size);
+#include <vector>
 
-    return {};
+const juce::Path& LvIconLib::getIcon (const char* name)
+{
+    // Looks ask for their icons while painting, so the artwork is not decoded again each time.
+    static const auto decoded = []
+    {
+        std::vector<juce::Path> icons;
+        icons.reserve ((size_t) (LvIconData::end() - LvIconData::begin()));
+
+        for (auto* entry = LvIconData::begin(); entry != LvIconData::end(); ++entry)
+            icons.push_back (decode (entry->data, entry->size));
+
+        return icons;
+    }();
+    static const juce::Path none;
+
+    if (const auto* entry = LvIconData::find (name))
+        return decoded[(size_t) (entry - LvIconData::begin())];
+
+    return none;
 }
 
 juce::Path LvIconLib::decode (const void* data, size_t numBytes)

@@ -8,8 +8,10 @@
 */
 namespace LvIconLib
 {
-    /** The icon stored under that exact name; an empty path when there is none. */
-    juce::Path getIcon (const char* name);
+    /** The icon stored under that exact name; an empty path when there is none.
+        Every icon is decoded once, on the first call, and kept for the process.
+    */
+    const juce::Path& getIcon (const char* name);
 
     /** Decodes artwork in JUCE's binary path format; empty data gives an empty path. */
     juce::Path decode (const void* data, size_t numBytes);

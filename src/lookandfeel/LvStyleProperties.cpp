@@ -1,5 +1,8 @@
 #include "lookandfeel/LvStyleProperties.h"
 
+#include <array>
+#include <cstring>
+
 juce::String LvStyleProp::modDepth (int slot)
 {
     return "Mod" + juce::String (slot);
@@ -16,11 +19,11 @@ juce::String LvStyleProp::polIndex (int slot)
 }
 
 //==============================================================================
-juce::Colour LvStyle::parseColour (const juce::String& text)
+juce::Colour LvStyle::parseColour (juce::StringRef text)
 {
     juce::uint32 value = 0;
 
-    for (auto p = text.getCharPointer(); ! p.isEmpty();)
+    for (auto p = text.text; ! p.isEmpty();)
     {
         const auto digit = juce::CharacterFunctions::getHexDigitValue (p.getAndAdvance());
 
@@ -70,14 +73,70 @@ int LvStyle::parseInteger (const juce::String& text)
 //==============================================================================
 namespace
 {
-    const juce::var* findOwnProperty (const juce::Component& component, const juce::String& name)
+    const juce::var* findOwnProperty (const juce::Component& component, const juce::Identifier& name)
     {
-        return component.getProperties().getVarPointer (juce::Identifier (name));
+        return component.getProperties().getVarPointer (name);
+    }
+
+    /** A stored double reads as the text juce::var writes for it. That text
+        comes out of a stream and was the dearest part of a read, while the
+        looks read the same few factors on every paint; so the parse of each
+        value is kept, per thread, and a value's first read fills its slot.
+    */
+    struct ParsedDouble
+    {
+        juce::uint64 bits = 0;
+        double decimal = 0.0;
+        int integer = 0;
+        bool filled = false;
+    };
+
+    const ParsedDouble& parseStoredDouble (const juce::var& value)
+    {
+        thread_local std::array<ParsedDouble, 64> slots;
+
+        const auto number = (double) value;
+        juce::uint64 bits;
+        std::memcpy (&bits, &number, sizeof (bits));
+
+        auto& slot = slots[(size_t) ((bits ^ (bits >> 23) ^ (bits >> 41)) % slots.size())];
+
+        if (! slot.filled || slot.bits != bits)
+        {
+            const auto text = value.toString();
+            slot = { bits, LvStyle::parseDecimal (text), LvStyle::parseInteger (text), true };
+        }
+
+        return slot;
+    }
+
+    // An int or bool is written as plain decimal digits ("1" for true), which
+    // both parsers give back exactly, so those skip the text altogether.
+    double decimalOf (const juce::var& value)
+    {
+        if (value.isInt() || value.isBool())
+            return (double) (int) value;
+
+        if (value.isDouble())
+            return parseStoredDouble (value).decimal;
+
+        return LvStyle::parseDecimal (value.toString());
+    }
+
+    int integerOf (const juce::var& value)
+    {
+        if (value.isInt() || value.isBool())
+            return (int) value;
+
+        if (value.isDouble())
+            return parseStoredDouble (value).integer;
+
+        return LvStyle::parseInteger (value.toString());
     }
 }
 
-juce::Colour LvStyle::readColour (const juce::Component& component, const juce::String& name,
-                                  const juce::String& defaultHexText)
+juce::Colour LvStyle::readColour (const juce::Component& component, const juce::Identifier& name,
+                                  juce::StringRef defaultHexText)
 {
     if (const auto* value = findOwnProperty (component, name))
         return parseColour (value->toString());
@@ -85,23 +144,23 @@ juce::Colour LvStyle::readColour (const juce::Component& component, const juce::
     return parseColour (defaultHexText);
 }
 
-float LvStyle::readDecimal (const juce::Component& component, const juce::String& name, double defaultValue)
+float LvStyle::readDecimal (const juce::Component& component, const juce::Identifier& name, double defaultValue)
 {
     if (const auto* value = findOwnProperty (component, name))
-        return (float) parseDecimal (value->toString());
+        return (float) decimalOf (*value);
 
     return (float) defaultValue;
 }
 
-int LvStyle::readInteger (const juce::Component& component, const juce::String& name, int defaultValue)
+int LvStyle::readInteger (const juce::Component& component, const juce::Identifier& name, int defaultValue)
 {
     if (const auto* value = findOwnProperty (component, name))
-        return parseInteger (value->toString());
+        return integerOf (*value);
 
     return defaultValue;
 }
 
-juce::String LvStyle::readText (const juce::Component& component, const juce::String& name,
+juce::String LvStyle::readText (const juce::Component& component, const juce::Identifier& name,
                                 const juce::String& defaultText)
 {
     if (const auto* value = findOwnProperty (component, name))

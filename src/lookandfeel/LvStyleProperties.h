@@ -9,60 +9,64 @@
     between two controls drawn by the same look travels on the component. The
     panels write these names and the looks read them; both sides must spell
     them exactly as here, case included.
+
+    Each name is pooled once, at start-up: the looks read dozens of them on
+    every paint, and a name given as text would be looked up in the string
+    pool under its lock on every read.
 */
 namespace LvStyleProp
 {
     // Colours: ARGB hexadecimal text, bare digits as juce::String::toHexString writes them.
-    constexpr const char* bgcolor           = "bgcolor";
-    constexpr const char* bglayercolor      = "bglayercolor";
-    constexpr const char* outlinecolor      = "outlinecolor";
-    constexpr const char* unenableboxcolor  = "unenableboxcolor";
-    constexpr const char* svgoncolor        = "svgoncolor";
+    inline const juce::Identifier bgcolor           { "bgcolor" };
+    inline const juce::Identifier bglayercolor      { "bglayercolor" };
+    inline const juce::Identifier outlinecolor      { "outlinecolor" };
+    inline const juce::Identifier unenableboxcolor  { "unenableboxcolor" };
+    inline const juce::Identifier svgoncolor        { "svgoncolor" };
 
     // Decimal factors and sizes.
-    constexpr const char* fontsize          = "fontsize";
-    constexpr const char* fontsize2         = "fontsize2";
-    constexpr const char* popupfontsize     = "popupfontsize";
-    constexpr const char* reducefactor      = "reducefactor";
-    constexpr const char* textyfactor       = "textyfactor";
-    constexpr const char* corner            = "corner";
-    constexpr const char* outlinew          = "outlinew";
-    constexpr const char* arrowsize         = "arrowsize";
-    constexpr const char* maxval            = "maxval";
-    constexpr const char* scale             = "scale";
-    constexpr const char* Mod1              = "Mod1";
-    constexpr const char* Mod2              = "Mod2";
+    inline const juce::Identifier fontsize          { "fontsize" };
+    inline const juce::Identifier fontsize2         { "fontsize2" };
+    inline const juce::Identifier popupfontsize     { "popupfontsize" };
+    inline const juce::Identifier reducefactor      { "reducefactor" };
+    inline const juce::Identifier textyfactor       { "textyfactor" };
+    inline const juce::Identifier corner            { "corner" };
+    inline const juce::Identifier outlinew          { "outlinew" };
+    inline const juce::Identifier arrowsize         { "arrowsize" };
+    inline const juce::Identifier maxval            { "maxval" };
+    inline const juce::Identifier scale             { "scale" };
+    inline const juce::Identifier Mod1              { "Mod1" };
+    inline const juce::Identifier Mod2              { "Mod2" };
 
     // Integer flags and indices.
-    constexpr const char* corner_l          = "corner_l";
-    constexpr const char* corner_r          = "corner_r";
-    constexpr const char* corner_t          = "corner_t";
-    constexpr const char* corner_b          = "corner_b";
-    constexpr const char* arrowflag         = "arrowflag";
-    constexpr const char* barflag           = "barflag";
-    constexpr const char* bipolar           = "bipolar";
-    constexpr const char* dispbi            = "dispbi";
-    constexpr const char* valDispFlag       = "valDispFlag";
-    constexpr const char* centerFlag        = "centerFlag";
-    constexpr const char* indicator         = "indicator";
-    constexpr const char* polindex          = "polindex";
-    constexpr const char* polindex1         = "polindex1";
-    constexpr const char* polindex2         = "polindex2";
-    constexpr const char* pol               = "pol";
-    constexpr const char* ssp               = "ssp";
-    constexpr const char* isactive          = "isactive";
-    constexpr const char* svgflag           = "svgflag";
+    inline const juce::Identifier corner_l          { "corner_l" };
+    inline const juce::Identifier corner_r          { "corner_r" };
+    inline const juce::Identifier corner_t          { "corner_t" };
+    inline const juce::Identifier corner_b          { "corner_b" };
+    inline const juce::Identifier arrowflag         { "arrowflag" };
+    inline const juce::Identifier barflag           { "barflag" };
+    inline const juce::Identifier bipolar           { "bipolar" };
+    inline const juce::Identifier dispbi            { "dispbi" };
+    inline const juce::Identifier valDispFlag       { "valDispFlag" };
+    inline const juce::Identifier centerFlag        { "centerFlag" };
+    inline const juce::Identifier indicator         { "indicator" };
+    inline const juce::Identifier polindex          { "polindex" };
+    inline const juce::Identifier polindex1         { "polindex1" };
+    inline const juce::Identifier polindex2         { "polindex2" };
+    inline const juce::Identifier pol               { "pol" };
+    inline const juce::Identifier ssp               { "ssp" };
+    inline const juce::Identifier isactive          { "isactive" };
+    inline const juce::Identifier svgflag           { "svgflag" };
 
     // Texts.
-    constexpr const char* fontface          = "fontface";
-    constexpr const char* disptext          = "disptext";     // also read as an integer flag
-    constexpr const char* dispnote          = "dispnote";
-    constexpr const char* stepnumb          = "stepnumb";
-    constexpr const char* svgname           = "svgname";
+    inline const juce::Identifier fontface          { "fontface" };
+    inline const juce::Identifier disptext          { "disptext" };     // also read as an integer flag
+    inline const juce::Identifier dispnote          { "dispnote" };
+    inline const juce::Identifier stepnumb          { "stepnumb" };
+    inline const juce::Identifier svgname           { "svgname" };
 
     // Colours of the two modulation arcs of a sequencer-control knob.
-    constexpr const char* mod1trkcolor      = "mod1trkcolor";
-    constexpr const char* mod2trkcolor      = "mod2trkcolor";
+    inline const juce::Identifier mod1trkcolor      { "mod1trkcolor" };
+    inline const juce::Identifier mod2trkcolor      { "mod2trkcolor" };
 
     /** "Mod" followed by the slot number: a modulation depth. */
     juce::String modDepth (int slot);
@@ -89,7 +93,7 @@ namespace LvStyle
         itself; every other character is skipped. Only the last eight digits
         survive, so "202020" is transparent and "1ff202020" is 0xff202020.
     */
-    juce::Colour parseColour (const juce::String& text);
+    juce::Colour parseColour (juce::StringRef text);
 
     /** The number at the start of the text (sign, digits, point, exponent,
         "inf" and "nan"), whatever the process locale; 0 when there is none.
@@ -102,17 +106,17 @@ namespace LvStyle
     int parseInteger (const juce::String& text);
 
     /** A colour property; the default is hexadecimal text such as "0x00202020". */
-    juce::Colour readColour (const juce::Component& component, const juce::String& name,
-                             const juce::String& defaultHexText);
+    juce::Colour readColour (const juce::Component& component, const juce::Identifier& name,
+                             juce::StringRef defaultHexText);
 
     /** A factor or size, used by the looks as a 32-bit float. */
-    float readDecimal (const juce::Component& component, const juce::String& name, double defaultValue);
+    float readDecimal (const juce::Component& component, const juce::Identifier& name, double defaultValue);
 
     /** A flag or an index. */
-    int readInteger (const juce::Component& component, const juce::String& name, int defaultValue);
+    int readInteger (const juce::Component& component, const juce::Identifier& name, int defaultValue);
 
     /** A face name, icon name or text to show. */
-    juce::String readText (const juce::Component& component, const juce::String& name,
+    juce::String readText (const juce::Component& component, const juce::Identifier& name,
                            const juce::String& defaultText);
 
     /** The text panels store for a colour: its lower-case hexadecimal digits, no prefix. */

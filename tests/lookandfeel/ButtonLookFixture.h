@@ -53,7 +53,7 @@ protected:
             return *this;
         }
 
-        Sample& property (const char* name, const juce::var& value)
+        Sample& property (const juce::Identifier& name, const juce::var& value)
         {
             button.getProperties().set (name, value);
             return *this;

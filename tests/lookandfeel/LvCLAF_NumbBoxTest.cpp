@@ -23,7 +23,7 @@ namespace
         box.setColour (juce::Slider::textBoxTextColourId, textColour);
     }
 
-    using Properties = std::vector<std::pair<const char*, juce::var>>;
+    using Properties = std::vector<std::pair<juce::Identifier, juce::var>>;
 
     void setProperties (juce::Slider& box, const Properties& properties)
     {

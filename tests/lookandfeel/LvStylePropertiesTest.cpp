@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 TEST (LvStyleParse, Colours)
 {
@@ -122,6 +124,40 @@ TEST (LvStyleRead, ValuesOfEveryStoredKind)
     }
 }
 
+TEST (LvStyleRead, StoredNumbersReadAsTheTextTheyWrite)
+{
+    // Reads of numbers skip the text; what they give must still be the text's parse.
+    std::vector<juce::var> stored { 0.9999999999999999, -0.9999999999999999, 1.0e7, 1.0e-7, 123456.7890123456,
+                                    -2.5, 0.58, std::numeric_limits<double>::infinity(),
+                                    std::numeric_limits<double>::quiet_NaN(), 0, -7, true, false,
+                                    std::numeric_limits<int>::min(), std::numeric_limits<int>::max() };
+
+    // Enough distinct values to reuse every slot of the kept parses, then the first ones again.
+    for (int i = 0; i < 300; ++i)
+        stored.push_back (0.01 * i + 1.0 / 3.0);
+
+    stored.insert (stored.end(), stored.begin(), stored.begin() + 10);
+
+    juce::Component component;
+
+    for (const auto& value : stored)
+    {
+        SCOPED_TRACE (value.toString());
+        component.getProperties().set ("v", value);
+        const auto text = value.toString();
+
+        const auto decimal = LvStyle::readDecimal (component, "v", -1.0);
+        const auto expected = (float) LvStyle::parseDecimal (text);
+
+        if (std::isnan (expected))
+            EXPECT_TRUE (std::isnan (decimal));
+        else
+            EXPECT_EQ (decimal, expected);
+
+        EXPECT_EQ (LvStyle::readInteger (component, "v", -1), LvStyle::parseInteger (text));
+    }
+}
+
 TEST (LvStyleRead, OnlyTheComponentsOwnPropertiesCountAndNamesAreCaseSensitive)
 {
     juce::Component parent, child;
@@ -150,11 +186,11 @@ TEST (LvStyleRead, ChangesShowAtTheNextRead)
 
 TEST (LvStyleProp, NamesBuiltFromASlotNumber)
 {
-    EXPECT_EQ (LvStyleProp::modDepth (1), LvStyleProp::Mod1);
-    EXPECT_EQ (LvStyleProp::modDepth (2), LvStyleProp::Mod2);
-    EXPECT_EQ (LvStyleProp::modTrackColour (1), LvStyleProp::mod1trkcolor);
+    EXPECT_EQ (LvStyleProp::modDepth (1), LvStyleProp::Mod1.toString());
+    EXPECT_EQ (LvStyleProp::modDepth (2), LvStyleProp::Mod2.toString());
+    EXPECT_EQ (LvStyleProp::modTrackColour (1), LvStyleProp::mod1trkcolor.toString());
     EXPECT_EQ (LvStyleProp::modTrackColour (2), "mod2trkcolor");
-    EXPECT_EQ (LvStyleProp::polIndex (1), LvStyleProp::polindex1);
+    EXPECT_EQ (LvStyleProp::polIndex (1), LvStyleProp::polindex1.toString());
     EXPECT_EQ (LvStyleProp::polIndex (2), "polindex2");
 
     // A panel storing a colour the way panels do reads back the same colour.

@@ -64,9 +64,9 @@ public:
         return *this;
     }
 
-    StyledButton& with (const juce::String& property, const juce::var& value)
+    StyledButton& with (const juce::Identifier& property, const juce::var& value)
     {
-        getProperties().set (juce::Identifier (property), value);
+        getProperties().set (property, value);
         return *this;
     }
 

@@ -37,9 +37,9 @@ namespace
     const Palette dark    { 0xff2a2d31, 0xfff57f23, 0xffa8adb3, 0xfff2f2f2 };
     const Palette light   { 0xffc8ccd0, 0xff17a9eb, 0xff30343a, 0xffffffff };
 
-    Style props (std::initializer_list<std::pair<const char*, juce::var>> values)
+    Style props (std::initializer_list<std::pair<juce::Identifier, juce::var>> values)
     {
-        std::vector<std::pair<const char*, juce::var>> list (values);
+        std::vector<std::pair<juce::Identifier, juce::var>> list (values);
         return [list] (juce::TextButton& b)
         {
             for (const auto& [name, value] : list)

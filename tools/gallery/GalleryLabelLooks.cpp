@@ -15,7 +15,7 @@
 
 namespace
 {
-    using Properties = std::vector<std::pair<const char*, juce::var>>;
+    using Properties = std::vector<std::pair<juce::Identifier, juce::var>>;
 
     const juce::Colour panel (0xff2a2d31);
     const juce::Colour ink (0xffe6e6e6);
@@ -473,7 +473,7 @@ namespace
     {
         // Bipolar steps run symmetrically about zero, so their centre line is the bar's middle.
         const auto bipolar = std::any_of (properties.begin(), properties.end(),
-                                          [] (const auto& p) { return juce::String (p.first) == "pol"; });
+                                          [] (const auto& p) { return p.first.toString() == "pol"; });
 
         auto bar = std::make_unique<juce::Slider> (juce::Slider::LinearBarVertical, juce::Slider::NoTextBox);
         bar->setRange (bipolar ? -64.0 : 0.0, bipolar ? 64.0 : 127.0, 1.0);
