@@ -181,7 +181,10 @@ namespace
 
 void LvModulatableKnob::layOutRow (int W, int H)
 {
-    const auto kh = (int) (1.13f * (float) W);
+    // The look draws the knob's name at the foot of the knob area: on a knob
+    // shorter than 1.13 × its width the area stops at the knob's bottom, so
+    // the name is not cut off.
+    const auto kh = juce::jmin ((int) (1.13f * (float) W), juce::jmax (H, 0));
     knobArea = area (0, 0, W, kh);
 
     const auto U = (int) (0.99f * (float) H);

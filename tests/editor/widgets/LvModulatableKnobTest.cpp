@@ -25,7 +25,8 @@ TEST (LvModulatableKnobLayout, RowModePutsTheSlotsUnderTheKnob)
         { 60, 100, { 0, 0, 60, 67 }, { 2, 71, 25, 25 }, { 33, 71, 25, 25 } },
         // 0.99 × H ≤ 1.13 × W: no room under the knob.
         { 60, 68, { 0, 0, 60, 67 }, { 0, 0, 0, 0 }, { 0, 0, 0, 0 } },
-        { 60, 50, { 0, 0, 60, 67 }, { 0, 0, 0, 0 }, { 0, 0, 0, 0 } },
+        // Shorter than 1.13 × W: the knob area ends at the bottom, so the name drawn at its foot shows.
+        { 60, 50, { 0, 0, 60, 50 }, { 0, 0, 0, 0 }, { 0, 0, 0, 0 } },
     };
 
     for (const auto& c : cases)
