@@ -226,6 +226,47 @@ bool readPlainDecimal (const juce::String& text, double& result) noexcept
 
     return std::from_chars (start, p, result).ec == std::errc();
 }
+
+/** The framework's reading of a number's text, without its overflow. */
+double readNumberText (const juce::String& text)
+{
+    // The framework gathers an exponent's digits in an int, which overflows
+    // on a long run of them. Any exponent of more than six digits already
+    // reads as infinity or zero, so a longer one is cut to six nines, which
+    // reads the same and fits.
+    auto p = text.getCharPointer().findEndOfWhitespace();
+
+    if (*p == '-' || *p == '+')
+        ++p;
+
+    while (p.isDigit() || *p == '.')
+        ++p;
+
+    if (*p == 'e' || *p == 'E')
+    {
+        auto digits = p + 1;
+
+        if (*digits == '-' || *digits == '+')
+            ++digits;
+
+        while (*digits == '0')
+            ++digits;
+
+        auto end = digits;
+        int count = 0;
+
+        while (end.isDigit())
+        {
+            ++end;
+            ++count;
+        }
+
+        if (count > 6)
+            return (juce::String (text.getCharPointer(), digits) + "999999" + juce::String (end)).getDoubleValue();
+    }
+
+    return text.getDoubleValue();
+}
 } // namespace
 
 double readNumber (const juce::var& value)
@@ -239,8 +280,9 @@ double readNumber (const juce::var& value)
     if (readPlainDecimal (text, number))
         return number;
 
-    return text.getDoubleValue();
+    return readNumberText (text);
 }
+
 
 int integerOr (const juce::ValueTree& node, const juce::Identifier& name, int fallback)
 {
