@@ -3,6 +3,7 @@
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "model/StateTreeNames.h"
 #include "plugin/HostTypeQuery.h"
+#include "plugin/SafeXmlFile.h"
 #include "plugin/StateChunkWriter.h"
 
 #include <algorithm>
@@ -1248,7 +1249,7 @@ void Lvqsx2AudioProcessor::setStateInformation (const void* data, int sizeInByte
 
     const auto* text = static_cast<const char*> (data) + 8;
 
-    if (auto state = getStateReader().read (juce::String::fromUTF8 (text, declaredLength)); state.isValid())
+    if (auto state = getStateReader().read (SafeXmlFile::decodeText (text, (size_t) declaredLength)); state.isValid())
         restoreStateFromTree (state);
 }
 

@@ -131,6 +131,212 @@ std::optional<juce::MemoryBlock> readAtMost (juce::InputStream& stream, juce::in
     return data;
 }
 
+namespace
+{
+/** The length of the well-formed UTF-8 sequence at p (at most `available`
+    bytes), or 0 when it is ill-formed or cut off. */
+size_t utf8SequenceLength (const juce::uint8* p, size_t available) noexcept
+{
+    const auto lead = p[0];
+
+    if (lead < 0x80)
+        return 1;
+
+    size_t length = 0;
+    juce::uint32 lowest = 0, code = 0;
+
+    if (lead >= 0xc2 && lead <= 0xdf)
+    {
+        length = 2;
+        lowest = 0x80;
+        code = lead & 0x1fu;
+    }
+    else if (lead >= 0xe0 && lead <= 0xef)
+    {
+        length = 3;
+        lowest = 0x800;
+        code = lead & 0x0fu;
+    }
+    else if (lead >= 0xf0 && lead <= 0xf4)
+    {
+        length = 4;
+        lowest = 0x10000;
+        code = lead & 0x07u;
+    }
+    else
+    {
+        return 0;
+    }
+
+    if (length > available)
+        return 0;
+
+    for (size_t i = 1; i < length; ++i)
+    {
+        if ((p[i] & 0xc0) != 0x80)
+            return 0;
+
+        code = (code << 6) | (p[i] & 0x3fu);
+    }
+
+    if (code < lowest || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
+        return 0;
+
+    return length;
+}
+
+void appendUtf8 (std::string& out, juce::uint32 c)
+{
+    if (c < 0x80)
+    {
+        out += (char) c;
+    }
+    else if (c < 0x800)
+    {
+        out += (char) (0xc0 | (c >> 6));
+        out += (char) (0x80 | (c & 0x3f));
+    }
+    else if (c < 0x10000)
+    {
+        out += (char) (0xe0 | (c >> 12));
+        out += (char) (0x80 | ((c >> 6) & 0x3f));
+        out += (char) (0x80 | (c & 0x3f));
+    }
+    else
+    {
+        out += (char) (0xf0 | (c >> 18));
+        out += (char) (0x80 | ((c >> 12) & 0x3f));
+        out += (char) (0x80 | ((c >> 6) & 0x3f));
+        out += (char) (0x80 | (c & 0x3f));
+    }
+}
+
+constexpr juce::uint32 replacementCharacter = 0xfffd;
+
+juce::String decodeUtf16 (const juce::uint8* p, size_t numBytes, bool bigEndian)
+{
+    std::string utf8;
+    utf8.reserve (numBytes);
+    const auto unitAt = [p, bigEndian] (size_t i)
+    {
+        return bigEndian ? (juce::uint32) ((p[i] << 8) | p[i + 1]) : (juce::uint32) ((p[i + 1] << 8) | p[i]);
+    };
+
+    for (size_t i = 0; i + 1 < numBytes; i += 2)
+    {
+        auto unit = unitAt (i);
+
+        if (unit == 0)
+            break;
+
+        if (unit >= 0xd800 && unit <= 0xdbff && i + 3 < numBytes)
+        {
+            const auto low = unitAt (i + 2);
+
+            if (low >= 0xdc00 && low <= 0xdfff)
+            {
+                appendUtf8 (utf8, 0x10000 + ((unit - 0xd800) << 10) + (low - 0xdc00));
+                i += 2;
+                continue;
+            }
+        }
+
+        appendUtf8 (utf8, (unit >= 0xd800 && unit <= 0xdfff) ? replacementCharacter : unit);
+    }
+
+    return juce::String::fromUTF8 (utf8.data(), (int) utf8.size());
+}
+} // namespace
+
+juce::String decodeText (const void* data, size_t numBytes)
+{
+    if (data == nullptr || numBytes == 0)
+        return {};
+
+    const auto* bytes = static_cast<const juce::uint8*> (data);
+
+    if (numBytes >= 2 && ((bytes[0] == 0xff && bytes[1] == 0xfe) || (bytes[0] == 0xfe && bytes[1] == 0xff)))
+        return decodeUtf16 (bytes + 2, numBytes - 2, bytes[0] == 0xfe);
+
+    if (numBytes >= 3 && bytes[0] == 0xef && bytes[1] == 0xbb && bytes[2] == 0xbf)
+    {
+        bytes += 3;
+        numBytes -= 3;
+    }
+
+    // Up to the first zero: what a string made of the bytes would hold.
+    size_t length = 0;
+
+    while (length < numBytes && bytes[length] != 0)
+    {
+        const auto sequence = utf8SequenceLength (bytes + length, numBytes - length);
+
+        if (sequence == 0)
+            break;
+
+        length += sequence;
+    }
+
+    if (length == numBytes || bytes[length] == 0)
+        return length == 0 ? juce::String() : juce::String::fromUTF8 ((const char*) bytes, (int) length);
+
+    std::string utf8 ((const char*) bytes, length);
+
+    for (auto i = length; i < numBytes && bytes[i] != 0;)
+    {
+        const auto sequence = utf8SequenceLength (bytes + i, numBytes - i);
+
+        if (sequence == 0)
+        {
+            appendUtf8 (utf8, replacementCharacter);
+            ++i;
+            continue;
+        }
+
+        utf8.append ((const char*) bytes + i, sequence);
+        i += sequence;
+    }
+
+    return juce::String::fromUTF8 (utf8.data(), (int) utf8.size());
+}
+
+bool hasSoundEndRecord (juce::InputStream& archive)
+{
+    constexpr int recordSize = 22;
+    constexpr juce::int64 longestComment = 65535;
+    const auto total = archive.getTotalLength();
+
+    if (total < recordSize)
+        return false;
+
+    const auto tailStart = juce::jmax ((juce::int64) 0, total - recordSize - longestComment);
+    juce::MemoryBlock tail;
+
+    if (! archive.setPosition (tailStart) || archive.readIntoMemoryBlock (tail, (ssize_t) (total - tailStart)) != (size_t) (total - tailStart))
+        return false;
+
+    const auto* bytes = static_cast<const char*> (tail.getData());
+
+    for (auto at = (juce::int64) tail.getSize() - recordSize; at >= 0; --at)
+    {
+        const auto* record = bytes + at;
+
+        if (juce::ByteOrder::littleEndianInt (record) != 0x06054b50)
+            continue;
+
+        const auto recordPosition = tailStart + at;
+        const auto directorySize = (juce::int64) juce::ByteOrder::littleEndianInt (record + 12);
+        const auto directoryOffset = (juce::int64) juce::ByteOrder::littleEndianInt (record + 16);
+        const auto numEntries = juce::ByteOrder::littleEndianShort (record + 10);
+
+        archive.setPosition (0);
+        return numEntries > 0 && directoryOffset >= 0 && directorySize > 0
+               && directoryOffset + directorySize <= recordPosition;
+    }
+
+    return false;
+}
+
 bool declaresDocumentType (const juce::String& text)
 {
     return text.containsIgnoreCase ("<!DOCTYPE") || text.containsIgnoreCase ("<!ENTITY");
@@ -138,7 +344,7 @@ bool declaresDocumentType (const juce::String& text)
 
 std::unique_ptr<juce::XmlElement> parse (const juce::MemoryBlock& data)
 {
-    const auto text = juce::String::createStringFromData (data.getData(), (int) data.getSize());
+    const auto text = decodeText (data.getData(), data.getSize());
 
     if (text.isEmpty() || declaresDocumentType (text))
         return nullptr;
@@ -161,7 +367,7 @@ std::unique_ptr<juce::XmlElement> readFirstZipEntry (const juce::File& archive, 
 {
     auto stream = openRegularFile (archive);
 
-    if (stream == nullptr)
+    if (stream == nullptr || stream->getTotalLength() > presetArchiveLimit || ! hasSoundEndRecord (*stream))
         return nullptr;
 
     juce::ZipFile zip (stream.release(), true);

@@ -26,6 +26,12 @@ namespace SafeXmlFile
         directory claims: the most a host state may hold. */
     constexpr juce::int64 presetEntryLimit = 64 * 1024 * 1024;
 
+    /** How large a preset archive may be on disk: its one entry stored
+        without compression, with room for the headers. The framework's
+        archive reader reads everything from the directory's start to the end
+        of the file into memory, wherever the end record puts that start. */
+    constexpr juce::int64 presetArchiveLimit = presetEntryLimit + 1024 * 1024;
+
     /** A seekable stream on the file when it is a regular file (a link counts
         as its target); nullptr for anything else, which is never opened in a
         way that could wait (a pipe) or never end (a device). */
@@ -37,8 +43,21 @@ namespace SafeXmlFile
     /** Whether the text holds "<!DOCTYPE" or "<!ENTITY" in any letter case. */
     bool declaresDocumentType (const juce::String& text);
 
-    /** Parses text read from a file (UTF-8, or UTF-16 with its byte order mark),
-        refusing document types, entities and deep nesting. */
+    /** Bytes read from outside as text: UTF-8 (a leading byte order mark
+        dropped), or UTF-16 with its byte order mark. Whatever the bytes hold,
+        the string is made from well-formed UTF-8 (an ill-formed sequence
+        reads as U+FFFD, one per byte), so that the framework never reads
+        past them; the text ends at a zero character, as a string does. */
+    juce::String decodeText (const void* data, size_t numBytes);
+
+    /** Whether the archive's end record fits inside the file: it is found
+        in the file's last 64 KiB, and its directory lies between the start
+        of the file and the record itself. */
+    bool hasSoundEndRecord (juce::InputStream& archive);
+
+    /** Parses text read from a file (see decodeText), refusing document
+        types, entities, deep nesting, texts the framework's parser never
+        finishes and the counts XmlDepthCheck allows. */
     std::unique_ptr<juce::XmlElement> parse (const juce::MemoryBlock& data);
 
     /** A plain XML file: opened safely, read up to limit, parsed from memory. */

@@ -103,7 +103,7 @@ private:
         ends the parse, which recurses once per level. */
     bool parseElement (juce::ValueTree& result, const ShapeNode* parentShape, size_t index, int depth)
     {
-        if (depth > XmlDepthCheck::maxDepth)
+        if (depth > XmlDepthCheck::maxDepth || ++numElements > XmlDepthCheck::maxElements)
             return false;
 
         ++p;
@@ -176,13 +176,17 @@ private:
             ++p;
             juce::var value;
 
-            if (! readValue (quote, value))
+            if (! readValue (quote, value) || ++numAttributes > XmlDepthCheck::maxAttributes
+                || (int) attributes.size() >= XmlDepthCheck::maxAttributesPerElement)
                 return false;
 
             attributes.push_back ({ &attributeName (nameStart, nameEnd, (int) attributes.size(),
                                                     expectedNames ? &*expectedNames : nullptr),
                                     std::move (value) });
         }
+
+        if (tooManyNames)
+            return false;
 
         lastElementNames.swap (nextElementNames);
 
@@ -398,6 +402,15 @@ private:
         if (const auto met = metNames.find (name); met != metNames.end())
             return met->second;
 
+        // Past the limit the parse stops at the next check; the name is not
+        // pooled.
+        if ((int) metNames.size() >= XmlDepthCheck::maxNames)
+        {
+            static const juce::Identifier placeholder ("_");
+            tooManyNames = true;
+            return placeholder;
+        }
+
         juce::Identifier identifier (juce::String (start, (size_t) (end - start)));
         const auto* chars = identifier.getCharPointer().getAddress();
         return metNames.emplace (std::string_view (chars, name.size()), identifier).first->second;
@@ -443,6 +456,8 @@ private:
     std::unordered_map<std::string_view, juce::Identifier> metNames;
     std::vector<SharedValue> sharedValues { numSharedSlots };
     std::vector<const juce::Identifier*> lastElementNames, nextElementNames;
+    int numElements = 0, numAttributes = 0;
+    bool tooManyNames = false;
 };
 
 //==============================================================================

@@ -1,6 +1,8 @@
 #include "plugin/XmlDepthCheck.h"
 
 #include <cstring>
+#include <string>
+#include <unordered_set>
 
 namespace
 {
@@ -15,7 +17,16 @@ using CharPointer = juce::String::CharPointerType;
 class FrameworkReadFollower
 {
 public:
-    FrameworkReadFollower (const juce::String& text, int maxDepth) : input (text.getCharPointer()), limit (maxDepth) {}
+    FrameworkReadFollower (const juce::String& text, int maxDepth)
+        : input (text.getCharPointer()),
+          limit (maxDepth),
+          // A step reads at least one character of the text, or of an
+          // entity's name (which the text holds too), or ends an element the
+          // text opened: a text that ends takes fewer steps than it has
+          // bytes, twice over. The bound leaves room for four times as many.
+          maxSteps ((juce::int64) text.getNumBytesAsUTF8() * 4 + 64)
+    {
+    }
 
     bool nestsWithinLimit()
     {
@@ -70,6 +81,27 @@ private:
                    || c == '_' || c == '-' || c == ':' || c == '.';
 
         return juce::CharacterFunctions::isLetterOrDigit (c);
+    }
+
+    /** One more step of the walk; false (and refused) past the bound. */
+    bool step()
+    {
+        if (++steps > maxSteps)
+            refused = true;
+
+        return ! refused;
+    }
+
+    /** Counts an element or attribute name; false (and refused) past the limits. */
+    bool countName (CharPointer start, CharPointer end, bool isAttribute)
+    {
+        if (isAttribute ? ++attributes > XmlDepthCheck::maxAttributes : ++elements > XmlDepthCheck::maxElements)
+            refused = true;
+        else if (names.emplace (start.getAddress(), (size_t) (end.getAddress() - start.getAddress())).second
+                 && (int) names.size() > XmlDepthCheck::maxNames)
+            refused = true;
+
+        return ! refused;
     }
 
     static CharPointer findEndOfToken (CharPointer p) noexcept
@@ -284,6 +316,9 @@ private:
                 return Opened::nothing;
         }
 
+        if (! countName (input, endOfToken, false))
+            return Opened::nothing;
+
         input = endOfToken;
 
         if (depth + 1 > limit)
@@ -292,8 +327,17 @@ private:
             return Opened::nothing;
         }
 
-        for (;;)
+        for (int elementAttributes = 0;; ++elementAttributes)
         {
+            if (elementAttributes > XmlDepthCheck::maxAttributesPerElement)
+            {
+                refused = true;
+                return Opened::nothing;
+            }
+
+            if (! step())
+                return Opened::nothing;
+
             skipNextWhiteSpace();
             const auto c = *input;
 
@@ -313,7 +357,12 @@ private:
             if (! isIdentifierChar (c))
                 return Opened::empty;
 
+            const auto nameStart = input;
             input = findEndOfToken (input);
+
+            if (! countName (nameStart, input, true))
+                return Opened::nothing;
+
             skipNextWhiteSpace();
 
             if (readNextChar() != '=')
@@ -335,6 +384,9 @@ private:
         current depth; false when that element ends. */
     bool readChildStep()
     {
+        if (! step())
+            return false;
+
         const auto preWhitespaceInput = input;
         skipNextWhiteSpace();
 
@@ -355,6 +407,12 @@ private:
 
             if (input[1] == '!' && juce::CharacterFunctions::compareUpTo (input + 2, juce::CharPointer_ASCII ("[CDATA["), 7) == 0)
             {
+                if (++elements > XmlDepthCheck::maxElements)
+                {
+                    refused = true;
+                    return false;
+                }
+
                 input += 9;
 
                 for (;; ++input)
@@ -381,14 +439,32 @@ private:
         // Element text, from the white space skipped above.
         input = preWhitespaceInput;
 
+        if (++elements > XmlDepthCheck::maxElements)
+        {
+            refused = true;
+            return false;
+        }
+
         for (;;)
         {
+            if (! step())
+                return false;
+
             const auto c = *input;
 
             if (c == '<')
             {
                 if (! (input[1] == '!' && input[2] == '-' && input[3] == '-'))
-                    return true;
+                {
+                    // The white space skipped above crossed a processing
+                    // instruction, and the text starts at it: the parser
+                    // reads no text, comes back here and skips the same
+                    // instruction again, for ever.
+                    if (input == preWhitespaceInput)
+                        refused = true;
+
+                    return ! refused;
+                }
 
                 if (! skipPast (4, "-->"))
                     return false;
@@ -470,6 +546,10 @@ private:
 
     CharPointer input;
     const int limit;
+    const juce::int64 maxSteps;
+    juce::int64 steps = 0;
+    int elements = 0, attributes = 0;
+    std::unordered_set<std::string> names;
     int depth = 0;
     bool outOfData = false;
     bool refused = false;

@@ -1,4 +1,6 @@
 #include "plugin/StateTestSupport.h"
+#include "support/Fixtures.h"
+#include "support/HangGuard.h"
 #include "support/MessagePump.h"
 
 #include <gtest/gtest.h>
@@ -316,6 +318,8 @@ TEST (HostState, StoredParameterValuesAreOutsideInput)
         { "trk1_note", "1e308", 127.0f },
         { "trk1_note", "NaN", 36.0f },
         { "trk1_note", "64.4", 64.0f },
+        { "swing", "1e-4294967297", 0.0f },
+        { "swing", "-1e99999999999", 0.0f },
     };
 
     Lvqsx2AudioProcessor source;
@@ -485,4 +489,41 @@ TEST (HostState, ReloadReadsTheGridAndChainerRecordsFromTheTree)
     EXPECT_EQ ((int) processor.gridData.tracks[3].snapshots[6].blocks[1].roll[2], 4);
     EXPECT_EQ ((int) processor.gridData.tracks[3].snapshots[0].blocks[0].roll[0], 0) << "the tree's roll, not the record's initial 1";
     EXPECT_EQ ((int) processor.chainerData.chainers[2].snapshots[5].speed, 4);
+}
+
+// Chunks that once hung the host or read past its buffer load nothing.
+TEST (HostState, HostileChunksLoadNothing)
+{
+    const auto chunkOfText = [] (const char* text, size_t length)
+    {
+        juce::MemoryBlock chunk;
+        juce::MemoryOutputStream out (chunk, false);
+        out.write ("VC2!", 4);
+        out.writeInt ((int) length);
+        out.write (text, length);
+        out.writeByte (0);
+        return chunk;
+    };
+
+    struct Case
+    {
+        const char* what;
+        juce::MemoryBlock chunk;
+    };
+
+    const Case cases[] = {
+        { "a processing instruction followed by text", Fixtures::load ("hostile/state-pi-then-text.chunk") },
+        { "a byte order mark alone", chunkOfText ("\xef\xbb\xbf", 3) },
+        { "a lead byte at the end", chunkOfText ("<LVQSX2 presetName=\"\xf0", 21) },
+    };
+
+    const auto restored = std::make_shared<Lvqsx2AudioProcessor>();
+    const auto before = chunkOf (*restored);
+
+    for (const auto& c : cases)
+    {
+        const auto chunk = c.chunk;
+        ASSERT_TRUE (HangGuard::finishes ([restored, chunk] { load (*restored, chunk); })) << c.what << ": the load never finished";
+        EXPECT_EQ (chunkOf (*restored), before) << c.what;
+    }
 }

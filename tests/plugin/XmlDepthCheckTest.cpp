@@ -1,7 +1,13 @@
 #include "plugin/StateXmlReader.h"
 #include "plugin/XmlDepthCheck.h"
 
+#include "support/Fixtures.h"
+#include "support/HangGuard.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
+
 
 namespace
 {
@@ -27,6 +33,31 @@ int elementDepth (const juce::XmlElement& element)
             deepest = juce::jmax (deepest, elementDepth (*child));
 
     return deepest + 1;
+}
+
+/** A root holding elements of up to 1000 attributes, each attribute named
+    anew: `count` names in all, "r" and "e" included. */
+juce::String manyNames (int count)
+{
+    std::string text ("<r>");
+
+    for (int first = 0; first < count - 2; first += 1000)
+    {
+        text += "<e";
+
+        for (int i = first; i < juce::jmin (count - 2, first + 1000); ++i)
+            text += " n" + std::to_string (i) + "=\"1\"";
+
+        text += "/>";
+    }
+
+    return juce::String (text + "</r>");
+}
+
+/** One element of `count` attributes, all named alike. */
+juce::String manyAttributes (int count)
+{
+    return "<r" + repeated (" n=\"1\"", count) + "/>";
 }
 } // namespace
 
@@ -125,4 +156,73 @@ TEST (XmlDepthCheck, RefusesWhatItCannotFollow)
     EXPECT_TRUE (XmlDepthCheck::nestsWithin ("<!DOCTYPE a SYSTEM \"a.dtd\"><a/>"));
     EXPECT_EQ (XmlDepthCheck::parse ("<!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>"), nullptr);
     EXPECT_NE (XmlDepthCheck::parse (nested (64)), nullptr);
+}
+
+// A processing instruction followed by element text makes the framework's
+// parser read the same place for ever; each such text is refused, in a
+// number of steps the text's length bounds, and from every file kind.
+TEST (XmlDepthCheck, RefusesTextsTheParserNeverFinishes)
+{
+    juce::StringArray endless { "<r><?\?>E",
+                                "<r><?x?>t</r>",
+                                "<r>\n  <?x?> <!-- c --> t\n</r>",
+                                "<r>text<?x?>t</r>",
+                                "<r><?x?>&amp;</r>",
+                                "<r>&<a><?\?>E;</r>" };
+
+    for (const auto* fixture : { "unit-pi-then-text.scaletype1", "keymap-pi-then-text.qsx2kmap", "settings-pi-then-text.ini" })
+        endless.add (Fixtures::load (juce::String ("hostile/") + fixture).toString());
+
+    const auto chunk = Fixtures::load ("hostile/state-pi-then-text.chunk");
+    endless.add (juce::String::fromUTF8 (static_cast<const char*> (chunk.getData()) + 8, (int) chunk.getSize() - 9));
+
+    for (const auto& text : endless)
+    {
+        const auto answer = HangGuard::resultOf<bool> ([text] { return XmlDepthCheck::nestsWithin (text); });
+        ASSERT_TRUE (answer.has_value()) << "the check never finished: " << text.substring (0, 60);
+        EXPECT_FALSE (*answer) << text.substring (0, 60);
+    }
+
+    // Where the parser leaves such an instruction behind, the text reads.
+    for (const auto* text : { "<r><?x?><a/></r>", "<r><?x?> </r>", "<r>t<?x?></r>", "<r><!--c-->t</r>", "<r> <?x?>\n<a/>t</r>" })
+    {
+        EXPECT_TRUE (XmlDepthCheck::nestsWithin (text)) << text;
+        EXPECT_NE (juce::parseXML (text), nullptr) << text;
+    }
+}
+
+// The counts hold on both of the state reader's paths and in the check.
+TEST (XmlDepthCheck, CountsAroundTheLimits)
+{
+    struct Case
+    {
+        const char* what;
+        juce::String text;
+        bool reads;
+    };
+
+    const auto elements = [] (int count)
+    {
+        return "<r>" + repeated ("<a/>", count - 1) + "</r>";
+    };
+
+    const Case cases[] = {
+        { "names at the limit", manyNames (XmlDepthCheck::maxNames), true },
+        { "one name more", manyNames (XmlDepthCheck::maxNames + 1), false },
+        { "an element's attributes at the limit", manyAttributes (XmlDepthCheck::maxAttributesPerElement), true },
+        { "one attribute more", manyAttributes (XmlDepthCheck::maxAttributesPerElement + 1), false },
+        { "elements at the limit", elements (XmlDepthCheck::maxElements), true },
+        { "one element more", elements (XmlDepthCheck::maxElements + 1), false },
+    };
+
+    for (const auto& c : cases)
+    {
+        const StateXmlReader reader;
+        juce::ValueTree tree;
+
+        EXPECT_EQ (XmlDepthCheck::nestsWithin (c.text), c.reads) << c.what;
+        EXPECT_EQ (reader.readPlain (c.text, tree), c.reads) << c.what;
+        EXPECT_EQ (reader.read (c.text).isValid(), c.reads) << c.what;
+        EXPECT_EQ (reader.read ("<!-- framework -->" + c.text).isValid(), c.reads) << c.what;
+    }
 }
