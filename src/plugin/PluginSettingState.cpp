@@ -1,8 +1,11 @@
 #include "plugin/PluginSettingState.h"
 
 #include "model/StateTreeNames.h"
+#include "plugin/SettingsFile.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -29,20 +32,20 @@ namespace
     }
 
     // A hand-edited "nan" or "inf" would otherwise reach the members as such.
-    bool holdsNonFiniteNumber (const juce::PropertiesFile& file, const juce::String& key)
+    bool holdsNonFiniteNumber (const SettingsFile& file, const juce::String& key)
     {
-        return ! std::isfinite (file.getValue (key).getDoubleValue());
+        return ! std::isfinite (StateTreeValues::readNumber (juce::var (file.getValue (key))));
     }
 
-    double readNumber (const juce::PropertiesFile& file, const juce::String& key, double fallback)
+    double readNumber (const SettingsFile& file, const juce::String& key, double fallback)
     {
         if (! file.containsKey (key) || holdsNonFiniteNumber (file, key))
             return fallback;
 
-        return file.getDoubleValue (key, fallback);
+        return StateTreeValues::readNumber (juce::var (file.getValue (key)));
     }
 
-    int readInt (const juce::PropertiesFile& file, const juce::String& key, int fallback)
+    int readInt (const SettingsFile& file, const juce::String& key, int fallback)
     {
         if (! file.containsKey (key) || holdsNonFiniteNumber (file, key))
             return fallback;
@@ -50,7 +53,7 @@ namespace
         return StateTreeValues::readInteger (file.getValue (key));
     }
 
-    bool readFlag (const juce::PropertiesFile& file, const juce::String& key, bool fallback)
+    bool readFlag (const SettingsFile& file, const juce::String& key, bool fallback)
     {
         return readInt (file, key, fallback ? 1 : 0) != 0;
     }
@@ -215,11 +218,10 @@ juce::StringArray PluginSettingState::getSettingTexts() const
 //==============================================================================
 void PluginSettingState::loadSettings()
 {
-    appProperties.setStorageParameters (getFileOptions());
-    auto* file = appProperties.getUserSettings();
-
-    if (file == nullptr)
-        return;
+    // Read through the checked path; a file it refuses is set aside and the
+    // settings start from their defaults.
+    const SettingsFile settingsFile (getSettingsFile());
+    const auto* file = &settingsFile;
 
     const auto storedLocation = file->getValue ("presetLocation");
     presetLocationValue = storedLocation.isNotEmpty() ? storedLocation
@@ -294,39 +296,57 @@ void PluginSettingState::loadSettings()
 
 void PluginSettingState::saveSettings()
 {
-    // Before loadSettings the storage has no name, and asking for the file would only assert.
-    if (appProperties.getStorageParameters().applicationName.isEmpty())
+    // Before loadSettings nothing was read, and a save would only write defaults.
+    if (syncedTexts.isEmpty())
         return;
 
-    auto* file = appProperties.getUserSettings();
-
-    if (file == nullptr)
-        return;
-
-    // Another instance may have saved since; its keys are taken over as it left them.
-    file->reload();
+    // Another instance may have saved since; its keys are taken over as it
+    // left them (the file is read again, through the checked path).
+    SettingsFile file (getSettingsFile());
 
     const auto& keys = getSettingKeys();
     const auto texts = getSettingTexts();
     const auto keepsLoadTexts = textsReadAtLoad.size() == (size_t) keys.size();
     const auto hasSynced = syncedTexts.size() == keys.size();
 
+    // A key this instance read or saved counts as stored even when the file
+    // has lost it since, with the text it had then; such keys are written
+    // back only along with a change.
+    const auto known = [&] (int i) { return ! keepsLoadTexts || textsReadAtLoad[(size_t) i].has_value(); };
+    const auto lastKnownText = [&] (int i) { return keepsLoadTexts ? *textsReadAtLoad[(size_t) i] : syncedTexts[i]; };
+
+    std::vector<std::pair<int, juce::String>> writes;
+    bool anyChange = false;
+
     for (int i = 0; i < keys.size(); ++i)
     {
         const auto& key = keys[i];
         const auto& text = texts[i];
+        const auto inFile = file.containsKey (key);
+        const auto storedText = inFile ? file.getValue (key) : known (i) ? lastKnownText (i) : juce::String();
 
         const auto changedHere = ! hasSynced || text != syncedTexts[i];
-        const auto missing = ! file->containsKey (key);
+        const auto missing = ! inFile && ! known (i);
         const auto normalised = keepsLoadTexts
                                   && textsReadAtLoad[(size_t) i].has_value()
-                                  && file->getValue (key) == *textsReadAtLoad[(size_t) i];
+                                  && storedText == *textsReadAtLoad[(size_t) i];
 
         if (changedHere || missing || normalised)
-            file->setValue (key, text);
+        {
+            anyChange = anyChange || missing || storedText != text;
+            writes.emplace_back (i, text);
+        }
+        else if (! inFile)
+        {
+            writes.emplace_back (i, storedText);
+        }
     }
 
-    if (file->saveIfNeeded())
+    if (anyChange)
+        for (const auto& [index, text] : writes)
+            file.setValue (keys[index], text);
+
+    if (file.saveIfNeeded())
     {
         syncedTexts = texts;
         textsReadAtLoad.clear();

@@ -1,8 +1,13 @@
 #include "plugin/PluginSettingState.h"
 #include "support/EnvironmentVariables.h"
+#include "support/Fixtures.h"
+#include "support/HangGuard.h"
 #include "support/ScopedTestFolder.h"
+#include "support/TextMutator.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <optional>
 #include <utility>
@@ -411,4 +416,126 @@ TEST_F (PluginSettingStateTest, CancelledFolderChooserChangesNothing)
 
     EXPECT_EQ (settings.presetLocationValue.toString(), location);
     EXPECT_FALSE (PluginSettingState::getSettingsFile().exists());
+}
+
+// A settings file that could hang, crash or feed a setting from elsewhere is
+// not read: the instance starts from the defaults, the file is kept aside
+// unchanged, and the next save writes a fresh one beside it.
+TEST_F (PluginSettingStateTest, HostileSettingsFilesGiveDefaultsAndAreKeptAside)
+{
+    const auto file = PluginSettingState::getSettingsFile();
+    const auto aside = file.getSiblingFile (file.getFileName() + ".damaged");
+
+    struct Case
+    {
+        const char* what;
+        juce::MemoryBlock bytes;
+        bool pipe = false;
+    };
+
+    const Case cases[] = {
+        { "a processing instruction followed by text", Fixtures::load ("hostile/settings-pi-then-text.ini") },
+        { "100,000 nested elements", Fixtures::load ("hostile/settings-nest-100000.ini.gz") },
+        { "a parameter entity naming a local file", Fixtures::load ("hostile/settings-xxe-param-entity.ini") },
+        { "a byte order mark alone", juce::MemoryBlock ("\xef\xbb\xbf", 3) },
+        { "a named pipe", {}, true },
+    };
+
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE (file.getParentDirectory().deleteRecursively());
+        ASSERT_TRUE (file.getParentDirectory().createDirectory());
+
+        if (c.pipe)
+            ASSERT_EQ (::mkfifo (file.getFullPathName().toRawUTF8(), 0600), 0);
+        else
+            ASSERT_TRUE (file.replaceWithData (c.bytes.getData(), c.bytes.getSize()));
+
+        const auto loaded = HangGuard::resultOf<juce::StringArray> ([]
+        {
+            PluginSettingState settings;
+            settings.loadSettings();
+            return juce::StringArray { settings.presetLocationValue.toString(), juce::String (settings.scaleFactor),
+                                       juce::String (settings.getWindowSize().x) };
+        });
+
+        ASSERT_TRUE (loaded.has_value()) << c.what << ": the load never finished";
+        EXPECT_EQ (loaded->joinIntoString ("|"), documentsChild ("Lumivane/LV-QSX2/QSX2 Preset") + "|1|1140") << c.what;
+
+        EXPECT_FALSE (file.exists()) << c.what;
+        struct stat info {};
+        ASSERT_EQ (::lstat (aside.getFullPathName().toRawUTF8(), &info), 0) << c.what;
+        EXPECT_EQ (S_ISFIFO (info.st_mode), c.pipe) << c.what;
+
+        if (! c.pipe)
+        {
+            juce::MemoryBlock kept;
+            ASSERT_TRUE (aside.loadFileAsData (kept)) << c.what;
+            EXPECT_EQ (kept, c.bytes) << c.what;
+        }
+
+        PluginSettingState settings;
+        settings.loadSettings();
+        settings.saveSettings();
+        EXPECT_EQ ((int) readSettings().size(), expectedKeyOrder().size()) << c.what;
+        EXPECT_TRUE (aside.exists()) << c.what;
+    }
+
+    // A second damaged file goes beside the first, which stays as it was.
+    ASSERT_TRUE (file.replaceWithText ("<PROPERTIES><?x?>t</PROPERTIES>"));
+    PluginSettingState settings;
+    settings.loadSettings();
+    EXPECT_TRUE (aside.exists());
+    EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles, "*.damaged"), 2);
+}
+
+// Seeded damage to a saved settings file: each load either keeps the file
+// and reads values within their limits, or sets the file aside unchanged and
+// starts from the defaults; no other file appears or changes.
+TEST_F (PluginSettingStateTest, DamagedSettingsFilesLoadInRangeOrAreKeptAside)
+{
+    const auto file = PluginSettingState::getSettingsFile();
+    const auto aside = file.getSiblingFile (file.getFileName() + ".damaged");
+
+    {
+        PluginSettingState settings;
+        settings.loadSettings();
+        settings.scaleFactor = 1.5f;
+        settings.keyMapTree.setProperty ("key3", 5, nullptr);
+        settings.gridCcMap[0] = "cc7";
+        settings.saveSettings();
+    }
+
+    juce::MemoryBlock base;
+    ASSERT_TRUE (file.loadFileAsData (base));
+    TextMutator mutator (base, 67);
+
+    for (int n = 0; n < 100; ++n)
+    {
+        const auto bytes = mutator.next();
+        aside.deleteFile();
+        ASSERT_TRUE (TextMutator::write (file, bytes));
+
+        PluginSettingState settings;
+        settings.loadSettings();
+
+        EXPECT_TRUE (settings.scaleFactor >= 0.4f && settings.scaleFactor <= 8.0f) << n << ": " << settings.scaleFactor;
+        EXPECT_GT (settings.getWindowSize().x, 0) << n;
+
+        juce::MemoryBlock after;
+
+        if (aside.exists())
+        {
+            EXPECT_FALSE (file.exists()) << n;
+            ASSERT_TRUE (aside.loadFileAsData (after));
+            EXPECT_EQ (settings.presetLocationValue.toString(), documentsChild ("Lumivane/LV-QSX2/QSX2 Preset")) << n;
+        }
+        else
+        {
+            ASSERT_TRUE (file.loadFileAsData (after));
+        }
+
+        EXPECT_EQ (after, bytes) << n;
+        EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1) << n;
+    }
 }

@@ -1,0 +1,133 @@
+#include "plugin/SettingsFile.h"
+
+#include "plugin/SafeXmlFile.h"
+#include "plugin/XmlDepthCheck.h"
+
+#if ! JUCE_WINDOWS
+ #include <sys/stat.h>
+#endif
+
+namespace
+{
+const char* const fileTag = "PROPERTIES";
+const char* const valueTag = "VALUE";
+const char* const nameAttribute = "name";
+const char* const valueAttribute = "val";
+
+/** Whether anything is at the path, a dangling link or a pipe included. */
+bool somethingIsAt (const juce::File& file)
+{
+   #if JUCE_WINDOWS
+    return file.exists();
+   #else
+    struct stat info {};
+    return ::lstat (file.getFullPathName().toRawUTF8(), &info) == 0;
+   #endif
+}
+} // namespace
+
+SettingsFile::SettingsFile (const juce::File& fileToUse) : file (fileToUse)
+{
+    reload();
+}
+
+juce::File SettingsFile::getDamagedCopyFor (const juce::File& target)
+{
+    const auto first = target.getSiblingFile (target.getFileName() + ".damaged");
+    return somethingIsAt (first) ? first.getNonexistentSibling (true) : first;
+}
+
+bool SettingsFile::reload()
+{
+    if (! somethingIsAt (file) || read())
+        return true;
+
+    // Renamed, never opened: a pipe or a device is moved without waiting.
+    file.moveFileTo (getDamagedCopyFor (file));
+    return false;
+}
+
+bool SettingsFile::read()
+{
+    auto stream = SafeXmlFile::openRegularFile (file);
+
+    if (stream == nullptr)
+        return false;
+
+    const auto data = SafeXmlFile::readAtMost (*stream, sizeLimit);
+
+    if (! data.has_value())
+        return false;
+
+    const auto root = SafeXmlFile::parse (*data);
+
+    if (root == nullptr || ! root->hasTagName (fileTag))
+        return false;
+
+    // As the framework's properties file reads it: a value that holds XML
+    // is stored as the element's child.
+    for (const auto* element : root->getChildWithTagNameIterator (valueTag))
+    {
+        const auto name = element->getStringAttribute (nameAttribute);
+
+        if (name.isEmpty())
+            continue;
+
+        const auto* child = element->getFirstChildElement();
+        values.set (name, child != nullptr ? child->toString (juce::XmlElement::TextFormat().singleLine().withoutHeader())
+                                           : element->getStringAttribute (valueAttribute));
+    }
+
+    return true;
+}
+
+bool SettingsFile::containsKey (const juce::String& key) const
+{
+    return values.containsKey (key);
+}
+
+juce::String SettingsFile::getValue (const juce::String& key, const juce::String& fallback) const
+{
+    const auto index = values.getAllKeys().indexOf (key, false);
+    return index >= 0 ? values.getAllValues()[index] : fallback;
+}
+
+void SettingsFile::setValue (const juce::String& key, const juce::String& value)
+{
+    if (containsKey (key) && values[key] == value)
+        return;
+
+    values.set (key, value);
+    needsWriting = true;
+}
+
+bool SettingsFile::saveIfNeeded()
+{
+    if (! needsWriting)
+        return true;
+
+    if (file == juce::File() || file.isDirectory() || ! file.getParentDirectory().createDirectory())
+        return false;
+
+    juce::XmlElement doc (fileTag);
+
+    for (int i = 0; i < values.size(); ++i)
+    {
+        auto* element = doc.createNewChildElement (valueTag);
+        element->setAttribute (nameAttribute, values.getAllKeys()[i]);
+
+        // A value that reads as XML is stored as such, as the framework's
+        // properties file stores it; read with the check, so that no value
+        // can make the save hang.
+        if (auto child = XmlDepthCheck::parse (values.getAllValues()[i]))
+            element->addChildElement (child.release());
+        else
+            element->setAttribute (valueAttribute, values.getAllValues()[i]);
+    }
+
+    if (! doc.writeTo (file, {}))
+        return false;
+
+    needsWriting = false;
+    return true;
+}
