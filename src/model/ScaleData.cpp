@@ -1,5 +1,7 @@
 #include "model/ScaleData.h"
 
+#include "model/StateTreeNames.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -68,7 +70,7 @@ bool ScaleData::isInScale (const juce::var& flag)
 {
     // A restored state holds the flags as text, a fresh tree as numbers;
     // the text form reads the same for both.
-    return std::atol (flag.toString().toRawUTF8()) == 1;
+    return StateTreeValues::readInteger (flag) == 1;
 }
 
 void ScaleData::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)

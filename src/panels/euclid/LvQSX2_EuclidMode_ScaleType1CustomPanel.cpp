@@ -162,7 +162,7 @@ void LvQSX2_EuclidMode_ScaleType1CustomPanel::loadUnitPreset (juce::ValueTree pr
 
         // Asynchronous, so the attachment sets the parameter as one gesture
         // after the whole preset is in the boxes.
-        const auto value = entry->toString().getIntValue();
+        const auto value = StateTreeValues::readInteger (*entry);
         auto& box = boxes[(size_t) k];
 
         if (juce::isPositiveAndBelow (value, numItems))

@@ -30,10 +30,11 @@ void collectPresets (FolderScan& scan, const juce::File& folder, const juce::Str
     }
 }
 
-/** A flag as an integer, read as text as the tree or a file holds it. */
+/** A flag as the scale reads it: 1 in the scale, 0 out of it, whatever
+    other number a file holds. */
 int flagValue (const juce::var& flag)
 {
-    return flag.toString().getIntValue();
+    return ScaleData::isInScale (flag) ? 1 : 0;
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "panels/midi/LvKeyMapper.h"
 
 #include "editor/Lvqsx2AudioProcessorEditor.h"
+#include "model/StateTreeNames.h"
 #include "plugin/PluginSettingState.h"
 #include "plugin/SafeXmlFile.h"
 
@@ -137,7 +138,9 @@ void LvKeyMapper::loadKeyMapFile (const juce::File& result)
         for (const auto euclidean : { false, true })
         {
             const auto key = (euclidean ? "ekey" : "key") + juce::String (n);
-            const auto id = root->getStringAttribute (key, "0").getIntValue();
+            // A code that names no command is none, as the menu offers none.
+            const auto code = StateTreeValues::readInteger (root->getStringAttribute (key, "0"));
+            const auto id = commandNames.count (code) != 0 ? code : 0;
             showNote (euclidean, n, id);
             keymapTree.setProperty (key, id, nullptr);
         }

@@ -1,5 +1,7 @@
 #include "panels/euclid/ScaleType3Panel.h"
 #include "panels/euclid/ScaleUnitFixture.h"
+#include "support/Fixtures.h"
+#include "support/TextMutator.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -275,6 +277,29 @@ TEST_F (ScaleType3PanelTest, AFileLackingFlagsLoadsThemAsOne)
     EXPECT_EQ (scaleTree()["scale_type1_presetname"].toString(), "Partial");
 }
 
+// A flag is 1 (in the scale) or 0 in the tree, whatever number a file holds:
+// "4294967297" no longer wraps to 1, and -7 is not kept to be saved back.
+TEST_F (ScaleType3PanelTest, FlagsOfOtherNumbersLoadAsOutOfTheScale)
+{
+    const auto file = presets().getChildFile ("Odd.scaletype1");
+    const auto bytes = Fixtures::load ("hostile/unit-flag-out-of-range.scaletype1");
+    ASSERT_TRUE (file.replaceWithData (bytes.getData(), bytes.getSize()));
+    setFlags (major);
+
+    loadThroughMenu (panel(), file);
+
+    for (int i = 0; i < 12; ++i)
+    {
+        const auto raw = scaleTree()[flagName (i)].toString();
+        EXPECT_TRUE (raw == "0" || raw == "1") << flagName (i) << " = " << raw;
+    }
+
+    for (const auto* name : { "scale_type1_wkey1", "scale_type1_wkey2", "scale_type1_wkey3" })
+        EXPECT_EQ (scaleTree()[name].toString(), "0") << name;
+
+    EXPECT_EQ (scaleTree()["scale_type1_wkey4"].toString(), "1");
+}
+
 TEST_F (ScaleType3PanelTest, InitializeGivesTheChromaticScaleOnCWithoutRootShift)
 {
     setFlags (dorian);
@@ -300,6 +325,7 @@ TEST_F (ScaleType3PanelTest, PlantedFilesStayListedWithEmptySetsAndTheScanEnds)
                    "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">\n<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">\n]>\n"
                    "<Preset sc_presetname=\"&c;\"/>\n");
     plant ("huge", "<Preset sc_presetname=\"" + juce::String::repeatedString ("x", 2 * 1024 * 1024) + "\"/>");
+    plant ("pi", Fixtures::load ("hostile/unit-pi-then-text.scaletype1").toString());
     ASSERT_EQ (::mkfifo (presets().getChildFile ("pipe.scaletype1").getFullPathName().toRawUTF8(), 0600), 0);
 
     writeType1Preset ("a/Major", major);
@@ -311,11 +337,11 @@ TEST_F (ScaleType3PanelTest, PlantedFilesStayListedWithEmptySetsAndTheScanEnds)
     auto& p = panel();
     p.rescanAndShowPresets();
 
-    EXPECT_EQ (p.getPresetNames(), (juce::StringArray { "Major", "Dorian", "bomb", "doctype", "huge", "pipe" }));
-    ASSERT_EQ (p.getPresetSets().size(), 6u);
+    EXPECT_EQ (p.getPresetNames(), (juce::StringArray { "Major", "Dorian", "bomb", "doctype", "huge", "pi", "pipe" }));
+    ASSERT_EQ (p.getPresetSets().size(), 7u);
     EXPECT_EQ (p.getPresetSets()[0], (juce::Array<int> { 0, 2, 4, 5, 7, 9, 11 }));
 
-    for (size_t i = 2; i < 6; ++i)
+    for (size_t i = 2; i < 7; ++i)
         EXPECT_TRUE (p.getPresetSets()[i].isEmpty()) << p.getPresetNames()[(int) i];
 
     EXPECT_EQ (p.getPresetButton().getButtonText(), "Dorian");
@@ -342,4 +368,38 @@ TEST_F (ScaleType3PanelTest, ThePresetListTicksTheCurrentPresetAndBothMenusOpenT
     p.getRootMenu().showPopup();
     EXPECT_EQ (keeper.getNumOpen(), 3);
     keeper.closeAll();
+}
+
+// Seeded damage to a saved preset: each load leaves every flag 0 or 1 and
+// touches no file.
+TEST_F (ScaleType3PanelTest, DamagedPresetsLeaveFlagsOfZeroOrOne)
+{
+    const auto baseFile = writeType1Preset ("Base", dorian);
+    juce::MemoryBlock base;
+    ASSERT_TRUE (baseFile.loadFileAsData (base));
+
+    TextMutator mutator (base, 66);
+    const auto damaged = presets().getChildFile ("damaged.scaletype1");
+
+    for (int n = 0; n < 200; ++n)
+    {
+        const auto bytes = mutator.next();
+        ASSERT_TRUE (TextMutator::write (damaged, bytes));
+        setFlags (major);
+
+        loadThroughMenu (panel(), damaged);
+
+        for (int i = 0; i < 12; ++i)
+        {
+            const auto raw = scaleTree()[flagName (i)].toString();
+            EXPECT_TRUE (raw == "0" || raw == "1") << n << ": " << flagName (i) << " = " << raw;
+        }
+
+        juce::MemoryBlock baseAfter, damagedAfter;
+        ASSERT_TRUE (baseFile.loadFileAsData (baseAfter));
+        ASSERT_TRUE (damaged.loadFileAsData (damagedAfter));
+        EXPECT_EQ (baseAfter, base) << n;
+        EXPECT_EQ (damagedAfter, bytes) << n;
+        EXPECT_EQ (presets().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 2) << n;
+    }
 }

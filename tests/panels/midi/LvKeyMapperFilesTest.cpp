@@ -1,4 +1,7 @@
 #include "panels/midi/NoteMapFixture.h"
+#include "support/Fixtures.h"
+#include "support/PresetArchives.h"
+#include "support/TextMutator.h"
 
 #include <sys/stat.h>
 
@@ -186,7 +189,7 @@ TEST_F (KeyMapFiles, AFailedSaveSaysSoAndKeepsTheOldFileAndTheSettings)
     EXPECT_EQ (maps().getNumberOfChildFiles (juce::File::findFilesAndDirectories, ".*"), 0);
 }
 
-TEST_F (KeyMapFiles, LoadingSetsEveryEntryAndKeepsOddIds)
+TEST_F (KeyMapFiles, LoadingSetsEveryEntryAndCodesOfNoCommandReadAsNone)
 {
     auto& m = openMapWindow();
     keymap().setProperty ("key6", 3, nullptr);
@@ -196,12 +199,12 @@ TEST_F (KeyMapFiles, LoadingSetsEveryEntryAndKeepsOddIds)
                                  "<?xml version=\"1.0\"?>\n<something key5=\"12\" key7=\"999\" name=\"x\"><child key8=\"4\"/></something>"));
 
     EXPECT_EQ (m.getNoteButton (false, 5).getButtonText(), juce::String ("Track2 Snap2"));
-    EXPECT_EQ (m.getNoteButton (false, 7).getButtonText(), juce::String());
-    EXPECT_EQ (treeValue (keymap(), "key7"), 999);
+    EXPECT_EQ (m.getNoteButton (false, 7).getButtonText(), juce::String ("--------"));
+    EXPECT_EQ (treeValue (keymap(), "key7"), 0);
 
     for (int n = 0; n < LvKeyMapper::numNotes; ++n)
     {
-        if (n != 5 && n != 7)
+        if (n != 5)
         {
             EXPECT_EQ (treeValue (keymap(), "key" + juce::String (n)), 0) << n;
         }
@@ -241,6 +244,10 @@ TEST_F (KeyMapFiles, FilesThatCannotBeReadChangeNothing)
         { "an empty file", writeText (maps().getChildFile ("empty.qsx2kmap"), "") },
         { "a missing file", maps().getChildFile ("gone.qsx2kmap") },
         { "a folder", maps() },
+        { "a processing instruction followed by text",
+          writeText (maps().getChildFile ("pi.qsx2kmap"), Fixtures::load ("hostile/keymap-pi-then-text.qsx2kmap").toString()) },
+        { "a byte order mark alone",
+          PresetArchives::write (maps().getChildFile ("bom.qsx2kmap"), Fixtures::load ("hostile/keymap-bom-only.qsx2kmap")) },
     };
 
     for (const auto& c : cases)
@@ -267,5 +274,74 @@ TEST_F (KeyMapFiles, BothChoosersOpenAtTheLastSavedFile)
         ASSERT_NE (browser, nullptr) << button->getButtonText();
         EXPECT_EQ (browser->getSelectedFile (0), file) << button->getButtonText();
         EXPECT_EQ (browser->isSaveMode(), button == &m.getSaveButton());
+    }
+}
+
+// Numbers that wrap or name no command are none; nothing out of range is kept
+// or saved back.
+TEST_F (KeyMapFiles, WrappedAndOutOfRangeCodesLoadAsNone)
+{
+    auto& m = openMapWindow();
+    keymap().setProperty ("key60", 3, nullptr);
+    keymap().setProperty ("ekey60", 3, nullptr);
+    keymap().setProperty ("key61", 3, nullptr);
+
+    const auto file = PresetArchives::write (maps().getChildFile ("wrapped.qsx2kmap"), Fixtures::load ("hostile/keymap-wrapped-number.qsx2kmap"));
+    m.loadKeyMapFile (file);
+
+    for (const auto* key : { "key60", "ekey60", "key61" })
+        EXPECT_EQ (keymap().getProperty (key).toString(), "0") << key;
+
+    m.saveKeyMapFile (maps().getChildFile ("saved"));
+    const auto saved = juce::parseXML (maps().getChildFile ("saved.qsx2kmap"));
+    ASSERT_NE (saved, nullptr);
+
+    for (const auto* key : { "key60", "ekey60", "key61" })
+        EXPECT_EQ (saved->getStringAttribute (key), "0") << key;
+}
+
+// Seeded damage to a saved map: each load either says "Invalid file" and
+// changes nothing, or sets only codes of commands; no other file changes.
+TEST_F (KeyMapFiles, DamagedMapsLoadCommandsOnlyOrSayInvalid)
+{
+    auto& m = openMapWindow();
+    keymap().setProperty ("key3", 5, nullptr);
+    keymap().setProperty ("ekey2", 160, nullptr);
+    m.saveKeyMapFile (maps().getChildFile ("base"));
+    juce::MemoryBlock base;
+    ASSERT_TRUE (maps().getChildFile ("base.qsx2kmap").loadFileAsData (base));
+
+    TextMutator mutator (base, 65);
+    const auto damaged = maps().getChildFile ("damaged.qsx2kmap");
+
+    for (int n = 0; n < 80; ++n)
+    {
+        const auto bytes = mutator.next();
+        ASSERT_TRUE (TextMutator::write (damaged, bytes));
+        const auto before = mapTexts();
+
+        m.loadKeyMapFile (damaged);
+
+        if (alertMessage() == "Invalid file")
+        {
+            EXPECT_EQ (mapTexts(), before) << n;
+            ASSERT_TRUE (answerAlert ("OK")) << n;
+        }
+        else
+        {
+            EXPECT_EQ (alertMessage(), "(none)") << n;
+
+            for (const auto* prefix : { "key", "ekey" })
+                for (int note = 0; note < LvKeyMapper::numNotes; ++note)
+                    EXPECT_TRUE (m.getCommandName ((int) keymap().getProperty (prefix + juce::String (note))).isNotEmpty())
+                        << n << ": " << prefix << note;
+        }
+
+        juce::MemoryBlock baseAfter, damagedAfter;
+        ASSERT_TRUE (maps().getChildFile ("base.qsx2kmap").loadFileAsData (baseAfter));
+        ASSERT_TRUE (damaged.loadFileAsData (damagedAfter));
+        EXPECT_EQ (baseAfter, base) << n;
+        EXPECT_EQ (damagedAfter, bytes) << n;
+        EXPECT_EQ (maps().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 2) << n;
     }
 }
