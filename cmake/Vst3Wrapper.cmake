@@ -41,6 +41,149 @@ function(lvqsx2_patch_vst3_wrapper destination)
     lvqsx2_replace_checked(wrapper "${unchecked}" "${checked}"
         "juce_VST3_Wrapper.cpp no longer reads the private state block as expected; check the VST3 wrapper fix")
 
+    # The private block is read by the framework's value tree reader, which
+    # recurses once per nesting level of the block and reserves room for as
+    # many children as the block claims before reading any: 200,000 levels
+    # overflow the host's stack, a claim of 10^9 children exhausts its memory
+    # and one of 2^31-1 overflows a signed size. The wrapper itself only ever
+    # writes one node with one property, so a block is read only when a walk
+    # over its bytes, without recursion into the reader, finds it well formed,
+    # at most 16 levels deep, with no count larger than the bytes left to hold
+    # it and at most 1024 entries in all. Any other block is ignored, as a
+    # block without the property is; the plug-in's own state still loads.
+    set(unbounded_private_read [=[
+                auto privateData = ValueTree::readFromData (data, static_cast<size_t> (sizeInBytes));
+]=])
+    set(bounded_private_read [=[
+                // LV-QSX2: the block is read only when it is well formed and small.
+                struct PrivateBlockWalk
+                {
+                    PrivateBlockWalk (const void* block, size_t numBytes) : in (block, numBytes, false) {}
+
+                    enum { maxDepth = 16, maxEntries = 1024 };
+
+                    MemoryInputStream in;
+                    int entries = 0;
+
+                    bool readCount (int& result)
+                    {
+                        result = 0;
+
+                        if (in.getNumBytesRemaining() < 1)
+                            return false;
+
+                        const auto sizeByte = (uint8) in.readByte();
+                        const auto numBytes = (int) (sizeByte & 0x7f);
+
+                        if (sizeByte == 0)
+                            return true;
+
+                        if (numBytes > 4 || in.getNumBytesRemaining() < numBytes)
+                            return false;
+
+                        char bytes[4] = {};
+                        in.read (bytes, numBytes);
+                        const auto magnitude = ByteOrder::littleEndianInt (bytes);
+
+                        if (magnitude > (uint32) std::numeric_limits<int>::max())
+                            return false;
+
+                        result = (sizeByte >> 7) != 0 ? -(int) magnitude : (int) magnitude;
+                        return true;
+                    }
+
+                    bool readEntryCount (int& result)
+                    {
+                        if (! readCount (result) || result < 0 || result > in.getNumBytesRemaining())
+                            return false;
+
+                        entries += result;
+                        return entries <= maxEntries;
+                    }
+
+                    bool skip (int64 numBytes)
+                    {
+                        if (numBytes < 0 || in.getNumBytesRemaining() < numBytes)
+                            return false;
+
+                        in.skipNextBytes (numBytes);
+                        return true;
+                    }
+
+                    bool skipName()
+                    {
+                        const auto* start = static_cast<const char*> (in.getData()) + in.getPosition();
+                        const auto* end = static_cast<const char*> (std::memchr (start, 0, (size_t) in.getNumBytesRemaining()));
+                        return end != nullptr && end != start && skip (end - start + 1);
+                    }
+
+                    bool value (int depth)
+                    {
+                        int numBytes = 0;
+
+                        if (depth > maxDepth || ! readCount (numBytes) || numBytes < 0 || numBytes > in.getNumBytesRemaining())
+                            return false;
+
+                        if (numBytes == 0)
+                            return true;
+
+                        switch (in.readByte())
+                        {
+                            case 1:  return skip (4);
+                            case 2:
+                            case 3:  return true;
+                            case 4:
+                            case 6:  return skip (8);
+                            case 7:
+                            {
+                                int numElements = 0;
+
+                                if (! readEntryCount (numElements))
+                                    return false;
+
+                                for (int i = 0; i < numElements; ++i)
+                                    if (! value (depth + 1))
+                                        return false;
+
+                                return true;
+                            }
+                            default: return skip (numBytes - 1);
+                        }
+                    }
+
+                    bool tree (int depth)
+                    {
+                        int numProperties = 0, numChildren = 0;
+
+                        if (depth > maxDepth || ! skipName() || ! readEntryCount (numProperties))
+                            return false;
+
+                        for (int i = 0; i < numProperties; ++i)
+                            if (! skipName() || ! value (depth + 1))
+                                return false;
+
+                        if (! readEntryCount (numChildren))
+                            return false;
+
+                        for (int i = 0; i < numChildren; ++i)
+                            if (! tree (depth + 1))
+                                return false;
+
+                        return true;
+                    }
+                };
+
+                PrivateBlockWalk walk (data, static_cast<size_t> (sizeInBytes));
+
+                if (! walk.tree (1))
+                    return;
+
+                auto privateData = ValueTree::readFromData (data, static_cast<size_t> (sizeInBytes));
+]=])
+
+    lvqsx2_replace_checked(wrapper "${unbounded_private_read}" "${bounded_private_read}"
+        "juce_VST3_Wrapper.cpp no longer reads the private block with ValueTree::readFromData; check the VST3 private block fix")
+
     # The copy lives outside the module, so its includes relative to the
     # module folder name the module instead.
     string(REPLACE "#include \"../utility/" "#include <juce_audio_plugin_client/utility/" wrapper "${wrapper}")

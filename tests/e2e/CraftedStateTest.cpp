@@ -120,6 +120,24 @@ TEST_P (CraftedHostState, TheHostListsOneProgramNamedAfterThePreset)
     EXPECT_EQ (programs[0][1], "Bass line");
 }
 
+// A processing instruction followed by text once made the load loop for ever
+// inside the host: the state loads nothing, within the bound.
+TEST_P (CraftedHostState, AStateTheParserWouldNeverFinishLoadsNothing)
+{
+    const auto plain = runHostTool ({ GetParam().path(), "--no-info", "--print-state" });
+    ASSERT_EQ (plain.exitCode, 0) << plain.describe();
+    const auto defaults = printedState (plain);
+    ASSERT_NE (defaults, nullptr);
+
+    const auto stateFile = write ("pi", Fixtures::load ("hostile/state-pi-then-text.chunk"));
+    const auto run = runHostTool ({ GetParam().path(), "--no-info", "--load-state", stateFile.getFullPathName(), "--print-state" }, 30000);
+    ASSERT_FALSE (run.timedOut) << run.describe();
+    ASSERT_EQ (run.exitCode, 0) << run.describe();
+    const auto state = printedState (run);
+    ASSERT_NE (state, nullptr);
+    EXPECT_TRUE (state->isEquivalentTo (defaults.get(), false));
+}
+
 INSTANTIATE_TEST_SUITE_P (HostTool, CraftedHostState, ::testing::Values (vst3Binary, vst2Binary), PluginBinaryName());
 
 // The VST3 wrapper's private block at the end of a component state gives its
@@ -156,5 +174,34 @@ TEST (CraftedVst3State, HostStateWithAnImpossibleBase64SizeIsRefused)
         EXPECT_EQ (run.exitCode, 1) << name << ": " << run.describe();
         ASSERT_EQ (run.errorLines().size(), 1) << name << ": " << run.describe();
         EXPECT_TRUE (run.errorLines()[0].contains ("base64 size prefix")) << run.errorLines()[0];
+    }
+}
+
+// The wrapper's own private block is read by a recursive reader that also
+// reserves what the block claims: blocks nesting 200,000 levels or claiming
+// 10^9 or 2^31-1 children are ignored, and the plug-in's own state (an empty
+// "LVQSX2" element here) still loads. Run under a 4 GiB address-space limit,
+// in which the claimed children could not be reserved.
+TEST (CraftedVst3State, PrivateBlocksTheWrapperCannotReadAreIgnored)
+{
+    const ScopedTestFolder directory { "lvqsx2-e2e-crafted" };
+
+    for (const juce::String name : { "vst3-private-data-nest-200000.vst3state.gz", "vst3-private-data-children-1e9.vst3state",
+                                     "vst3-private-data-children-2g.vst3state" })
+    {
+        const auto file = directory.folder().getChildFile (name.upToLastOccurrenceOf (".gz", false, false));
+        const auto bytes = Fixtures::load ("hostile/" + name);
+        ASSERT_TRUE (file.replaceWithData (bytes.getData(), bytes.getSize()));
+
+        const auto run = runProgram ({ "/bin/sh", "-c", "ulimit -v 4194304 && exec \"$0\" \"$@\"", hostToolPath(), vst3Path(),
+                                       "--no-info", "--load-state", file.getFullPathName(), "--print-state" }, 60000);
+        ASSERT_EQ (run.exitCode, 0) << name << ": " << run.describe();
+        const auto printed = printedState (run);
+        ASSERT_NE (printed, nullptr) << name;
+        EXPECT_EQ (printed->getStringAttribute ("presetName"), "--------") << name;
+
+        // A debug build's framework asserts on the claimed sizes it reserves.
+        for (const auto& line : run.stderrLines())
+            EXPECT_FALSE (line.contains ("Assertion failure")) << name << ": " << line;
     }
 }
