@@ -35,26 +35,16 @@ bool replaceWithBytes (const juce::File& target, const juce::MemoryBlock& bytes,
 bool write (const juce::String& stateText, const juce::File& entryFile, const juce::File& archive,
             const FileWriter& writeFile)
 {
-    const auto entryWritten = entryFile.replaceWithData (stateText.toRawUTF8(), stateText.getNumBytesAsUTF8());
-    auto ok = entryWritten;
+    // The entry is archived from memory: a file of the entry's name beside
+    // the archive is the user's, and is neither written nor deleted.
+    juce::ZipFile::Builder builder;
+    builder.addEntry (new juce::MemoryInputStream (stateText.toRawUTF8(), stateText.getNumBytesAsUTF8(), true),
+                      compressionLevel, entryFile.getFileName(), juce::Time::getCurrentTime());
 
-    if (ok)
-    {
-        juce::ZipFile::Builder builder;
-        builder.addFile (entryFile, compressionLevel, {});
+    juce::MemoryOutputStream zipped;
 
-        juce::MemoryOutputStream zipped;
-        ok = builder.writeToStream (zipped, nullptr);
-
-        if (ok)
-            ok = replaceWithBytes (archive, zipped.getMemoryBlock(), writeFile);
-    }
-
-    // An entry file that could not be written is left as it was.
-    if (entryWritten)
-        entryFile.deleteFile();
-
-    return ok;
+    return builder.writeToStream (zipped, nullptr)
+           && replaceWithBytes (archive, zipped.getMemoryBlock(), writeFile);
 }
 
 std::unique_ptr<juce::XmlElement> readState (const juce::File& archive)

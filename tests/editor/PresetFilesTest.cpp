@@ -203,7 +203,13 @@ TEST_F (PresetFiles, AnExistingArchiveOrEntryFileIsOnlyReplacedAfterTheQuestion)
         ASSERT_TRUE (MessagePump::until ([&] { return question() == nullptr && archive.getSize() > 3; })) << c.existing;
 
         EXPECT_EQ (entryText (archive), processor->getStateAsText()) << c.existing;
-        EXPECT_FALSE (caseFolder.getChildFile ("song.lvqsx2").exists()) << c.existing;
+
+        // The entry is archived from memory: a file of its name is left alone.
+        if (existing.hasFileExtension ("lvqsx2"))
+            EXPECT_EQ (existing.loadFileAsString(), "old");
+        else
+            EXPECT_FALSE (caseFolder.getChildFile ("song.lvqsx2").exists());
+
         EXPECT_EQ (currentFile(), caseFolder.getChildFile (c.expectedCurrent).getFullPathName());
         EXPECT_EQ (presetName(), "song");
     }
@@ -220,7 +226,12 @@ TEST_F (PresetFiles, SaveRewritesTheCurrentPresetAndAsksForAFileWithoutOne)
     processor->setPresetName ("song*");
     const auto chooser = e.getPresetChooser();
 
+    // A file beside the preset, named as its entry, is the user's: a plain
+    // save asks nothing and so must not touch it.
+    const auto besides = PresetArchives::write (archive.getSiblingFile ("song.lvqsx2"), PresetArchives::bytesOf ("mine"));
+
     e.handleMenuCommand (Lvqsx2AudioProcessorEditor::savePresetCommand);
+    EXPECT_EQ (besides.loadFileAsString(), "mine");
 
     EXPECT_EQ (e.getPresetChooser(), chooser) << "no chooser for a plain save";
     EXPECT_EQ (presetName(), "song");
