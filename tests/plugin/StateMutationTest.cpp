@@ -1,5 +1,9 @@
 #include "plugin/StateTestSupport.h"
+#include "editor/LvPresetFile.h"
 #include "plugin/StateXmlReader.h"
+#include "support/PresetArchives.h"
+#include "support/ScopedTestFolder.h"
+#include "support/TextMutator.h"
 
 #include <gtest/gtest.h>
 
@@ -62,8 +66,9 @@ public:
 
     juce::MemoryBlock next()
     {
-        switch (random.nextInt (10))
+        switch (random.nextInt (11))
         {
+            case 10: return withFragments();
             case 0: return truncated();
             case 1: return flipped();
             case 2:
@@ -98,6 +103,19 @@ private:
         for (int n = 1 + random.nextInt (8); --n >= 0;)
             bytes[random.nextInt ((int) chunk.getSize())] ^= (juce::uint8) (1 + random.nextInt (255));
 
+        return chunk;
+    }
+
+    /** The text with fragments that once broke a reader put into it, the
+        length field telling the new length. */
+    juce::MemoryBlock withFragments()
+    {
+        const juce::MemoryBlock text (static_cast<const char*> (baseChunk.getData()) + 8, baseChunk.getSize() - 9);
+        auto damaged = TextMutator (text, random.nextInt64()).next();
+        juce::MemoryBlock chunk (baseChunk.getData(), 8);
+        chunk.append (damaged.getData(), damaged.getSize());
+        chunk.append ("", 1);
+        static_cast<juce::uint32*> (chunk.getData())[1] = juce::ByteOrder::swapIfBigEndian ((juce::uint32) damaged.getSize());
         return chunk;
     }
 
@@ -363,4 +381,51 @@ TEST (StateMutation, DamagedStatesLoadSafelyAndSaveWhole)
     for (const auto& list : failures)
         for (const auto& failure : list)
             ADD_FAILURE() << failure;
+}
+
+// Seeded damage to a preset archive (its text, then sometimes its bytes):
+// each read either refuses the file, which the editor reports as a preset
+// that could not be loaded, or gives a state that loads with every value in
+// range; the read writes nothing.
+TEST (StateMutation, DamagedPresetArchivesLoadSafelyOrAreRefused)
+{
+    const auto base = makeBaseState();
+    const auto baseText = base->toString();
+    TextMutator textMutator (PresetArchives::bytesOf (baseText), 68);
+    juce::Random random (69);
+
+    ScopedTestFolder folder ("lvqsx2-preset-mutation");
+    ASSERT_TRUE (folder.isValid());
+    const auto archive = folder.folder().getChildFile ("damaged.zip");
+    Lvqsx2AudioProcessor processor;
+    int loaded = 0;
+
+    for (int n = 0; n < 200; ++n)
+    {
+        auto bytes = PresetArchives::zipOf ({ { "damaged.lvqsx2", textMutator.next(), random.nextBool() ? 6 : 0 } });
+
+        if (random.nextInt (4) == 0)
+            bytes = TextMutator (bytes, random.nextInt64()).next();
+
+        PresetArchives::write (archive, bytes);
+        const auto state = LvPresetFile::readState (archive);
+
+        juce::MemoryBlock after;
+        ASSERT_TRUE (archive.loadFileAsData (after));
+        EXPECT_EQ (after, bytes) << n;
+        EXPECT_EQ (folder.folder().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1) << n;
+
+        if (state == nullptr)
+            continue;
+
+        ++loaded;
+        processor.restoreStateFromXml (state.get());
+
+        while (processor.isStateLoadPending())
+            pumpMessages (5);
+
+        EXPECT_TRUE (findValueOutOfRange (processor).isEmpty()) << n << ": " << findValueOutOfRange (processor);
+    }
+
+    EXPECT_GT (loaded, 0) << "some damage leaves a state that loads";
 }
