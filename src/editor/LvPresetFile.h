@@ -26,10 +26,10 @@ namespace LvPresetFile
     bool replaceWithBytes (const juce::File& target, const juce::MemoryBlock& bytes,
                            const FileWriter& writeFile = writeWholeFile);
 
-    /** Writes the state text into entryFile (".lvqsx2"), archives that file as
-        the only entry (deflate level 6, its own file name, its time) and puts
-        the archive in place of `archive`; the entry file is deleted at the end.
-        False when any step failed; `archive` is then unchanged. */
+    /** Archives the state text as the only entry (deflate level 6, named
+        after entryFile, the current time) and puts the archive in place of
+        `archive`. No file but the archive is touched: entryFile only names
+        the entry. False when any step failed; `archive` is then unchanged. */
     bool write (const juce::String& stateText, const juce::File& entryFile, const juce::File& archive,
                 const FileWriter& writeFile = writeWholeFile);
 

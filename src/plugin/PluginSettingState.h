@@ -11,7 +11,9 @@
 /** The per-user settings of one plug-in instance: window size and scale,
     preset folders, the two MIDI-learn controller maps, the note key maps, the
     track colours and the trigger-cancel option, kept in one settings file
-    that every instance reads once when it is constructed.
+    that every instance reads once when it is constructed. The file is read
+    through SettingsFile: one it refuses is set aside and the settings start
+    from their defaults.
 
     Several instances in one host share the file. A save re-reads the file and
     writes only the keys this instance changed since it loaded or last saved,
@@ -55,7 +57,6 @@ public:
     static constexpr int numCcEntries = 128;
     static constexpr int numTracks = 8;
 
-    juce::ApplicationProperties appProperties;
     juce::String currentPresetFile;
     juce::String currentPresetFolder;
     juce::Value presetNameValue;
