@@ -12,7 +12,10 @@
 class ManualClock
 {
 public:
-    explicit ManualClock (double startMs = 1000000.0)
+    /** Starts where the real clock stands, so deadlines taken before keep their place. */
+    ManualClock() : ManualClock (juce::Time::getMillisecondCounterHiRes()) {}
+
+    explicit ManualClock (double startMs)
     {
         current().store (startMs);
         LvClock::setSource (&read);
