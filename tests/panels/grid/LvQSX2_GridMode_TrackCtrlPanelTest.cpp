@@ -297,6 +297,9 @@ TEST_F (TrackCtrl, AutomatedSnapshotReloadsTheRowAfterTheLastChange)
     ASSERT_TRUE (MessagePump::until ([&] { return rowShows (1, 4); }));
     EXPECT_TRUE (stepSlidersShow (1, 4));
 
+    // The snapshot buttons follow 100 ms after the last change.
+    clock.advance (50.0);
+
     ASSERT_TRUE (MessagePump::until ([&] { return snaps (1).getButton (4).getToggleState(); }));
     EXPECT_GE (juce::Time::getMillisecondCounterHiRes() - changed, 90.0);
     EXPECT_EQ (lit (snaps (1)), juce::String ("00001000"));
