@@ -1,6 +1,10 @@
 #pragma once
 
+#include "model/LvClock.h"
+
 #include <juce_events/juce_events.h>
+
+#include <cmath>
 
 /** "delayMs after the last call" for one timer of a juce::MultiTimer.
 
@@ -14,22 +18,22 @@ class LvTimerDeadline
 public:
     void start (juce::MultiTimer& timers, int timerId, int delayMs)
     {
-        due = juce::Time::getMillisecondCounter() + (juce::uint32) juce::jmax (0, delayMs);
+        due = LvClock::nowMs() + juce::jmax (0, delayMs);
         timers.startTimer (timerId, juce::jmax (1, delayMs));
     }
 
     /** True once the deadline has passed; otherwise restarts the timer for the rest. */
     bool reached (juce::MultiTimer& timers, int timerId)
     {
-        const auto left = (juce::int32) (due - juce::Time::getMillisecondCounter());
+        const auto left = (int) std::ceil (due - LvClock::nowMs());
 
         if (left <= 0)
             return true;
 
-        timers.startTimer (timerId, (int) left);
+        timers.startTimer (timerId, left);
         return false;
     }
 
 private:
-    juce::uint32 due = 0;
+    double due = 0.0;
 };

@@ -1,5 +1,6 @@
 #include "model/ScaleData.h"
 
+#include "model/LvClock.h"
 #include "model/StateTreeNames.h"
 
 #include <algorithm>
@@ -141,7 +142,7 @@ void ScaleData::setParam (const juce::String& id, float value) noexcept
 
 void ScaleData::requestRebuild()
 {
-    rebuildDueMs = juce::Time::getMillisecondCounterHiRes() + rebuildDelayMs;
+    rebuildDueMs = LvClock::nowMs() + rebuildDelayMs;
     startTimer (rebuildTimerId, rebuildDelayMs);
 }
 
@@ -153,7 +154,7 @@ void ScaleData::timerCallback (int timerId)
     // Restarting a running framework timer does not always restart its
     // countdown, and a newly started one can fire early, so the callback
     // checks the deadline of the last request itself and waits out the rest.
-    const auto remainingMs = rebuildDueMs - juce::Time::getMillisecondCounterHiRes();
+    const auto remainingMs = rebuildDueMs - LvClock::nowMs();
 
     if (remainingMs >= 1.0)
     {

@@ -149,6 +149,9 @@ TEST_F (MainMenuCommands, InitialiseWaitsForAHostThreadThatHoldsTheStateLockThen
     constexpr int reset = 1;
     const auto resetDefault = processor->catalogue.getDefault (reset);
     setParam (reset, otherThanDefault (reset));
+    // The change marks the preset modified 300 ms later: let that land before
+    // the name is set, or a slow run sees it mark the new name.
+    ASSERT_TRUE (MessagePump::until ([&] { return presetName().endsWithChar ('*'); }));
     processor->setPresetName ("song");
 
     // Each step notes what it found of the steps before it.

@@ -1,5 +1,8 @@
 #include "model/ScaleData.h"
 
+#include "support/ManualClock.h"
+#include "support/MessagePump.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -392,62 +395,37 @@ TEST_F (ScaleDataTest, QuantizeNoteStaysInsideTheMidiRange)
 
 TEST_F (ScaleDataTest, RequestsInABurstLeadToOneRebuild90MsAfterTheLast)
 {
+    // The deadline is read from a clock the test steps, so a loaded machine
+    // that stalls the loop cannot end the burst early.
+    ManualClock clock;
     auto* mm = juce::MessageManager::getInstance();
     setKeys ({ C });
 
-    // A loaded machine can stall the loop past the first request's delay, and
-    // then the burst proves nothing: let that rebuild land and try again.
-    double lastRequest = 0.0;
+    model.requestRebuild();
+    clock.advance (40.0);
+    model.requestRebuild();
 
-    for (int attempt = 0; attempt < 10 && lastRequest == 0.0; ++attempt)
-    {
-        model.requestRebuild();
-        const auto firstRequest = juce::Time::getMillisecondCounterHiRes();
-        mm->runDispatchLoopUntil (40);
+    // Past the first request's delay, not the second's: the timer comes round
+    // (the pump gives an early rebuild its chance) and waits on.
+    clock.advance (60.0);
+    mm->runDispatchLoopUntil (200);
+    EXPECT_FALSE (model.noteMapChanged) << "the second request restarted the delay";
+    EXPECT_TRUE (model.isTimerRunning (ScaleData::rebuildTimerId));
 
-        const auto stalled = model.noteMapChanged.load();
-        model.requestRebuild();
-        const auto now = juce::Time::getMillisecondCounterHiRes();
-
-        if (! stalled && now - firstRequest < 90.0)
-        {
-            lastRequest = now;
-            break;
-        }
-
-        for (int wait = 0; wait < 100 && ! model.noteMapChanged; ++wait)
-            mm->runDispatchLoopUntil (5);
-
-        mm->runDispatchLoopUntil (200);
-        model.noteMapChanged = false;
-    }
-
-    ASSERT_GT (lastRequest, 0.0) << "every attempt stalled past the first request's delay";
-
-    double rebuiltAt = 0.0;
-
-    while (rebuiltAt == 0.0 && juce::Time::getMillisecondCounterHiRes() - lastRequest < 2000.0)
-    {
-        mm->runDispatchLoopUntil (2);
-
-        if (model.noteMapChanged)
-            rebuiltAt = juce::Time::getMillisecondCounterHiRes();
-    }
-
-    ASSERT_GT (rebuiltAt, 0.0);
-    // The second request restarted the delay; the first alone would have
-    // fired about 50 ms after it.
-    EXPECT_GE (rebuiltAt - lastRequest, 80.0);
+    clock.advance (30.0);
+    ASSERT_TRUE (MessagePump::until ([&] { return model.noteMapChanged.load(); }));
     EXPECT_EQ (mapOf (model.noteMap), (Map { 0, 0, 0, 0, 0, 0, 12, 12, 12, 12, 12, 12 }));
     EXPECT_FALSE (model.isTimerRunning (ScaleData::rebuildTimerId));
 
     model.noteMapChanged = false;
+    clock.advance (1000.0);
     mm->runDispatchLoopUntil (200);
     EXPECT_FALSE (model.noteMapChanged) << "a second rebuild ran";
 }
 
 TEST_F (ScaleDataTest, TimerCallbackOfAnotherIdDoesNothing)
 {
+    ManualClock clock;
     setKeys ({ C });
     model.timerCallback (1);
 
@@ -456,7 +434,7 @@ TEST_F (ScaleDataTest, TimerCallbackOfAnotherIdDoesNothing)
 
     // The key change asked for a rebuild of its own: past its deadline the
     // rebuild timer's callback does it.
-    juce::Thread::sleep (ScaleData::rebuildDelayMs + 5);
+    clock.advance (ScaleData::rebuildDelayMs);
     model.timerCallback (ScaleData::rebuildTimerId);
 
     EXPECT_TRUE (model.noteMapChanged);
@@ -465,8 +443,10 @@ TEST_F (ScaleDataTest, TimerCallbackOfAnotherIdDoesNothing)
 
 TEST_F (ScaleDataTest, AnEarlyTimerCallbackWaitsForTheLastRequest)
 {
+    ManualClock clock;
     setKeys ({ C });
     model.requestRebuild();
+    clock.advance (ScaleData::rebuildDelayMs - 1.0);
 
     model.timerCallback (ScaleData::rebuildTimerId);
 

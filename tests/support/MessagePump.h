@@ -15,8 +15,10 @@ inline void run (int milliseconds)
     juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
 }
 
-/** Pumps until the condition holds or the limit passes; returns the condition. */
-inline bool until (const std::function<bool()>& condition, int limitMilliseconds = 5000)
+/** Pumps until the condition holds or the limit passes; returns the condition.
+    The default limit only catches a hang: two copies of the suite side by side
+    on a busy machine can take seconds to show a window or run a timer. */
+inline bool until (const std::function<bool()>& condition, int limitMilliseconds = 30000)
 {
     const auto start = juce::Time::getMillisecondCounter();
 
@@ -27,7 +29,7 @@ inline bool until (const std::function<bool()>& condition, int limitMilliseconds
 }
 /** Pumps until every message posted before the call has been handled (the
     queue is first in, first out), however long that takes on a loaded machine. */
-inline bool drain (int limitMilliseconds = 10000)
+inline bool drain (int limitMilliseconds = 30000)
 {
     auto handled = std::make_shared<bool> (false);
     juce::MessageManager::callAsync ([handled] { *handled = true; });

@@ -1,6 +1,7 @@
 #include "editor/widgets/LvSelectorRow.h"
 
 #include "editor/widgets/MappableButton.h"
+#include "model/LvClock.h"
 
 LvSelectorRow::LvSelectorRow (juce::Component& owner, Setup setup)
     : look (std::move (setup.look)),
@@ -104,12 +105,22 @@ void LvSelectorRow::handleClick (juce::Button& button)
 
 void LvSelectorRow::sliderValueChanged (juce::Slider*)
 {
+    lastChangeMs = (juce::uint32) LvClock::nowMs();
     startTimer (followPeriodMs);
 }
 
 void LvSelectorRow::timerCallback()
 {
-    // One run per burst of changes: every change starts the timer again.
+    // One run per burst of changes: every change starts the period again,
+    // and a timer that kept an older countdown waits out the rest.
+    const auto quietMs = (int) ((juce::uint32) LvClock::nowMs() - lastChangeMs);
+
+    if (quietMs < followPeriodMs)
+    {
+        startTimer (followPeriodMs - quietMs);
+        return;
+    }
+
     stopTimer();
 
     const auto value = (int) valueSlider.getValue();

@@ -130,6 +130,9 @@ private:
     int followPeriodMs;
     juce::NotificationType clickNotification;
     int selectedIndex = 0;
+    // The framework's timer does not always restart its countdown, so the
+    // follow period is counted from the last change here (LvClock, in ms).
+    juce::uint32 lastChangeMs = 0;
     juce::Slider valueSlider;
     juce::OwnedArray<juce::Button> buttons;
     std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> attachment;

@@ -1,6 +1,7 @@
 #include "panels/euclid/LvQSX2_EuclidMode_ScalePanel.h"
 
 #include "lookandfeel/LvStyleProperties.h"
+#include "model/LvClock.h"
 #include "panels/euclid/LvQSX2_EuclidMode_MainPanel.h"
 #include "panels/euclid/ScaleLayoutMaths.h"
 
@@ -85,7 +86,7 @@ void LvQSX2_EuclidMode_ScalePanel::applyPowerState()
 
 void LvQSX2_EuclidMode_ScalePanel::scheduleNoteRepaint()
 {
-    repaintDueMs = juce::Time::getMillisecondCounterHiRes() + repaintDelayMs;
+    repaintDueMs = LvClock::nowMs() + repaintDelayMs;
     startTimer (repaintTimer, repaintDelayMs);
 }
 
@@ -96,7 +97,7 @@ void LvQSX2_EuclidMode_ScalePanel::timerCallback (int timerID)
 
     stopTimer (repaintTimer);
 
-    if (const auto left = (int) std::ceil (repaintDueMs - juce::Time::getMillisecondCounterHiRes()); left > 0)
+    if (const auto left = (int) std::ceil (repaintDueMs - LvClock::nowMs()); left > 0)
     {
         startTimer (repaintTimer, left);
         return;

@@ -2,6 +2,7 @@
 
 #include "editor/LvQsx2_ColorPalette.h"
 #include "lookandfeel/LvStyleProperties.h"
+#include "model/LvClock.h"
 #include "model/ScaleData.h"
 #include "panels/euclid/LvQSX2_EuclidMode_MainPanel.h"
 
@@ -232,7 +233,7 @@ void ScaleType3Panel::valueTreePropertyChanged (juce::ValueTree& tree, const juc
 //==============================================================================
 void ScaleType3Panel::startTimerFor (int timerId, int delayMs)
 {
-    timerDueMs[(size_t) timerId] = juce::Time::getMillisecondCounterHiRes() + delayMs;
+    timerDueMs[(size_t) timerId] = LvClock::nowMs() + delayMs;
     startTimer (timerId, delayMs);
 }
 
@@ -242,7 +243,7 @@ void ScaleType3Panel::timerCallback (int timerId)
         return;
 
     // A restarted framework timer may fire on its old countdown.
-    const auto remainingMs = timerDueMs[(size_t) timerId] - juce::Time::getMillisecondCounterHiRes();
+    const auto remainingMs = timerDueMs[(size_t) timerId] - LvClock::nowMs();
 
     if (remainingMs >= 1.0)
     {

@@ -2,6 +2,7 @@
 
 #include "editor/LvEditorContext.h"
 #include "lookandfeel/LvStyleProperties.h"
+#include "model/LvClock.h"
 #include "model/Qsx2GridModeData.h"
 #include "panels/grid/LvQSX2_GridMode_MainPanel.h"
 #include "plugin/LvParamBase.h"
@@ -163,7 +164,7 @@ void LvQSX2_GridMode_Block_GridPanel::writeStepsToTree()
 
 void LvQSX2_GridMode_Block_GridPanel::groupUndo()
 {
-    lastWriteMs = juce::Time::getMillisecondCounterHiRes();
+    lastWriteMs = LvClock::nowMs();
     startTimer (undoGroupTimer, undoGroupMs);
 }
 
@@ -174,7 +175,7 @@ void LvQSX2_GridMode_Block_GridPanel::timerCallback (int timerId)
     if (timerId != undoGroupTimer)
         return;
 
-    const auto quiet = juce::Time::getMillisecondCounterHiRes() - lastWriteMs;
+    const auto quiet = LvClock::nowMs() - lastWriteMs;
 
     if (quiet < (double) undoGroupMs)
     {

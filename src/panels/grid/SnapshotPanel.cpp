@@ -2,6 +2,7 @@
 
 #include "editor/LvEditorContext.h"
 #include "lookandfeel/LvStyleProperties.h"
+#include "model/LvClock.h"
 #include "model/Qsx2GridModeData.h"
 #include "panels/grid/LvGridColours.h"
 #include "panels/grid/LvQSX2_GridMode_MainPanel.h"
@@ -197,7 +198,7 @@ void SnapshotPanel::applySnapLink()
 
 void SnapshotPanel::scheduleReload()
 {
-    lastChangeMs = juce::Time::getMillisecondCounterHiRes();
+    lastChangeMs = LvClock::nowMs();
     startTimer (reloadTimer, reloadDelayMs);
 }
 
@@ -208,7 +209,7 @@ void SnapshotPanel::timerCallback (int timerId)
     if (timerId != reloadTimer)
         return;
 
-    const auto quiet = juce::Time::getMillisecondCounterHiRes() - lastChangeMs;
+    const auto quiet = LvClock::nowMs() - lastChangeMs;
 
     if (quiet < (double) reloadDelayMs)
     {

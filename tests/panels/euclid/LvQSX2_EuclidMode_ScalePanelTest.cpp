@@ -1,5 +1,7 @@
 #include "panels/euclid/ScalePanelFixture.h"
 
+#include "support/ManualClock.h"
+
 using ScalePanelTest = ScalePanelFixture;
 
 TEST_F (ScalePanelTest, ANewInstanceShowsTheScaleOffAndTranspositionFirst)
@@ -71,16 +73,24 @@ TEST_F (ScalePanelTest, ChangesInQuickSuccessionRepaintOnceAfterTheLast)
     ASSERT_TRUE (MessagePump::until ([&] { return ! p.isTimerRunning (LvQSX2_EuclidMode_ScalePanel::repaintTimer); }));
     countNoteRepaintsFromNow();
 
+    // The delay is read from a clock the test steps: a loaded machine that
+    // stalls the pump between the two changes cannot split them.
+    ManualClock clock;
     automate ("scale_onoff", 1.0f);
-    const auto first = juce::Time::getMillisecondCounterHiRes();
     MessagePump::run (120);
+    clock.advance (120.0);
     automate ("scale_type", 1.0f);
-    const auto last = juce::Time::getMillisecondCounterHiRes();
 
-    ASSERT_TRUE (MessagePump::until ([&] { return noteRepaints() > 0; }));
-    EXPECT_GE (juce::Time::getMillisecondCounterHiRes() - last, LvQSX2_EuclidMode_ScalePanel::repaintDelayMs - 1.0);
+    // Past the first change's delay, 1 ms short of the last's: the timer
+    // comes round (the pump gives an early repaint its chance) and waits on.
+    clock.advance (LvQSX2_EuclidMode_ScalePanel::repaintDelayMs - 1.0);
     MessagePump::run (300);
-    EXPECT_EQ (noteRepaints(), 1) << "after " << (last - first) << " ms between the two changes";
+    EXPECT_EQ (noteRepaints(), 0);
+
+    clock.advance (1.0);
+    ASSERT_TRUE (MessagePump::until ([&] { return noteRepaints() > 0; }));
+    MessagePump::run (300);
+    EXPECT_EQ (noteRepaints(), 1) << "120 ms between the two changes";
 }
 
 TEST_F (ScalePanelTest, WithoutTheEuclideanViewTheTimerStopsAndNothingRepaints)

@@ -77,12 +77,16 @@ TEST_F (GridStepGrid, OneUndoRestoresAWholeDrag)
     MessagePump::run (60);
     undo.beginNewTransaction();
 
+    // Each undo step closes after 30 quiet ms, when the panel begins a new,
+    // still empty transaction: wait for that rather than for a fixed time.
+    const auto stepClosed = [&] { return undo.getNumActionsInCurrentTransaction() == 0; };
+
     paint (g, cellCentre (g, 0), { cellCentre (g, 1), cellCentre (g, 2) });
     ASSERT_TRUE (modelStep (1, 0, 0, 2));
-    MessagePump::run (80);
+    ASSERT_TRUE (MessagePump::until (stepClosed));
 
     paint (g, cellCentre (g, 3), {});
-    MessagePump::run (80);
+    ASSERT_TRUE (MessagePump::until (stepClosed));
     ASSERT_EQ (cellStates (g), juce::String ("11110000"));
 
     undo.undo();

@@ -2,6 +2,7 @@
 
 #include "plugin/LvParamBase.h"
 #include "support/HeldStateLock.h"
+#include "support/ManualClock.h"
 
 /** The track control panels of the real grid view: "R", "E" and its reset
     menu, the master-chainer source, the snapshot panel and the row reload. */
@@ -276,16 +277,28 @@ TEST_F (TrackCtrl, AutomatedSnapshotReloadsTheRowAfterTheLastChange)
     processor->gridData.tracks[1].snapshots[4].masterChainer = 2;
     processor->valueTreeState.addParameterListener ("trk2_masterchainer", &heard);
 
+    // The reload waits for 50 quiet ms on the clock, stepped here: a loaded
+    // machine that runs the pump long must not end the burst early.
+    ManualClock clock;
     setParameter ("trk2_snap", 3.0f);
     MessagePump::run (30);
+    clock.advance (30.0);
     setParameter ("trk2_snap", 4.0f);
     const auto changed = juce::Time::getMillisecondCounterHiRes();
     EXPECT_TRUE (snapPanel (1).isReloadPending());
 
+    // The panel's timer comes round and finds the burst not yet quiet.
+    clock.advance (45.0);
+    MessagePump::run (100);
+    EXPECT_FALSE (rowShows (1, 4));
+    EXPECT_TRUE (snapPanel (1).isReloadPending());
+
+    clock.advance (5.0);
     ASSERT_TRUE (MessagePump::until ([&] { return rowShows (1, 4); }));
-    const auto reloaded = juce::Time::getMillisecondCounterHiRes() - changed;
-    EXPECT_GE (reloaded, 45.0);
     EXPECT_TRUE (stepSlidersShow (1, 4));
+
+    // The snapshot buttons follow 100 ms after the last change.
+    clock.advance (50.0);
 
     ASSERT_TRUE (MessagePump::until ([&] { return snaps (1).getButton (4).getToggleState(); }));
     EXPECT_GE (juce::Time::getMillisecondCounterHiRes() - changed, 90.0);
