@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BenchCounters.h"
+#include "plugin/EmptyInstrument.h"
 #include "plugin/PluginProcessor.h"
 
 #include <memory>
@@ -48,7 +49,8 @@ inline void reportEvents (benchmark::State& state, juce::int64 events)
     state.counters["midi_events_per_block"] = benchmark::Counter ((double) events, benchmark::Counter::kAvgIterations);
 }
 
-/** The whole processing callback, as a host calls it. */
+/** The whole processing callback, as a host calls it, timed against an
+    empty instrument with the same buses in the same run. */
 inline void processorBlocks (benchmark::State& state, Lvqsx2AudioProcessor& processor, int blockSize)
 {
     PlayHead playHead;
@@ -58,19 +60,27 @@ inline void processorBlocks (benchmark::State& state, Lvqsx2AudioProcessor& proc
     juce::MidiBuffer midi;
     midi.ensureSize (65536);
     juce::int64 events = 0;
-    const RealtimeFraction cpu;
+    juce::int64 blocks = 0;
+    VersusEmpty versus (sampleRate, blockSize);
 
     for (auto _ : state)
     {
-        midi.clear();
-        processor.processBlock (audio, midi);
-        playHead.samples += blockSize;
-        events += midi.getNumEvents();
+        versus.runBatch ([&]
+        {
+            midi.clear();
+            processor.processBlock (audio, midi);
+            playHead.samples += blockSize;
+            events += midi.getNumEvents();
+        });
+
+        blocks += VersusEmpty::blocksPerBatch;
     }
 
-    cpu.report (state, blockSize / sampleRate);
+    versus.report (state);
     processor.setPlayHead (nullptr);
-    reportEvents (state, events);
+
+    if (blocks > 0)
+        state.counters["midi_events_per_block"] = (double) events / (double) blocks;
 }
 
 /** The main engine alone: clocks, players or track units, and the note-off list. */

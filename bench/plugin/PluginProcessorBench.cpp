@@ -1,4 +1,4 @@
-#include "BenchCounters.h"
+#include "plugin/EmptyInstrument.h"
 #include "plugin/PluginProcessor.h"
 
 #include <memory>
@@ -71,21 +71,28 @@ void processorBlocks (benchmark::State& state)
     midi.ensureSize (8192);
 
     juce::int64 events = 0;
-    const RealtimeFraction cpu;
+    juce::int64 blocks = 0;
+    VersusEmpty versus (sampleRate, blockSize);
 
     for (auto _ : state)
     {
-        midi.clear();
-        processor.processBlock (audio, midi);
-        playHead.advance (blockSize);
-        events += midi.getNumEvents();
+        versus.runBatch ([&]
+        {
+            midi.clear();
+            processor.processBlock (audio, midi);
+            playHead.advance (blockSize);
+            events += midi.getNumEvents();
+        });
+
+        blocks += VersusEmpty::blocksPerBatch;
     }
 
-    cpu.report (state, blockSize / sampleRate);
+    versus.report (state);
     processor.setPlayHead (nullptr);
 
     // Shows whether the default state plays anything at all.
-    state.counters["midi_events_per_block"] = benchmark::Counter ((double) events, benchmark::Counter::kAvgIterations);
+    if (blocks > 0)
+        state.counters["midi_events_per_block"] = (double) events / (double) blocks;
 }
 } // namespace
 

@@ -49,6 +49,34 @@ void stateLoad (benchmark::State& state)
     state.counters["bytes"] = (double) chunk.getSize();
 }
 
+/** The same for a fresh instance's state, what a host saves and loads
+    most often. */
+void stateSaveDefault (benchmark::State& state)
+{
+    Lvqsx2AudioProcessor processor;
+    juce::MemoryBlock chunk;
+
+    for (auto _ : state)
+    {
+        processor.getStateInformation (chunk);
+        benchmark::DoNotOptimize (chunk.getData());
+    }
+
+    state.counters["bytes"] = (double) chunk.getSize();
+}
+
+void stateLoadDefault (benchmark::State& state)
+{
+    juce::MemoryBlock chunk;
+    Lvqsx2AudioProcessor processor;
+    processor.getStateInformation (chunk);
+
+    for (auto _ : state)
+        processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
+
+    state.counters["bytes"] = (double) chunk.getSize();
+}
+
 /** The part of a load that a host thread waits for; the trees follow on the
     message thread, which this run lets catch up outside the timed part. */
 void stateLoadOnHostThread (benchmark::State& state)
@@ -81,5 +109,7 @@ void stateSaveThroughXmlElement (benchmark::State& state)
 
 BENCHMARK (stateSave)->Unit (benchmark::kMillisecond);
 BENCHMARK (stateLoad)->Unit (benchmark::kMillisecond);
+BENCHMARK (stateSaveDefault)->Unit (benchmark::kMillisecond);
+BENCHMARK (stateLoadDefault)->Unit (benchmark::kMillisecond);
 BENCHMARK (stateLoadOnHostThread)->Unit (benchmark::kMillisecond)->UseRealTime();
 BENCHMARK (stateSaveThroughXmlElement)->Unit (benchmark::kMillisecond);

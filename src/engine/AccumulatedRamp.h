@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 /** The values of a ramp that a per-sample loop builds by adding the same
     increment again and again in double precision, worked out without the
@@ -31,6 +32,20 @@ enum class End
     wrap, // p >= 1 becomes p - 1
     hold  // p stays at 1 once it gets there
 };
+
+inline std::uint64_t bitsOf (double x) noexcept
+{
+    std::uint64_t bits;
+    std::memcpy (&bits, &x, sizeof (bits));
+    return bits;
+}
+
+inline double doubleOf (std::uint64_t bits) noexcept
+{
+    double x;
+    std::memcpy (&x, &bits, sizeof (x));
+    return x;
+}
 
 inline double addOnce (double p, double increment, End end) noexcept
 {
@@ -66,12 +81,15 @@ inline double advance (double p, double increment, std::int64_t count, End end) 
             continue;
         }
 
-        int exponent = 0;
-        std::frexp (p, &exponent);
-        const auto top = std::ldexp (1.0, exponent);      // p < top, p >= top / 2
-        const auto ulp = std::ldexp (1.0, exponent - 53); // spacing of doubles in [top / 2, top)
+        // p is a normal number here, so its binade comes straight from its
+        // exponent bits: the library's frexp and ldexp cost more than the
+        // rest of a block's step together.
+        const auto biased = (std::int64_t) ((bitsOf (p) >> 52) & 0x7ff); // p in [2^(biased - 1023), 2^(biased - 1022))
+        const auto top = doubleOf ((std::uint64_t) (biased + 1) << 52);   // p < top, p >= top / 2
+        const auto ulp = doubleOf ((std::uint64_t) (biased - 52) << 52);  // spacing of doubles in [top / 2, top)
+        const auto perUlp = doubleOf ((std::uint64_t) (2098 - biased) << 52); // 1 / ulp, a power of two
 
-        const auto units = increment / ulp; // exact: a power-of-two scale
+        const auto units = increment * perUlp; // exact: a power-of-two scale
         const auto whole = std::floor (units);
         const auto fraction = units - whole;
 

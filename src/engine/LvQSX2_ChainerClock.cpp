@@ -109,7 +109,21 @@ void LvQSX2_ChainerClock::renderRamp (double ppq, int speed, int numSamples) noe
         phase = wrapPhase (ppq / beatsPerCycle);
 
     rampStart = phase;
-    phase = wrapPhase (rampValue (numSamples - 1));
+
+    if (auto* shared = sharedBlockEnd;
+        shared != nullptr && shared->start == rampStart && shared->increment == increment && shared->numSamples == numSamples)
+    {
+        blockEndValue = shared->value;
+    }
+    else
+    {
+        blockEndValue = rampValue (numSamples - 1);
+
+        if (shared != nullptr)
+            *shared = { rampStart, increment, numSamples, blockEndValue };
+    }
+
+    phase = wrapPhase (blockEndValue);
 }
 
 double LvQSX2_ChainerClock::rampValue (int sample) const noexcept
@@ -165,7 +179,7 @@ void LvQSX2_ChainerClock::process (Result& result, double ppq, bool loopWrapArme
 
     renderRamp (ppq, speed, numSamples);
 
-    const auto last = rampValue (numSamples - 1);
+    const auto last = blockEndValue;
     const auto scaled = clockPosition (last);
     const auto m = clockStepOf (last);
 

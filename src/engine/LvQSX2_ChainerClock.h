@@ -97,6 +97,20 @@ public:
     double getSamplesPerBeat() const noexcept { return samplesPerBeat; }
     bool isTempoChanged() const noexcept { return tempoChanged; }
 
+    /** The last value of a block's ramp, kept for the clocks that share it:
+        clocks of the same speed start a block at the same phase, and the
+        value is pure arithmetic on the start, increment and length. */
+    struct BlockEnd
+    {
+        double start = -1.0;
+        double increment = 0.0;
+        int numSamples = 0;
+        double value = 0.0;
+    };
+
+    /** Lets the clocks of a set share one BlockEnd (null for none). */
+    void setSharedBlockEnd (BlockEnd* shared) noexcept { sharedBlockEnd = shared; }
+
 private:
     void renderRamp (double ppq, int speed, int numSamples) noexcept;
 
@@ -133,7 +147,9 @@ private:
     double rampStart = 0.0;
     double samplesPerBeat = 0.0;
     double increment = 0.0;
+    double blockEndValue = 0.0;
     bool tempoChanged = false;
+    BlockEnd* sharedBlockEnd = nullptr;
 
     double* phaseView = nullptr;
     int phaseViewLength = 0;

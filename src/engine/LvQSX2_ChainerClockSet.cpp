@@ -3,7 +3,10 @@
 LvQSX2_ChainerClockSet::LvQSX2_ChainerClockSet (Qsx2GlobalData& globalData, Qsx2GridModeChainerData& chainerData)
 {
     for (int i = 0; i < numClocks; ++i)
+    {
         clocks[(size_t) i] = std::make_unique<LvQSX2_ChainerClock> (globalData, chainerData, i);
+        clocks[(size_t) i]->setSharedBlockEnd (&blockEnd);
+    }
 }
 
 void LvQSX2_ChainerClockSet::setAudioBlock (const juce::dsp::AudioBlock<double>& block) noexcept

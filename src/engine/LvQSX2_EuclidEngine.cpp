@@ -6,6 +6,7 @@
 #include "model/Qsx2MacroData.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace
@@ -41,6 +42,24 @@ LvQSX2_EuclidEngine::LvQSX2_EuclidEngine (Qsx2GlobalData& global, Qsx2EuclidMode
 
     for (int i = 0; i < numModulators; ++i)
         modulators[(size_t) i] = std::make_unique<LvQSX2_LfoSahEngine> (lfoSah, global, i);
+
+    size_t k = 0;
+
+    for (const auto& track : euclidData.tracks)
+        for (const auto* mod : { &track.speedMod, &track.stepsMod, &track.pulsesMod, &track.rotationMod,
+                                 &track.pitchMod, &track.pitchShiftMod, &track.velocityMod, &track.gateMod,
+                                 &track.probabilityMod, &track.slurProbabilityMod })
+            modTargets[k++] = mod;
+
+    for (const auto* mod : { &euclidData.clockMod, &euclidData.globalVelocityMod, &euclidData.globalGateMod,
+                             &euclidData.globalResetMod, &euclidData.globalTransposeMod,
+                             &globalData.swingMod, &globalData.humanizeMod })
+        modTargets[k++] = mod;
+
+    for (const auto& trackNote : globalData.trackNote)
+        modTargets[k++] = &trackNote.mod;
+
+    jassert (k == modTargets.size());
 }
 
 LvQSX2_EuclidEngine::~LvQSX2_EuclidEngine() = default;
@@ -60,6 +79,8 @@ void LvQSX2_EuclidEngine::prepare (const juce::dsp::ProcessSpec& spec)
     clockRamp.clear();
     modSources.setSize (numModSources, maxBlock, false, true, false);
     modSources.clear();
+    macroBits.fill (0); // the bits of 0.0f
+    macroFilled.fill (maxBlock);
 
     reset();
 }
@@ -117,28 +138,15 @@ int LvQSX2_EuclidEngine::modulatorsRead() const noexcept
 {
     // Every slot that names a unit counts, whatever its depth: a slot whose
     // depth turns from 0 mid-block then still finds this block's values.
-    int read = 0;
-
-    const auto note = [&read] (const ModTargetRecord& mod) noexcept
+    const auto bitOf = [] (int source) noexcept
     {
-        for (const auto source : { mod.source1.load(), mod.source2.load() })
-            if (source >= 1 && source <= numModulators)
-                read |= 1 << (source - 1);
+        return (unsigned int) (source - 1) < (unsigned int) numModulators ? 1 << (source - 1) : 0;
     };
 
-    for (const auto& track : euclidData.tracks)
-        for (const auto* mod : { &track.speedMod, &track.stepsMod, &track.pulsesMod, &track.rotationMod,
-                                 &track.pitchMod, &track.pitchShiftMod, &track.velocityMod, &track.gateMod,
-                                 &track.probabilityMod, &track.slurProbabilityMod })
-            note (*mod);
+    int read = 0;
 
-    for (const auto* mod : { &euclidData.clockMod, &euclidData.globalVelocityMod, &euclidData.globalGateMod,
-                             &euclidData.globalResetMod, &euclidData.globalTransposeMod,
-                             &globalData.swingMod, &globalData.humanizeMod })
-        note (*mod);
-
-    for (const auto& trackNote : globalData.trackNote)
-        note (trackNote.mod);
+    for (const auto* mod : modTargets)
+        read |= bitOf (mod->source1.load()) | bitOf (mod->source2.load());
 
     return read;
 }
@@ -157,13 +165,27 @@ void LvQSX2_EuclidEngine::renderModSources (double ppq, bool loopWrapArmed, int 
             modulators[(size_t) i]->runUnreadBlock (out, n);
     }
 
+    // The macro channels hold one value across the block; most blocks it is
+    // the one they already hold.
+    const auto fillMacro = [this, n] (int channel, float value) noexcept
+    {
+        juce::uint32 bits;
+        std::memcpy (&bits, &value, sizeof (bits));
+        const auto m = (size_t) (channel - firstKnobChannel);
+
+        if (bits == macroBits[m] && n <= macroFilled[m])
+            return;
+
+        juce::FloatVectorOperations::fill (modSources.getWritePointer (channel), value, n);
+        macroFilled[m] = bits == macroBits[m] ? juce::jmax (n, macroFilled[m]) : n;
+        macroBits[m] = bits;
+    };
+
     for (int i = 0; i < Qsx2MacroData::numKnobs; ++i)
-        juce::FloatVectorOperations::fill (modSources.getWritePointer (firstKnobChannel + i),
-                                           macroData.knob[(size_t) i].load(), n);
+        fillMacro (firstKnobChannel + i, macroData.knob[(size_t) i].load());
 
     for (int i = 0; i < Qsx2MacroData::numButtons; ++i)
-        juce::FloatVectorOperations::fill (modSources.getWritePointer (firstButtonChannel + i),
-                                           macroData.button[(size_t) i].load() ? 1.0f : 0.0f, n);
+        fillMacro (firstButtonChannel + i, macroData.button[(size_t) i].load() ? 1.0f : 0.0f);
 }
 
 void LvQSX2_EuclidEngine::process (ModeEngineBlock& block)

@@ -107,5 +107,16 @@ private:
     ScaleData::NoteMap customMapCopy {};
     BlockState lastBlock;
 
+    // Every modulation slot a unit's output may be read through, gathered
+    // once: the records live as long as the models.
+    static constexpr int numModTargets = numTracks * 10 + 7 + 8;
+    std::array<const ModTargetRecord*, numModTargets> modTargets {};
+
+    // What each macro channel of modSources holds, so that a channel is
+    // filled again only when its value changes or a longer block needs more.
+    static constexpr int numMacroChannels = 8;
+    std::array<juce::uint32, numMacroChannels> macroBits {};
+    std::array<int, numMacroChannels> macroFilled {};
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvQSX2_EuclidEngine)
 };

@@ -1006,7 +1006,18 @@ bool readsAsNonFinite (const juce::var& value)
 
     const auto text = value.toString();
 
-    if (text.length() <= 300 && ! text.containsAnyOf ("nNiIeE"))
+    // One pass over the bytes: a state holds tens of thousands of such texts.
+    int length = 0;
+    bool hasLetter = false;
+
+    for (auto* p = text.toRawUTF8(); *p != 0; ++p)
+    {
+        const auto c = *p;
+        length += ((unsigned char) c & 0xc0) != 0x80 ? 1 : 0;
+        hasLetter = hasLetter || c == 'n' || c == 'N' || c == 'i' || c == 'I' || c == 'e' || c == 'E';
+    }
+
+    if (length <= 300 && ! hasLetter)
         return false;
 
     return ! std::isfinite (StateTreeValues::readNumber (value));

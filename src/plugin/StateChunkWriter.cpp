@@ -1,6 +1,8 @@
 #include "plugin/StateChunkWriter.h"
 
 #include <bitset>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace
@@ -20,6 +22,63 @@ bool isPlainXmlChar (juce::juce_wchar c) noexcept
 bool isFirstOfItsName (const juce::ValueTree& parent, const juce::ValueTree& child)
 {
     return parent.getChildWithName (child.getType()) == child;
+}
+
+/** The framework's text for a double of ordinary size (1e-5 < |x| < 1e6)
+    that is not whole: fixed notation with as many decimals as leave about
+    16 significant digits, its trailing zeros cut down to one after the
+    point. The framework gets the digits from a stream in the C locale, which
+    prints them as printf's "%.*f" does; to_chars gives the same digits
+    without the stream. Returns the length, 0 where the value is not such a
+    number. */
+size_t ordinaryDoubleText (double value, char* buffer, size_t size) noexcept
+{
+    const auto magnitude = std::abs (value);
+
+    if (! (magnitude > 1.0e-5 && magnitude < 1.0e6) || (double) (int) value == value)
+        return 0;
+
+    const auto decimals = [magnitude]
+    {
+        if (magnitude < 1.0)
+        {
+            if (magnitude >= 1.0e-3)
+            {
+                if (magnitude >= 1.0e-1) return 16;
+                if (magnitude >= 1.0e-2) return 17;
+                return 18;
+            }
+
+            if (magnitude >= 1.0e-4) return 19;
+            return 20;
+        }
+
+        if (magnitude < 1.0e3)
+        {
+            if (magnitude < 1.0e1) return 15;
+            if (magnitude < 1.0e2) return 14;
+            return 13;
+        }
+
+        if (magnitude < 1.0e4) return 12;
+        if (magnitude < 1.0e5) return 11;
+        return 10;
+    }();
+
+    const auto result = std::to_chars (buffer, buffer + size, value, std::chars_format::fixed, decimals);
+
+    if (result.ec != std::errc())
+        return 0;
+
+    auto length = (size_t) (result.ptr - buffer);
+
+    while (length > 0 && buffer[length - 1] == '0')
+        --length;
+
+    if (length > 0 && buffer[length - 1] == '.')
+        ++length; // "x.0": one zero stays after the point
+
+    return length;
 }
 
 template <size_t n>
@@ -344,6 +403,14 @@ void StateChunkWriter::writeNumber (double value)
     {
         writeInteger ((int) value);
         out.write (".0", 2);
+        return;
+    }
+
+    char text[48];
+
+    if (const auto length = ordinaryDoubleText (value, text, sizeof (text)); length > 0)
+    {
+        out.write (text, length);
         return;
     }
 

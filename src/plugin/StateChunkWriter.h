@@ -7,6 +7,7 @@
 #include <juce_data_structures/juce_data_structures.h>
 
 #include <array>
+#include <cstring>
 
 /** Writes the state element as text in the framework's single-line XML form
     (the form the host chunk holds), straight from the trees and the models.
@@ -42,6 +43,10 @@ public:
 
     /** A whole tree, as juce::ValueTree::createXml would give it. */
     void writeTree (const juce::ValueTree& tree);
+
+    /** Hands the text written so far to the stream; the writer does so
+        itself when it ends. */
+    void flush() { out.flush(); }
 
     /** "maintree" with the records laid over it (see the class comment). */
     void writeMainTree (const juce::ValueTree& mainTree,
@@ -83,7 +88,78 @@ private:
     void writeName (const juce::String& name);
     void writeEscaped (const juce::String& text);
 
-    juce::OutputStream& out;
+    /** Gathers the text in blocks for the stream: a state is some 100000
+        small pieces, and a memory stream's checks and growth for each cost
+        more than the text itself. What is left goes out when the writer
+        ends or flush is called. */
+    class BufferedText
+    {
+    public:
+        explicit BufferedText (juce::OutputStream& destination) : stream (destination) {}
+        ~BufferedText() { flush(); }
+
+        void writeByte (char c)
+        {
+            if (used == buffer.size())
+                flush();
+
+            buffer[used++] = c;
+        }
+
+        void write (const void* data, size_t numBytes)
+        {
+            if (numBytes > buffer.size() - used)
+            {
+                flush();
+
+                if (numBytes > buffer.size())
+                {
+                    stream.write (data, numBytes);
+                    return;
+                }
+            }
+
+            std::memcpy (buffer.data() + used, data, numBytes);
+            used += numBytes;
+        }
+
+        void flush()
+        {
+            if (used > 0)
+                stream.write (buffer.data(), used);
+
+            used = 0;
+        }
+
+        BufferedText& operator<< (const char* text)
+        {
+            write (text, std::strlen (text));
+            return *this;
+        }
+
+        BufferedText& operator<< (const juce::String& text)
+        {
+            write (text.toRawUTF8(), text.getNumBytesAsUTF8());
+            return *this;
+        }
+
+        BufferedText& operator<< (int number) { return *this << juce::String (number); }
+
+        BufferedText& operator<< (char c)
+        {
+            writeByte (c);
+            return *this;
+        }
+
+    private:
+        juce::OutputStream& stream;
+        std::array<char, 16384> buffer;
+        size_t used = 0;
+
+        JUCE_DECLARE_NON_COPYABLE (BufferedText)
+    };
+
+    BufferedText out;
 
     // A state repeats few distinct fractions thousands of times (defaults,
     // a step value dragged across a page), and the framework's double text
