@@ -184,6 +184,38 @@ function(lvqsx2_patch_vst3_wrapper destination)
     lvqsx2_replace_checked(wrapper "${unbounded_private_read}" "${bounded_private_read}"
         "juce_VST3_Wrapper.cpp no longer reads the private block with ValueTree::readFromData; check the VST3 private block fix")
 
+    # Hosts ask whether the view can be resized as soon as they have created
+    # it, before it is attached; the wrapper answered from the editor, which
+    # makes itself resizable only just after it opens, so such hosts gave the
+    # editor a window of fixed size. The copy answers from the same knowledge
+    # the editor sets itself up from, whether or not the editor exists yet.
+    # The size limits and aspect ratio then still come from the editor's
+    # constrainer, as the host checks each size it proposes.
+    set(resize_from_editor [=[
+        tresult PLUGIN_API canResize() override
+        {
+            if (component != nullptr)
+                if (auto* editor = component->pluginEditor.get())
+                    if (editor->isResizable())
+                        return kResultTrue;
+
+            return kResultFalse;
+        }
+]=])
+    set(resize_from_plugin [=[
+        tresult PLUGIN_API canResize() override
+        {
+            // LV-QSX2: the editor's own flag is set only once it has opened.
+            return lvqsx2HostMayResizeEditor() ? kResultTrue : kResultFalse;
+        }
+]=])
+    lvqsx2_replace_checked(wrapper "${resize_from_editor}" "${resize_from_plugin}"
+        "juce_VST3_Wrapper.cpp no longer answers canResize from the editor; check the VST3 resize fix")
+    lvqsx2_replace_checked(wrapper
+        "#include <juce_audio_processors/utilities/juce_FlagCache.h>\n"
+        "#include <juce_audio_processors/utilities/juce_FlagCache.h>\n#include <plugin/EditorHostResize.h>\n"
+        "juce_VST3_Wrapper.cpp no longer includes the flag cache; check the VST3 resize fix")
+
     # The copy lives outside the module, so its includes relative to the
     # module folder name the module instead.
     string(REPLACE "#include \"../utility/" "#include <juce_audio_plugin_client/utility/" wrapper "${wrapper}")

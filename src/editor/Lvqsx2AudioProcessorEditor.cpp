@@ -1,8 +1,9 @@
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 
+#include "editor/LvHostKeyboardFocus.h"
 #include "editor/LvOverWritePresetWndw2.h"
 #include "lookandfeel/LvLookColours.h"
-#include "plugin/HostTypeQuery.h"
+#include "plugin/EditorHostResize.h"
 #include "plugin/PluginProcessor.h"
 
 namespace
@@ -59,8 +60,11 @@ Lvqsx2AudioProcessorEditor::Lvqsx2AudioProcessorEditor (Lvqsx2AudioProcessor& p)
     mainPanel.colourTag = 0;
     mainPanel.updateTrackColours();
 
-    mainPanel.addKeyListener (this);
     setOpaque (false);
+
+    // The editor's keys (Tab) are heard wherever its window gets them, and no
+    // click on a control keeps the keyboard from the host.
+    LvHostKeyboardFocus::attach (*this, mainPanel, [this] (const juce::KeyPress& key) { return keyPressed (key, &mainPanel); });
 }
 
 Lvqsx2AudioProcessorEditor::~Lvqsx2AudioProcessorEditor()
@@ -88,7 +92,6 @@ Lvqsx2AudioProcessorEditor::~Lvqsx2AudioProcessorEditor()
         settings.saveSettings();
     }
 
-    mainPanel.removeKeyListener (this);
     presetChooser.reset();
 }
 
@@ -196,7 +199,7 @@ void Lvqsx2AudioProcessorEditor::setUpWindowResizing()
     if (auto* limits = getConstrainer())
         limits->setFixedAspectRatio (aspectRatio);
 
-    setResizable (! HostTypeQuery::getHost().isFruityLoops(), true);
+    setResizable (lvqsx2HostMayResizeEditor(), true);
 }
 
 //==============================================================================

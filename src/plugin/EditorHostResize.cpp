@@ -1,0 +1,8 @@
+#include "plugin/EditorHostResize.h"
+
+#include "plugin/HostTypeQuery.h"
+
+bool lvqsx2HostMayResizeEditor()
+{
+    return ! HostTypeQuery::getHost().isFruityLoops();
+}
