@@ -103,7 +103,11 @@ ScreenshotView hostMenuView (const juce::String& name, float zoomAtOne,
 {
     const juce::Point<int> size { (int) ((float) Lvqsx2AudioProcessorEditor::baseWidth * zoomAtOne),
                                   (int) ((float) Lvqsx2AudioProcessorEditor::baseHeight * zoomAtOne) };
-    return { name, size, [zoomAtOne, open] (int scale) { return renderHostMenu (zoomAtOne * (float) scale, open); } };
+    // The editor's size is rounded down at each zoom: the picture keeps to the view's size times the scale.
+    return { name, size, [size, zoomAtOne, open] (int scale)
+    {
+        return renderHostMenu (zoomAtOne * (float) scale, open).getClippedImage ({ 0, 0, size.x * scale, size.y * scale });
+    } };
 }
 } // namespace
 
