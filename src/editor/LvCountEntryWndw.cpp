@@ -1,6 +1,7 @@
 #include "editor/LvCountEntryWndw.h"
 
 #include "editor/LvPopupKeeper.h"
+#include "editor/LvTypedNumber.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 
 #include <cmath>
@@ -47,7 +48,8 @@ float LvCountEntryWndw::parseCount (const juce::String& text, float maximum)
 
 void LvCountEntryWndw::commit (const juce::String& text)
 {
-    if (text.isNotEmpty() && target != nullptr)
+    // Text that holds no number closes the window like an empty field: the count stays.
+    if (LvTypedNumber::read (text).has_value() && target != nullptr)
         target->setValue (parseCount (text, maxCount), juce::sendNotificationSync);
 
     close();

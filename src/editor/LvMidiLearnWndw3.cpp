@@ -1,5 +1,6 @@
 #include "editor/LvMidiLearnWndw3.h"
 
+#include "editor/LvTypedNumber.h"
 #include "editor/widgets/FxKnob.h"
 #include "lookandfeel/LvStyleProperties.h"
 
@@ -108,10 +109,12 @@ void LvMidiLearnWndw3::setAssignedControllerText (const juce::String& text)
 
 std::optional<double> LvMidiLearnWndw3::valueForText (const juce::String& text) const
 {
-    if (text.isEmpty())
+    const auto typed = LvTypedNumber::read (text);
+
+    if (! typed.has_value())
         return std::nullopt;
 
-    const auto v = text.getDoubleValue();
+    const auto v = *typed;
     double result;
 
     if (logScale)

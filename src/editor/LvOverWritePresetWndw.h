@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lookandfeel/LvCLAF_Base.h"
+#include "lookandfeel/LvCLAF_PlainTextButton.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -43,7 +43,7 @@ public:
     juce::Colour getDrawnTextColour() const;
 
 private:
-    juce::SharedResourcePointer<LvCLAF_Base> look;
+    juce::SharedResourcePointer<LvCLAF_PlainTextButton> look;
     juce::Rectangle<int> textArea;
     juce::Rectangle<int> localArea;
     juce::Array<juce::Rectangle<int>> buttonAreas;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lookandfeel/LvCLAF_Base.h"
+#include "lookandfeel/LvCLAF_PlainTextButton.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -49,7 +49,7 @@ private:
     std::array<juce::TextButton, 2> buttons;
     const juce::String suffix { " already exists." };
     juce::Component::SafePointer<Lvqsx2AudioProcessorEditor> editor;
-    juce::SharedResourcePointer<LvCLAF_Base> look;
+    juce::SharedResourcePointer<LvCLAF_PlainTextButton> look;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvOverWritePresetWndw2)
 };

@@ -1,9 +1,11 @@
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 
 #include "editor/LvHostKeyboardFocus.h"
+#include "editor/LvMenuScale.h"
 #include "editor/LvOverWritePresetWndw2.h"
 #include "lookandfeel/LvLookColours.h"
 #include "plugin/EditorHostResize.h"
+#include "plugin/LvPresetFolders.h"
 #include "plugin/PluginProcessor.h"
 
 namespace
@@ -247,7 +249,14 @@ bool Lvqsx2AudioProcessorEditor::keyPressed (const juce::KeyPress& key, juce::Co
     if (isTab && ! key.getModifiers().isAnyModifierKeyDown())
         mainPanel.handleTabKey();
 
-    // Never consumed: the panels still see the key.
+    // The message (the About box too) sits beside the panels, which keep the keyboard.
+    if (messageWindow != nullptr && key == juce::KeyPress (juce::KeyPress::escapeKey))
+    {
+        closeMessageWindow();
+        return true;
+    }
+
+    // Otherwise never consumed: the panels still see the key.
     return false;
 }
 
@@ -385,12 +394,22 @@ void Lvqsx2AudioProcessorEditor::savePreset (int mode)
 void Lvqsx2AudioProcessorEditor::openSaveAsChooser()
 {
     const auto& settings = context.settings;
-    const auto start = settings.currentPresetFolder.isNotEmpty() ? settings.currentPresetFolder
-                                                                 : settings.presetLocationValue.toString();
+    const auto& current = settings.currentPresetFolder;
 
-    presetChooser = std::make_unique<juce::FileChooser> ("Save preset as...",
-                                                         juce::File::isAbsolutePath (start) ? juce::File (start) : juce::File(),
-                                                         juce::String(), false, false, this);
+    // The dialog opens inside the folder with no name typed: given a folder
+    // that is missing, it would open in the parent offering the folder's name.
+    auto start = juce::File::isAbsolutePath (current) ? juce::File (current) : juce::File();
+
+    if (! start.isDirectory())
+        start = LvPresetFolders::prepare (settings.presetLocationValue.toString(), LvPresetFolders::getDefaultMainFolder());
+
+    if (start == juce::File())
+    {
+        showPresetFolderNotFound();
+        return;
+    }
+
+    presetChooser = std::make_unique<juce::FileChooser> ("Save preset as...", start, juce::String(), false, false, this);
 
     presetChooser->launchAsync (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles,
                                 [editor = juce::Component::SafePointer<Lvqsx2AudioProcessorEditor> (this)] (const juce::FileChooser& chooser)
@@ -596,6 +615,11 @@ void Lvqsx2AudioProcessorEditor::showPresetBrowser (juce::Component& target)
     const auto& settings = context.settings;
     const auto folder = settings.presetLocationValue.toString();
 
-    if (folder.isNotEmpty())
-        showPresetBrowser (getLocalBounds(), target, folder, settings.currentPresetFile, this);
+    if (LvPresetFolders::prepare (folder, LvPresetFolders::getDefaultMainFolder()) == juce::File())
+    {
+        showPresetFolderNotFound();
+        return;
+    }
+
+    showPresetBrowser (LvMenuScale::editorBoundsIn (*this, target), target, folder, settings.currentPresetFile, this);
 }

@@ -3,9 +3,11 @@
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 
 #include "editor/LvFolderOpener.h"
+#include "editor/LvMenuScale.h"
 #include "editor/LvProductInfo.h"
 #include "model/Qsx2GlobalData.h"
 #include "plugin/LvParamBase.h"
+#include "plugin/LvPresetFolders.h"
 #include "plugin/PluginSettingState.h"
 
 void Lvqsx2AudioProcessorEditor::handleMenuCommand (int id)
@@ -50,7 +52,7 @@ void Lvqsx2AudioProcessorEditor::handleMenuCommand (int id)
 
 void Lvqsx2AudioProcessorEditor::showMainMenu (juce::Component& target)
 {
-    showMainMenu (getLocalBounds(), target, context.settings.trigCancel, this);
+    showMainMenu (LvMenuScale::editorBoundsIn (*this, target), target, context.settings.trigCancel, this);
 }
 
 //==============================================================================
@@ -77,15 +79,16 @@ void Lvqsx2AudioProcessorEditor::initialiseAll()
 
 void Lvqsx2AudioProcessorEditor::openPresetFolder()
 {
-    const auto location = context.settings.presetLocationValue.toString();
+    const auto folder = LvPresetFolders::prepare (context.settings.presetLocationValue.toString(),
+                                                  LvPresetFolders::getDefaultMainFolder());
 
-    if (! juce::File::isAbsolutePath (location) || ! juce::File (location).isDirectory())
+    if (folder == juce::File())
     {
         showPresetFolderNotFound();
         return;
     }
 
-    LvFolderOpener::openInFileManager (juce::File (location));
+    LvFolderOpener::openInFileManager (folder);
 }
 
 void Lvqsx2AudioProcessorEditor::resizeFromMenu (int id)

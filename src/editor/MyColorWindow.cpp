@@ -22,7 +22,8 @@ void MyColorWindow::closeButtonPressed()
 
 bool MyColorWindow::keyPressed (const juce::KeyPress& key, juce::Component*)
 {
-    if (key.getKeyCode() == juce::KeyPress::backspaceKey)
+    // Escape closes it like every other window of the editor.
+    if (key.getKeyCode() == juce::KeyPress::backspaceKey || key.getKeyCode() == juce::KeyPress::escapeKey)
         closeButtonPressed();
 
     return false;

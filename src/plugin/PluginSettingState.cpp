@@ -1,6 +1,7 @@
 #include "plugin/PluginSettingState.h"
 
 #include "model/StateTreeNames.h"
+#include "plugin/LvPresetFolders.h"
 #include "plugin/SettingsFile.h"
 
 #include <cmath>
@@ -16,11 +17,6 @@ namespace
     // Tracks 4, 7 and 8 are their base colours brightened by 0.025, 0.05 and 0.11.
     constexpr uint32_t defaultTrackColours[PluginSettingState::numTracks] { 0xffa1d8e6, 0xff00a1e9, 0xff89c997, 0xff3ba54e,
                                                                              0xffd9cf46, 0xfff39800, 0xffeb5d51, 0xffd460a1 };
-
-    juce::File getDocumentsChild (const char* relativePath)
-    {
-        return juce::File::getSpecialLocation (juce::File::userDocumentsDirectory).getChildFile (relativePath);
-    }
 
     // A factor that is not a number would slip through the clamp unchanged.
     float limitScaleFactor (float factor)
@@ -80,8 +76,8 @@ PluginSettingState::PluginSettingState()
     presetNameValue = "Preset";
     presetLocationValue = juce::String();
 
-    scalePresetFolder = getDocumentsChild ("Lumivane/LV-QSX2/Scale").getFullPathName();
-    chordPresetFolder = getDocumentsChild ("Lumivane/LV-QSX2/Chord").getFullPathName();
+    scalePresetFolder = LvPresetFolders::getDefaultScaleFolder().getFullPathName();
+    chordPresetFolder = LvPresetFolders::getDefaultChordFolder().getFullPathName();
 
     keyMapTree = juce::ValueTree ("keymap");
 
@@ -225,7 +221,7 @@ void PluginSettingState::loadSettings()
 
     const auto storedLocation = file->getValue ("presetLocation");
     presetLocationValue = storedLocation.isNotEmpty() ? storedLocation
-                                                      : getDocumentsChild ("Lumivane/LV-QSX2/QSX2 Preset").getFullPathName();
+                                                      : LvPresetFolders::getDefaultMainFolder().getFullPathName();
 
     const auto width = readInt (*file, "window_width", defaultWindowSize.x);
     const auto height = readInt (*file, "window_height", defaultWindowSize.y);

@@ -258,7 +258,7 @@ TEST_F (MainMenuCommands, OpenPresetFolderShowsTheFolderOrSaysItIsMissing)
     EXPECT_EQ (fileManager.waitForArguments(), juce::StringArray (presets().getFullPathName()));
 }
 
-TEST_F (MainMenuCommands, AboutShowsItsTextUntilAClick)
+TEST_F (MainMenuCommands, AboutShowsItsTextUntilAClickOrEscape)
 {
     auto& e = open();
     e.handleMenuCommand (LvMainMenuHandler::aboutId);
@@ -281,6 +281,14 @@ TEST_F (MainMenuCommands, AboutShowsItsTextUntilAClick)
                          juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
                          juce::MouseInputSource::defaultTiltY, window, window, now, {}, now, 1, false });
     EXPECT_TRUE (MessagePump::until ([&] { return e.getMessageWindow() == nullptr; }));
+
+    // Escape, wherever in the panels the keyboard is, closes it too and goes no further.
+    e.handleMenuCommand (LvMainMenuHandler::aboutId);
+    ASSERT_NE (e.getMessageWindow(), nullptr);
+    EXPECT_FALSE (e.keyPressed (juce::KeyPress ('a'), &mainPanel()));
+    EXPECT_NE (e.getMessageWindow(), nullptr);
+    EXPECT_TRUE (e.keyPressed (juce::KeyPress (juce::KeyPress::escapeKey), &mainPanel()));
+    EXPECT_EQ (e.getMessageWindow(), nullptr);
 }
 
 TEST_F (MainMenuCommands, WebPagesOpenTheirLinkAndNothingWithoutAnAddress)

@@ -41,7 +41,7 @@ TEST_F (TrackColourEditor, WindowPlacementTitleBarAndIdentity)
     EXPECT_EQ (window.getTransform(), juce::AffineTransform::scale (0.5f));
 }
 
-TEST_F (TrackColourEditor, TheCloseButtonAndBackspaceRemoveIt)
+TEST_F (TrackColourEditor, TheCloseButtonBackspaceAndEscapeRemoveIt)
 {
     auto& e = openEditor();
     auto& window = e.getTrackColourWindow();
@@ -50,9 +50,12 @@ TEST_F (TrackColourEditor, TheCloseButtonAndBackspaceRemoveIt)
     window.closeButtonPressed();
     EXPECT_FALSE (isChildOf (window, e));
 
-    e.showTrackColourWindow();
-    EXPECT_FALSE (window.keyPressed (juce::KeyPress (juce::KeyPress::backspaceKey), &window));
-    EXPECT_FALSE (isChildOf (window, e));
+    for (const auto key : { juce::KeyPress::backspaceKey, juce::KeyPress::escapeKey })
+    {
+        e.showTrackColourWindow();
+        EXPECT_FALSE (window.keyPressed (juce::KeyPress (key), &window));
+        EXPECT_FALSE (isChildOf (window, e)) << key;
+    }
 
     e.showTrackColourWindow();
     EXPECT_FALSE (window.keyPressed (juce::KeyPress (juce::KeyPress::deleteKey), &window));

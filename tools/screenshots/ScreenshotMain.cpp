@@ -30,8 +30,14 @@ int main (int argc, char** argv)
         }
         else
         {
+            // An optional second argument renders only the views whose names start with it.
+            const juce::String only (argc > 2 ? argv[2] : "");
+
             for (const auto& view : getScreenshotViews())
             {
+                if (! view.name.startsWith (only))
+                    continue;
+
                 for (const auto scale : { 1, 2 })
                 {
                     // Each view starts from fresh settings: what a view stores

@@ -218,9 +218,24 @@ void openSnapshotQuestion (Lvqsx2AudioProcessorEditor&, ViewWidgets& widgets)
 
 } // namespace
 
+namespace ScreenshotRender
+{
+/** The main menu, the preset browser, the scale unit's menu and a track's
+    reset menu opened through the editor's own code as a host shows them,
+    each at 100 % and, in the "-half" views, at 50 % (ScreenshotHostMenuViews.cpp). */
+std::vector<ScreenshotView> getHostMenuViews();
+} // namespace ScreenshotRender
+
+static std::vector<ScreenshotView> withHostMenus (std::vector<ScreenshotView> views)
+{
+    const auto menus = ScreenshotRender::getHostMenuViews();
+    views.insert (views.end(), menus.begin(), menus.end());
+    return views;
+}
+
 const std::vector<ScreenshotView>& getScreenshotViews()
 {
-    static const std::vector<ScreenshotView> views {
+    static const auto views = withHostMenus ({
         editorView ("editor"),
         editorView ("editor-grid-playing", setUpPlayingGrid),
         editorView ("editor-euclid", [] (auto& editor)
@@ -341,7 +356,7 @@ const std::vector<ScreenshotView>& getScreenshotViews()
         ScreenshotRender::euclidMainView (8),
         ScreenshotRender::euclidMainView (9),
         ScreenshotRender::euclidMainView (10),
-    };
+    });
 
     return views;
 }

@@ -1,6 +1,7 @@
 #include "editor/widgets/LvMidiFxPanelBase.h"
 
 #include "editor/LvFolderOpener.h"
+#include "editor/LvMenuScale.h"
 #include "editor/LvOverWritePresetWndw.h"
 #include "editor/LvPopupKeeper.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
@@ -102,7 +103,7 @@ void LvMidiFxPanelBase::showPresetMenu (juce::Button& anchorButton)
     juce::PopupMenu menu;
     createPresetMenu (menu, false, false);
 
-    showUnitPresetMenu (menu, getPresetMenuOptions (editor->getWidth(), anchorButton));
+    showUnitPresetMenu (menu, getPresetMenuOptions (LvMenuScale::editorWidthIn (*editor, anchorButton), anchorButton));
     anchorButton.setState (juce::Button::buttonNormal);
 }
 
@@ -152,8 +153,10 @@ void LvMidiFxPanelBase::handlePresetMenuResult (int id)
             juce::String folder;
             lookUpPresetFolder (folder);
 
-            if (juce::File::isAbsolutePath (folder))
+            if (juce::File::isAbsolutePath (folder) && juce::File (folder).isDirectory())
                 LvFolderOpener::openInFileManager (juce::File (folder));
+            else if (auto* editor = getEditor())
+                editor->showPresetFolderNotFound();
 
             break;
         }

@@ -5,6 +5,7 @@
 
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "plugin/FolderScan.h"
+#include "plugin/LvPresetFolders.h"
 #include "plugin/PluginSettingState.h"
 #include "plugin/SafeXmlFile.h"
 
@@ -20,6 +21,18 @@ juce::String* folderSettingOf (PluginSettingState& settings, int unitType)
         return &settings.chordPresetFolder;
 
     return nullptr;
+}
+
+/** The folder the settings start with for a unit type; none for other types. */
+juce::File defaultFolderOf (int unitType)
+{
+    if (unitType == 0 || unitType == 1)
+        return LvPresetFolders::getDefaultScaleFolder();
+
+    if (unitType == 2)
+        return LvPresetFolders::getDefaultChordFolder();
+
+    return {};
 }
 
 /** A folder from the settings or a dialog as a file, when it is a full path. */
@@ -38,6 +51,9 @@ bool LvMidiFxPanelBase::lookUpPresetFolder (juce::String& folder) const
 
     const auto* setting = folderSettingOf (context->settings, unitType);
     folder = setting != nullptr ? *setting : juce::String();
+
+    // Every look-up is a scan or a save about to happen: the default folder is made now.
+    LvPresetFolders::prepare (folder, defaultFolderOf (unitType));
     return true;
 }
 
@@ -122,7 +138,12 @@ void LvMidiFxPanelBase::saveUnitPreset (int mode)
     const auto folder = asFile (presetFolder);
 
     if (! folder.isDirectory())
+    {
+        if (auto* editor = getEditor())
+            editor->showPresetFolderNotFound();
+
         return;
+    }
 
     fileChooser = createSaveChooser (folder, "*" + presetExtension);
     fileChooser->launchAsync (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles

@@ -4,6 +4,7 @@
 
 #include "panels/euclid/LvQSX2_EuclidMode_ChordModeEditPanel.h"
 
+#include "editor/LvMenuScale.h"
 #include "editor/LvPopupKeeper.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "engine/NoteNameTable.h"
@@ -404,7 +405,7 @@ void LvQSX2_EuclidMode_ChordModeEditPanel::showUnitMenu (juce::Button& anchor, b
     juce::PopupMenu menu;
     createPresetMenu (menu, actions, ! actions);
 
-    const auto width = editor->getWidth();
+    const auto width = LvMenuScale::editorWidthIn (*editor, anchor);
     LvPopupKeeper::showMenuAsync (*this, menu,
                                   getPresetMenuOptions (width, anchor).withMinimumWidth ((int) (minimumWidth * (float) width)),
                                   [unit = juce::Component::SafePointer<LvQSX2_EuclidMode_ChordModeEditPanel> (this)] (int result)

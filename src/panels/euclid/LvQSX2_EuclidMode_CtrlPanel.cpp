@@ -1,5 +1,6 @@
 #include "panels/euclid/LvQSX2_EuclidMode_CtrlPanel.h"
 
+#include "engine/PendingNoteOffList.h"
 #include "lookandfeel/LvStyleProperties.h"
 #include "panels/euclid/StepColours.h"
 #include "panels/euclid/SyncSpdKnobPanel.h"
@@ -139,12 +140,18 @@ juce::String LvQSX2_EuclidMode_CtrlPanel::clockText (double value)
     return SyncSpdKnobPanel::rateText (juce::jlimit (0.0, (double) (numClockTexts - 1), value));
 }
 
-juce::String LvQSX2_EuclidMode_CtrlPanel::velocityText (double value)   { return juce::String ((int) (value * 127.0)); }
-juce::String LvQSX2_EuclidMode_CtrlPanel::percentText (double value)    { return juce::String ((int) (value * 100.0)) + "%"; }
+// The byte the engine sends for this velocity, so the knob reads what plays.
+juce::String LvQSX2_EuclidMode_CtrlPanel::velocityText (double value)
+{
+    return juce::String (PendingNoteOffList::velocityToByte ((float) value));
+}
+
+// The nearest whole percent: a typed 30 comes back from the parameter as 0.2999999 and must read 30.
+juce::String LvQSX2_EuclidMode_CtrlPanel::percentText (double value)    { return juce::String (juce::roundToInt (value * 100.0)) + "%"; }
 
 juce::String LvQSX2_EuclidMode_CtrlPanel::swingText (double value)
 {
-    // The sign comes from the value, the digits from the truncated percentage: 0.004 reads "+0%".
+    // The sign comes from the value, the digits from the rounded percentage: 0.004 reads "+0%".
     return (value > 0.0 ? "+" : "") + percentText (value);
 }
 

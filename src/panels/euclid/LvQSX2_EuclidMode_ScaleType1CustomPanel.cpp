@@ -1,5 +1,6 @@
 #include "panels/euclid/LvQSX2_EuclidMode_ScaleType1CustomPanel.h"
 
+#include "editor/LvMenuScale.h"
 #include "editor/LvQsx2_ColorPalette.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "lookandfeel/LvStyleProperties.h"
@@ -198,7 +199,7 @@ void LvQSX2_EuclidMode_ScaleType1CustomPanel::showPresetList()
     {
         juce::PopupMenu menu;
         createPresetMenu (menu, false, true);
-        showUnitPresetMenu (menu, getUnitMenuOptions (editor->getWidth(), commandMenuButton));
+        showUnitPresetMenu (menu, getUnitMenuOptions (LvMenuScale::editorWidthIn (*editor, commandMenuButton), commandMenuButton));
         commandMenuButton.setState (juce::Button::buttonNormal);
     }
 
@@ -214,7 +215,7 @@ void LvQSX2_EuclidMode_ScaleType1CustomPanel::showCommandMenu()
 
     juce::PopupMenu menu;
     createPresetMenu (menu, true, false);
-    showUnitPresetMenu (menu, getUnitMenuOptions (editor->getWidth(), commandMenuButton));
+    showUnitPresetMenu (menu, getUnitMenuOptions (LvMenuScale::editorWidthIn (*editor, commandMenuButton), commandMenuButton));
     commandMenuButton.setState (juce::Button::buttonNormal);
 }
 

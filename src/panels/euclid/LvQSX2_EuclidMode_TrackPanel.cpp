@@ -3,6 +3,7 @@
 #include "editor/LvTrackColour.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "lookandfeel/LvStyleProperties.h"
+#include "panels/euclid/LvQSX2_EuclidMode_CtrlPanel.h"
 #include "panels/euclid/LvQSX2_EuclidMode_MainPanel.h"
 #include "model/ScaleData.h"
 #include "model/StateTreeNames.h"
@@ -52,7 +53,7 @@ namespace
 
     juce::String percentText (double value)
     {
-        return juce::String ((int) (value * 100.0)) + "%";
+        return LvQSX2_EuclidMode_CtrlPanel::percentText (value);
     }
 
     void setStyle (juce::Component& c, const juce::Identifier& name, const juce::var& value)
@@ -398,7 +399,7 @@ void LvQSX2_EuclidMode_TrackPanel::setUpKnobTexts()
     setText (knobs[rotateKnob], 0.39, {}, 0, 31, [] (double v) { return juce::String ((int) v); });
     setText (knobs[speedKnob], 0.32, 1, 0, 2, [this] (double v) { return speedText (v); });
     setText (knobs[pitchKnob], 0.0, {}, 0, 127, [this] (double v) { return pitchText (v); });
-    setText (knobs[veloKnob], 0.0, {}, -1, 127, [] (double v) { return v == 0.0 ? juce::String ("--") : juce::String ((int) (v * 127.0)); });
+    setText (knobs[veloKnob], 0.0, {}, -1, 127, [] (double v) { return v == 0.0 ? juce::String ("--") : LvQSX2_EuclidMode_CtrlPanel::velocityText (v); });
     setText (knobs[gateKnob], 0.0, {}, 0, 100, [] (double v) { return v == 0.0 ? juce::String ("--") : percentText (v); });
     setText (knobs[probKnob], 0.0, {}, 0, 100, percent);
     setText (slurProbKnob, 0.0, {}, 0, 100, percent);

@@ -4,6 +4,7 @@
 
 #include "panels/euclid/ScaleType3Panel.h"
 
+#include "editor/LvMenuScale.h"
 #include "editor/LvPopupKeeper.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "model/ScaleData.h"
@@ -229,7 +230,7 @@ void ScaleType3Panel::showPresetList()
     currentPresetName = presetButton.getButtonText();
 
     LvPopupKeeper::showMenuAsync (*this, createPresetListMenu(),
-                                  getUnitMenuOptions (editor->getWidth(), unitMenuButton).withMinimumNumColumns (2),
+                                  getUnitMenuOptions (LvMenuScale::editorWidthIn (*editor, unitMenuButton), unitMenuButton).withMinimumNumColumns (2),
                                   [panel = juce::Component::SafePointer<ScaleType3Panel> (this)] (int result)
                                   {
                                       if (panel != nullptr && result > 0)
@@ -248,7 +249,7 @@ void ScaleType3Panel::showUnitMenu()
 
     juce::PopupMenu menu;
     createPresetMenu (menu, false, false);
-    showUnitPresetMenu (menu, getUnitMenuOptions (editor->getWidth(), unitMenuButton));
+    showUnitPresetMenu (menu, getUnitMenuOptions (LvMenuScale::editorWidthIn (*editor, unitMenuButton), unitMenuButton));
     unitMenuButton.setState (juce::Button::buttonNormal);
 }
 

@@ -1,5 +1,6 @@
 #include "panels/euclid/StepChordButtons.h"
 
+#include "editor/LvMenuScale.h"
 #include "editor/LvPopupKeeper.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "panels/euclid/PitchMslider.h"
@@ -62,7 +63,7 @@ void StepButtonBase::showStepMenu()
     menu.addItem (copyItem, "Copy");
     menu.addItem (pasteItem, "Paste");
 
-    const auto width = editor->getWidth();
+    const auto width = LvMenuScale::editorWidthIn (*editor, *this);
     const auto options = juce::PopupMenu::Options()
                              .withTargetComponent (this)
                              .withMinimumWidth ((int) (0.075 * width))

@@ -1,6 +1,7 @@
 #include "panels/grid/EditableLabel.h"
 
 #include "editor/LvPopupKeeper.h"
+#include "editor/LvTypedNumber.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "panels/grid/ChainerColours.h"
 #include "panels/grid/LvQSX2_GridMode_Upper_StepSliderUnit.h"
@@ -126,11 +127,17 @@ void LabelValInputWndw::applyEnteredValue()
         return;
     }
 
-    auto x = text.getDoubleValue();
+    // Text that holds no number leaves the step as it was, like an empty entry.
+    const auto typed = LvTypedNumber::read (text);
 
-    // What reads as no number enters 0, and so must "nan" and "inf".
-    if (! std::isfinite (x))
-        x = 0.0;
+    if (! typed.has_value())
+    {
+        closeBox();
+        return;
+    }
+
+    // An infinity enters 0.
+    const auto x = std::isfinite (*typed) ? *typed : 0.0;
 
     const auto v = juce::jlimit ((double) cell->getMinimum(), (double) cell->getMaximum(), std::trunc (x));
     cell->setText (juce::String ((int) v), juce::sendNotification);

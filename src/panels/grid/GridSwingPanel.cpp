@@ -6,11 +6,11 @@
 
 namespace
 {
-    // Whole percent taken down, so the sign test and the number may disagree
-    // just below zero (−0.004 reads "-1 %").
+    // The nearest whole percent: a typed 30 comes back from the parameter as
+    // 0.2999999 and must read 30, not 29.
     juce::String percent (double value)
     {
-        return juce::String ((int) std::floor (value * 100.0)) + " %";
+        return juce::String (juce::roundToInt (value * 100.0)) + " %";
     }
 }
 

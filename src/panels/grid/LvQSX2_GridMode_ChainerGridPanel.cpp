@@ -1,5 +1,6 @@
 #include "panels/grid/LvQSX2_GridMode_ChainerGridPanel.h"
 
+#include "editor/LvMenuScale.h"
 #include "editor/LvPopupKeeper.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "lookandfeel/LvStyleProperties.h"
@@ -190,8 +191,8 @@ void LvQSX2_GridMode_ChainerGridPanel::showStepSnapshotMenu (int step)
     for (int s = 0; s < 8; ++s)
         menu.addItem (2 + s, "Track Snapshot " + juce::String::charToString ((juce::juce_wchar) ('A' + s)), true, false);
 
-    const auto width = editor->getWidth();
     auto& button = stepSnapButtons[(size_t) step];
+    const auto width = LvMenuScale::editorWidthIn (*editor, button);
     const auto options = juce::PopupMenu::Options()
                              .withTargetComponent (&button)
                              .withTargetScreenArea (juce::Rectangle<int>().withPosition (juce::Desktop::getMousePosition()))

@@ -1,5 +1,6 @@
 #include "panels/grid/LvQSX2_GridMode_TrackCtrlPanel.h"
 
+#include "editor/LvMenuScale.h"
 #include "editor/LvPopupKeeper.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "lookandfeel/LvStyleProperties.h"
@@ -108,7 +109,7 @@ void LvQSX2_GridMode_TrackCtrlPanel::showResetMenu()
     if (editor == nullptr)
         return;
 
-    LvPopupKeeper::showMenuAsync (*this, createResetMenu(), createResetMenuOptions (editor->getWidth()),
+    LvPopupKeeper::showMenuAsync (*this, createResetMenu(), createResetMenuOptions (LvMenuScale::editorWidthIn (*editor, initialiseButton)),
                                   [safe = juce::Component::SafePointer<LvQSX2_GridMode_TrackCtrlPanel> (this)] (int itemId)
                                   {
                                       if (safe != nullptr)

@@ -21,7 +21,8 @@ void MyDocumentWindow::closeButtonPressed()
 
 bool MyDocumentWindow::keyPressed (const juce::KeyPress& key, juce::Component*)
 {
-    if (key.getKeyCode() == juce::KeyPress::backspaceKey)
+    // Escape closes it like every other window of the editor.
+    if (key.getKeyCode() == juce::KeyPress::backspaceKey || key.getKeyCode() == juce::KeyPress::escapeKey)
         closeButtonPressed();
 
     return false;

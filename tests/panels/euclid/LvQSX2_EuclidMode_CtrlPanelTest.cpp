@@ -111,6 +111,11 @@ TEST_F (CtrlPanel, ShowsItsValueTexts)
         { LvQSX2_EuclidMode_CtrlPanel::swingText, -0.004, "0%" },
         { LvQSX2_EuclidMode_CtrlPanel::percentText, 0.5, "50%" },
         { LvQSX2_EuclidMode_CtrlPanel::velocityText, 1.0, "127" },
+        // The byte the engine sends: 0.745 × 127 = 94.6 plays as 95.
+        { LvQSX2_EuclidMode_CtrlPanel::velocityText, 0.745, "95" },
+        { LvQSX2_EuclidMode_CtrlPanel::velocityText, 0.74, "94" },
+        { LvQSX2_EuclidMode_CtrlPanel::swingText, 0.29999995, "+30%" },
+        { LvQSX2_EuclidMode_CtrlPanel::percentText, 0.499, "50%" },
         { LvQSX2_EuclidMode_CtrlPanel::resetText, 0.0, "-" },
         { LvQSX2_EuclidMode_CtrlPanel::resetText, 13.0, "13" },
     };
@@ -266,9 +271,9 @@ TEST_F (CtrlPanel, TheCountWindowClampsAndRoundsWhatIsTyped)
         { "12.7", 13.0f },
         { "2000", 1024.0f },
         { "-5", 0.0f },
-        { "word", 0.0f },
-        { "nan", 0.0f },
-        { "NaN", 0.0f },
+        { "word", 500.0f },   // no number: the count stays
+        { "nan", 500.0f },
+        { "NaN", 500.0f },
         { "inf", 1024.0f },
         { "-inf", 0.0f },
         { "7 bars", 7.0f },

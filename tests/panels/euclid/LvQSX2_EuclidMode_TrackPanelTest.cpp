@@ -163,6 +163,7 @@ TEST_F (TrackUnit, KnobTexts)
         { Unit::pulseKnob, 0.0, "1" },   { Unit::pulseKnob, 31.0, "32" },
         { Unit::rotateKnob, 0.0, "0" },  { Unit::rotateKnob, 31.0, "31" },
         { Unit::veloKnob, 0.0, "--" },   { Unit::veloKnob, 1.0, "127" },
+        { Unit::veloKnob, 0.178, "23" },   // 22.6 plays as 23
         { Unit::gateKnob, 0.0, "--" },   { Unit::gateKnob, 0.5, "50%" },
         { Unit::probKnob, 1.0, "100%" }, { Unit::probKnob, 0.0, "0%" },
         { Unit::pitchKnob, 60.0, "C3" }, { Unit::pitchKnob, 0.0, "-C2" },

@@ -385,16 +385,18 @@ TEST_F (ChainerPanel, WhilePlayingOnlyTheShownUnitsLedLights)
 //==============================================================================
 // Swing and humanize.
 
-TEST_F (ChainerPanel, AmountTextsRoundDownAndSignOnlyPositiveSwing)
+TEST_F (ChainerPanel, AmountTextsRoundToTheNearestPercentAndSignOnlyPositiveSwing)
 {
     auto& swing = chainerPanel().getSwingPanel().getAmountKnob();
     auto& humanize = chainerPanel().getHumizePanel().getAmountKnob();
 
     struct Case { juce::Slider& knob; double value; const char* text; };
 
+    // 0.29999995 is what a typed 30 comes back as from the parameter.
     for (const auto& c : { Case { swing, 0.25, "+25 %" }, Case { swing, -0.5, "-50 %" }, Case { swing, 0.0, "0 %" },
-                           Case { swing, 0.004, "+0 %" }, Case { swing, -0.004, "-1 %" }, Case { swing, 1.0, "+100 %" },
-                           Case { humanize, 0.37, "37 %" }, Case { humanize, 1.0, "100 %" }, Case { humanize, 0.999, "99 %" } })
+                           Case { swing, 0.004, "+0 %" }, Case { swing, -0.004, "0 %" }, Case { swing, 1.0, "+100 %" },
+                           Case { swing, 0.29999995, "+30 %" }, Case { swing, -0.29999995, "-30 %" },
+                           Case { humanize, 0.37, "37 %" }, Case { humanize, 1.0, "100 %" }, Case { humanize, 0.994, "99 %" } })
         EXPECT_EQ (c.knob.getTextFromValue (c.value), c.text) << c.value;
 
     // Bound: the parameters' ranges, the learn IDs and the display ranges.

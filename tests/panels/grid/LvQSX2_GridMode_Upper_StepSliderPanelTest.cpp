@@ -364,14 +364,25 @@ TEST_F (StepSliders, TypedValuesAreTruncatedClampedAndWritten)
     struct Case { int page; const char* text; double bar; double written; };
 
     for (const auto& c : { Case { 2, "12.9", 12, 12 }, Case { 2, "-12.9", -12, -12 }, Case { 0, "200", 127, 127 },
-                           Case { 0, "nan", 0, 0 }, Case { 2, "inf", 0, 0 }, Case { 3, "abc", 0, 0 },
-                           Case { 5, "0", 1, 0 } })
+                           Case { 2, "inf", 0, 0 }, Case { 5, "0", 1, 0 } })
     {
         auto& cell = unit (0, 2).getValueRow (c.page).getCell (1);
         enter (cell, c.text);
         const auto& code = cell.getPageCode();
         ASSERT_TRUE (MessagePump::until ([&] { return bars (0, 2, c.page).getBar (1).getValue() == c.bar; })) << c.text;
         EXPECT_EQ (stored (0, 0, 2, code, 1), c.written) << c.text;
+    }
+
+    // Text that holds no number leaves the step as it was.
+    for (const auto& [page, text] : { std::pair { 0, "nan" }, std::pair { 3, "abc" } })
+    {
+        auto& cell = unit (0, 2).getValueRow (page).getCell (1);
+        const auto bar = bars (0, 2, page).getBar (1).getValue();
+        const auto written = stored (0, 0, 2, cell.getPageCode(), 1);
+        enter (cell, text);
+        MessagePump::run (50);
+        EXPECT_EQ (bars (0, 2, page).getBar (1).getValue(), bar) << text;
+        EXPECT_EQ (stored (0, 0, 2, cell.getPageCode(), 1), written) << text;
     }
 
     EXPECT_EQ (bars (0, 2, 5).getBar (1).getTextFromValue (1.0), "-");

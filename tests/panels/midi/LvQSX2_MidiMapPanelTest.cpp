@@ -89,7 +89,7 @@ TEST_F (MidiMapPanel, OpeningFollowsTheMainModeAndBringsAFarWindowBack)
     }
 }
 
-TEST_F (MidiMapPanel, BackspaceAndCloseTakeTheWindowAway)
+TEST_F (MidiMapPanel, BackspaceEscapeAndCloseTakeTheWindowAway)
 {
     auto& m = openMapWindow();
     auto& window = mapPanel().getNoteMapWindow();
@@ -103,6 +103,11 @@ TEST_F (MidiMapPanel, BackspaceAndCloseTakeTheWindowAway)
 
     // Closed again: nothing happens.
     EXPECT_FALSE (window.keyPressed (juce::KeyPress (juce::KeyPress::backspaceKey), &noteButton));
+
+    // Escape closes it as every other window of the editor.
+    openMapWindow();
+    EXPECT_FALSE (window.keyPressed (juce::KeyPress (juce::KeyPress::escapeKey), &noteButton));
+    EXPECT_FALSE (isWindowOpen());
 
     openMapWindow();
     m.getCloseButton().triggerClick();

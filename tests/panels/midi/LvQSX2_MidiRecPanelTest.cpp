@@ -127,8 +127,8 @@ TEST_F (MidiRecPanel, TheLengthWindowSetsTheClampedNumberOfBars)
     };
 
     const Case cases[] = {
-        { "128", 128.0f }, { "200", 128.0f }, { "-5", 0.0f }, { "abc", 0.0f }, { "7", 7.0f },
-        { "12.6 bars", 13.0f }, { "nan", 0.0f }, { "inf", 128.0f }, { "-inf", 0.0f },
+        { "128", 128.0f }, { "200", 128.0f }, { "-5", 0.0f }, { "abc", 5.0f }, { "7", 7.0f },
+        { "12.6 bars", 13.0f }, { "nan", 5.0f }, { "inf", 128.0f }, { "-inf", 0.0f },
     };
 
     auto& keeper = editor->getPopupKeeper();
