@@ -1,3 +1,4 @@
+#include "EditorResizeStep.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "model/EuclidTrackRecord.h"
 #include "model/Qsx2EuclidModeData.h"
@@ -17,7 +18,8 @@ void setParameter (Lvqsx2AudioProcessor& processor, const juce::String& id, floa
 }
 
 /** One full offscreen paint of the Euclidean view at a scale: every track on
-    with its own pattern, a step lit in each, as while playing. */
+    with its own pattern, a step lit in each, as while playing. The second
+    argument 1 makes each paint follow a resize step (see EditorResizeStep). */
 void euclidViewPaint (benchmark::State& state)
 {
     const auto scale = (int) state.range (0);
@@ -62,12 +64,22 @@ void euclidViewPaint (benchmark::State& state)
     display.refreshTick();
     juce::MessageManager::getInstance()->runDispatchLoopUntil (700);
 
-    const auto bounds = editor->getLocalBounds();
-
-    for (auto _ : state)
+    if (state.range (1) != 0)
     {
-        auto image = editor->createComponentSnapshot (bounds, true, 1.0f);
-        benchmark::DoNotOptimize (image.getPixelData());
+        EditorResizeStep resize (*editor, scale);
+
+        for (auto _ : state)
+            resize.stepAndPaint();
+    }
+    else
+    {
+        const auto bounds = editor->getLocalBounds();
+
+        for (auto _ : state)
+        {
+            auto image = editor->createComponentSnapshot (bounds, true, 1.0f);
+            benchmark::DoNotOptimize (image.getPixelData());
+        }
     }
 
     processor.editorBeingDeleted (editor.get());
@@ -76,4 +88,7 @@ void euclidViewPaint (benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK (euclidViewPaint)->Arg (1)->Arg (2)->Unit (benchmark::kMillisecond);
+BENCHMARK (euclidViewPaint)
+    ->ArgNames ({ "scale", "resize" })
+    ->Args ({ 1, 0 })->Args ({ 2, 0 })->Args ({ 1, 1 })->Args ({ 2, 1 })
+    ->Unit (benchmark::kMillisecond);

@@ -1,3 +1,4 @@
+#include "EditorResizeStep.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "panels/grid/LvQSX2_GridMode_MainPanel.h"
 #include "plugin/PluginProcessor.h"
@@ -45,7 +46,9 @@ void editorBuildAndDestroy (benchmark::State& state)
 }
 
 /** One full offscreen paint of the grid screen at a scale: a pattern in
-    every track, a step playing in each, the focus on track 3. */
+    every track, a step playing in each, the focus on track 3. The second
+    argument 1 makes each paint follow a resize step (see EditorResizeStep),
+    so nothing drawn for the paint before can be reused. */
 void gridScreenPaint (benchmark::State& state)
 {
     const auto scale = (int) state.range (0);
@@ -75,12 +78,22 @@ void gridScreenPaint (benchmark::State& state)
     grid.forceFocusedTrack (2);
     juce::MessageManager::getInstance()->runDispatchLoopUntil (400);
 
-    const auto bounds = editor->getLocalBounds();
-
-    for (auto _ : state)
+    if (state.range (1) != 0)
     {
-        auto image = editor->createComponentSnapshot (bounds, true, 1.0f);
-        benchmark::DoNotOptimize (image.getPixelData());
+        EditorResizeStep resize (*editor, scale);
+
+        for (auto _ : state)
+            resize.stepAndPaint();
+    }
+    else
+    {
+        const auto bounds = editor->getLocalBounds();
+
+        for (auto _ : state)
+        {
+            auto image = editor->createComponentSnapshot (bounds, true, 1.0f);
+            benchmark::DoNotOptimize (image.getPixelData());
+        }
     }
 
     closeEditor (processor, editor);
@@ -89,4 +102,7 @@ void gridScreenPaint (benchmark::State& state)
 } // namespace
 
 BENCHMARK (editorBuildAndDestroy)->Unit (benchmark::kMillisecond);
-BENCHMARK (gridScreenPaint)->Arg (1)->Arg (2)->Unit (benchmark::kMillisecond);
+BENCHMARK (gridScreenPaint)
+    ->ArgNames ({ "scale", "resize" })
+    ->Args ({ 1, 0 })->Args ({ 2, 0 })->Args ({ 1, 1 })->Args ({ 2, 1 })
+    ->Unit (benchmark::kMillisecond);

@@ -2,14 +2,15 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** The editor's backdrop: one opaque colour, buffered to an image. */
+/** The editor's backdrop: one opaque colour. It is filled directly: an
+    image of one colour costs a copy as large as the fill on every paint, and
+    a new image at every scale the editor is resized to. */
 class LvBgComp : public juce::Component
 {
 public:
     explicit LvBgComp (juce::Colour c) : colour (c)
     {
         setOpaque (true);
-        setBufferedToImage (true);
     }
 
     void paint (juce::Graphics& g) override   { g.fillAll (colour); }

@@ -106,7 +106,17 @@ float Lvqsx2AudioProcessorEditor::getScaleFactor() const noexcept
 void Lvqsx2AudioProcessorEditor::paint (juce::Graphics& g)
 {
     // Some wrappers mark the editor opaque; the scaled backdrop may leave its
-    // last fraction of a pixel row to the editor.
+    // last fraction of a pixel row to the editor. The pixels the backdrop
+    // covers whole are left to it: its parent would otherwise fill the whole
+    // window once more beneath it, as the backdrop is scaled and so never
+    // clips its parent's paint.
+    const auto scale = getScaleFactor();
+    const juce::Rectangle<int> covered ((int) std::floor ((float) baseWidth * scale) - 1,
+                                        (int) std::floor ((float) baseHeight * scale) - 1);
+
+    if (background.isVisible() && ! covered.isEmpty())
+        g.excludeClipRegion (covered);
+
     g.fillAll (palette->getColour (0));
 }
 

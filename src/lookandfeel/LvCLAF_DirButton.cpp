@@ -41,8 +41,15 @@ void LvCLAF_DirButton::drawButtonBackground (juce::Graphics& g, juce::Button& bu
     g.setColour (enabled && on ? onColour (button) : buttonColour (button));
     g.fillPath (face);
 
-    g.setColour (LvStyle::readColour (button, LvStyleProp::outlinecolor, "0"));
-    g.strokePath (face, juce::PathStrokeType (0.8f));
+    // Most of these buttons have no outline: stroking the face in a clear
+    // colour would cost as much as filling it and change no pixel.
+    const auto outline = LvStyle::readColour (button, LvStyleProp::outlinecolor, "0");
+
+    if (! outline.isTransparent())
+    {
+        g.setColour (outline);
+        g.strokePath (face, juce::PathStrokeType (0.8f));
+    }
 
     if (enabled && shouldDrawButtonAsHighlighted)
     {

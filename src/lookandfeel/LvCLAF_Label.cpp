@@ -67,7 +67,12 @@ juce::String LvCLAF_Label::getDisplayText (const juce::String& componentName, co
 void LvCLAF_Label::drawLabel (juce::Graphics& g, juce::Label& label)
 {
     g.fillAll (LvStyle::readColour (label, LvStyleProp::bgcolor, opaqueBlack));
-    g.fillAll (LvStyle::readColour (label, LvStyleProp::bglayercolor, "0x00ffffff"));
+
+    // Few labels have a layer; a clear one would still be blended into every pixel.
+    const auto layer = LvStyle::readColour (label, LvStyleProp::bglayercolor, "0x00ffffff");
+
+    if (! layer.isTransparent())
+        g.fillAll (layer);
 
     g.setColour (backgroundColour (label));
     g.fillRoundedRectangle (innerArea (label).toFloat(), 2.0f);
