@@ -32,3 +32,27 @@ private:
     const int centreWidth;
     int step = 0;
 };
+
+/** The paint loop of a full-editor benchmark: with range (1) set, each
+    iteration is a resize step and its paint; otherwise the same editor is
+    painted again at its size. */
+inline void paintWholeEditor (benchmark::State& state, Lvqsx2AudioProcessorEditor& editor, int scale)
+{
+    if (state.range (1) != 0)
+    {
+        EditorResizeStep resize (editor, scale);
+
+        for (auto _ : state)
+            resize.stepAndPaint();
+
+        return;
+    }
+
+    const auto bounds = editor.getLocalBounds();
+
+    for (auto _ : state)
+    {
+        auto image = editor.createComponentSnapshot (bounds, true, 1.0f);
+        benchmark::DoNotOptimize (image.getPixelData());
+    }
+}

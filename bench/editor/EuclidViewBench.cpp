@@ -64,23 +64,7 @@ void euclidViewPaint (benchmark::State& state)
     display.refreshTick();
     juce::MessageManager::getInstance()->runDispatchLoopUntil (700);
 
-    if (state.range (1) != 0)
-    {
-        EditorResizeStep resize (*editor, scale);
-
-        for (auto _ : state)
-            resize.stepAndPaint();
-    }
-    else
-    {
-        const auto bounds = editor->getLocalBounds();
-
-        for (auto _ : state)
-        {
-            auto image = editor->createComponentSnapshot (bounds, true, 1.0f);
-            benchmark::DoNotOptimize (image.getPixelData());
-        }
-    }
+    paintWholeEditor (state, *editor, scale);
 
     processor.editorBeingDeleted (editor.get());
     editor.reset();

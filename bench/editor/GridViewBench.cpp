@@ -78,23 +78,7 @@ void gridScreenPaint (benchmark::State& state)
     grid.forceFocusedTrack (2);
     juce::MessageManager::getInstance()->runDispatchLoopUntil (400);
 
-    if (state.range (1) != 0)
-    {
-        EditorResizeStep resize (*editor, scale);
-
-        for (auto _ : state)
-            resize.stepAndPaint();
-    }
-    else
-    {
-        const auto bounds = editor->getLocalBounds();
-
-        for (auto _ : state)
-        {
-            auto image = editor->createComponentSnapshot (bounds, true, 1.0f);
-            benchmark::DoNotOptimize (image.getPixelData());
-        }
-    }
+    paintWholeEditor (state, *editor, scale);
 
     closeEditor (processor, editor);
     serveMessages();

@@ -185,32 +185,6 @@ size_t utf8SequenceLength (const juce::uint8* p, size_t available) noexcept
     return length;
 }
 
-void appendUtf8 (std::string& out, juce::uint32 c)
-{
-    if (c < 0x80)
-    {
-        out += (char) c;
-    }
-    else if (c < 0x800)
-    {
-        out += (char) (0xc0 | (c >> 6));
-        out += (char) (0x80 | (c & 0x3f));
-    }
-    else if (c < 0x10000)
-    {
-        out += (char) (0xe0 | (c >> 12));
-        out += (char) (0x80 | ((c >> 6) & 0x3f));
-        out += (char) (0x80 | (c & 0x3f));
-    }
-    else
-    {
-        out += (char) (0xf0 | (c >> 18));
-        out += (char) (0x80 | ((c >> 12) & 0x3f));
-        out += (char) (0x80 | ((c >> 6) & 0x3f));
-        out += (char) (0x80 | (c & 0x3f));
-    }
-}
-
 constexpr juce::uint32 replacementCharacter = 0xfffd;
 
 juce::String decodeUtf16 (const juce::uint8* p, size_t numBytes, bool bigEndian)
@@ -235,13 +209,13 @@ juce::String decodeUtf16 (const juce::uint8* p, size_t numBytes, bool bigEndian)
 
             if (low >= 0xdc00 && low <= 0xdfff)
             {
-                appendUtf8 (utf8, 0x10000 + ((unit - 0xd800) << 10) + (low - 0xdc00));
+                SafeXmlFile::appendUtf8 (utf8, 0x10000 + ((unit - 0xd800) << 10) + (low - 0xdc00));
                 i += 2;
                 continue;
             }
         }
 
-        appendUtf8 (utf8, (unit >= 0xd800 && unit <= 0xdfff) ? replacementCharacter : unit);
+        SafeXmlFile::appendUtf8 (utf8, (unit >= 0xd800 && unit <= 0xdfff) ? replacementCharacter : unit);
     }
 
     return juce::String::fromUTF8 (utf8.data(), (int) utf8.size());
@@ -288,7 +262,7 @@ juce::String decodeText (const void* data, size_t numBytes)
 
         if (sequence == 0)
         {
-            appendUtf8 (utf8, replacementCharacter);
+            SafeXmlFile::appendUtf8 (utf8, replacementCharacter);
             ++i;
             continue;
         }
@@ -386,3 +360,29 @@ std::unique_ptr<juce::XmlElement> readFirstZipEntry (const juce::File& archive, 
     return data.has_value() ? parse (*data) : nullptr;
 }
 } // namespace SafeXmlFile
+
+void SafeXmlFile::appendUtf8 (std::string& out, juce::uint32 c)
+{
+    if (c < 0x80)
+    {
+        out += (char) c;
+    }
+    else if (c < 0x800)
+    {
+        out += (char) (0xc0 | (c >> 6));
+        out += (char) (0x80 | (c & 0x3f));
+    }
+    else if (c < 0x10000)
+    {
+        out += (char) (0xe0 | (c >> 12));
+        out += (char) (0x80 | ((c >> 6) & 0x3f));
+        out += (char) (0x80 | (c & 0x3f));
+    }
+    else
+    {
+        out += (char) (0xf0 | (c >> 18));
+        out += (char) (0x80 | ((c >> 12) & 0x3f));
+        out += (char) (0x80 | ((c >> 6) & 0x3f));
+        out += (char) (0x80 | (c & 0x3f));
+    }
+}

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 /** Reads XML that users bring in from files: presets, unit presets, key maps.
 
@@ -49,6 +50,9 @@ namespace SafeXmlFile
         reads as U+FFFD, one per byte), so that the framework never reads
         past them; the text ends at a zero character, as a string does. */
     juce::String decodeText (const void* data, size_t numBytes);
+
+    /** Appends one code point to out as UTF-8. */
+    void appendUtf8 (std::string& out, juce::uint32 codePoint);
 
     /** Whether the archive's end record fits inside the file: it is found
         in the file's last 64 KiB, and its directory lies between the start

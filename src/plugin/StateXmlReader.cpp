@@ -1,6 +1,7 @@
 #include "plugin/StateXmlReader.h"
 
 #include "model/StateTreeNames.h"
+#include "plugin/SafeXmlFile.h"
 #include "plugin/XmlDepthCheck.h"
 
 #include <algorithm>
@@ -28,32 +29,6 @@ bool startsWithIgnoringCase (const char* text, const char* prefix) noexcept
             return false;
 
     return true;
-}
-
-void appendUtf8 (std::string& out, juce::uint32 c)
-{
-    if (c < 0x80)
-    {
-        out += (char) c;
-    }
-    else if (c < 0x800)
-    {
-        out += (char) (0xc0 | (c >> 6));
-        out += (char) (0x80 | (c & 0x3f));
-    }
-    else if (c < 0x10000)
-    {
-        out += (char) (0xe0 | (c >> 12));
-        out += (char) (0x80 | ((c >> 6) & 0x3f));
-        out += (char) (0x80 | (c & 0x3f));
-    }
-    else
-    {
-        out += (char) (0xf0 | (c >> 18));
-        out += (char) (0x80 | ((c >> 12) & 0x3f));
-        out += (char) (0x80 | ((c >> 6) & 0x3f));
-        out += (char) (0x80 | (c & 0x3f));
-    }
 }
 } // namespace
 
@@ -364,7 +339,7 @@ private:
         if (digits == 0 || code == 0 || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
             return false;
 
-        appendUtf8 (out, code);
+        SafeXmlFile::appendUtf8 (out, code);
         return true;
     }
 
