@@ -55,8 +55,12 @@ protected:
         {
             auto pending = grid().isTimerRunning (0) || grid().isTimerRunning (1) || chainers().isTimerRunning (0);
 
+            // A snapshot row lights its button a period after the last change.
             for (int t = 0; t < 8; ++t)
-                pending = pending || row (t).getCtrlPanel().getSnapshotPanel().isReloadPending();
+            {
+                auto& snapshots = row (t).getCtrlPanel().getSnapshotPanel();
+                pending = pending || snapshots.isReloadPending() || snapshots.getSnapButton().getRow().isFollowPending();
+            }
 
             return pending;
         };
