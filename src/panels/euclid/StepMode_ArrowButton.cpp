@@ -28,7 +28,7 @@ StepMode_ArrowButton::StepMode_ArrowButton (int trackIndex, bool pitchUnit)
         button.setButtonText (texts[i]);
         button.getProperties().set ("index", i);
         button.setComponentID (juce::String (i + 1));
-        button.setRepeatSpeed (repeatDelayMs, i < 2 ? sideRepeatMs : upDownRepeatMs);
+        repeats[(size_t) i].attach (button, repeatDelayMs, i < 2 ? sideRepeatMs : upDownRepeatMs);
         button.setConnectedEdges (edges[i]);
         button.onClick = [this, i] { arrowClicked (i); };
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/LvQsx2_GuiBase.h"
+#include "editor/widgets/LvButtonRepeat.h"
 #include "editor/widgets/RndButton.h"
 #include "lookandfeel/LvCLAF_StepCtrlButton.h"
 
@@ -39,6 +40,7 @@ public:
 private:
     juce::SharedResourcePointer<LvCLAF_StepCtrlButton> buttonLook;
     std::array<RndButton, numButtons> buttons;
+    std::array<LvButtonRepeat, numButtons> repeats;
     juce::Colour backgroundColour;
     bool isPitchUnit = false;
 

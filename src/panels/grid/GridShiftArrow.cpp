@@ -18,7 +18,7 @@ GridShiftArrow::GridShiftArrow()
         arrow.setButtonText (texts[i]);
         arrow.setLookAndFeel (&arrowLook.getObject());
         arrow.setClickingTogglesState (true);
-        arrow.setRepeatSpeed (repeatDelayMs, repeatIntervalMs);
+        repeats[(size_t) i].attach (arrow, repeatDelayMs, repeatIntervalMs);
         arrow.getProperties().set (LvStyleProp::fontsize, 0.78);
         arrow.getProperties().set ("istextdisp", 1);
         arrow.getProperties().set (LvStyleProp::bgcolor, LvStyle::colourToText (background));

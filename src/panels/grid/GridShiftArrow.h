@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/LvQsx2_GuiBase.h"
+#include "editor/widgets/LvButtonRepeat.h"
 #include "lookandfeel/LvCLAF_ArrowButton.h"
 
 #include <array>
@@ -38,6 +39,7 @@ private:
 
     juce::SharedResourcePointer<LvCLAF_ArrowButton> arrowLook;
     std::array<juce::TextButton, 2> arrows;
+    std::array<LvButtonRepeat, 2> repeats;
     int track = 0;
     int block = 0;
     juce::Colour background;

@@ -29,7 +29,7 @@ NoteShiftArrow::NoteShiftArrow()
 
         // A press steps at once; holding it repeats from 350 ms on.
         arrow.setTriggeredOnMouseDown (true);
-        arrow.setRepeatSpeed (repeatDelayMs, repeatIntervalMs, -1);
+        repeats[(size_t) i].attach (arrow, repeatDelayMs, repeatIntervalMs);
         arrow.onClick = [this, i] { shift (i); };
     }
 

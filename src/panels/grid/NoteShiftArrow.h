@@ -1,7 +1,10 @@
 #pragma once
 
 #include "editor/LvQsx2_GuiBase.h"
+#include "editor/widgets/LvButtonRepeat.h"
 #include "lookandfeel/LvCLAF_UpDownArrowButton.h"
+
+#include <array>
 
 /** The two small arrows beside a grid track's note menu: "up" and "down"
     move the enclosing setting panel's note by one semitone, within 0..127;
@@ -44,6 +47,7 @@ private:
     juce::SharedResourcePointer<LvCLAF_UpDownArrowButton> arrowLook;
     int trackIndex = 0;
     std::array<juce::TextButton, 2> arrows;
+    std::array<LvButtonRepeat, 2> repeats;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NoteShiftArrow)
 };

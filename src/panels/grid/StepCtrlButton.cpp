@@ -41,7 +41,7 @@ StepCtrlButton::StepCtrlButton()
         b.setComponentID (juce::String (i + 1));
 
         if (i < 4)
-            b.setRepeatSpeed (repeatDelayMs, repeatIntervalMs);
+            repeats[(size_t) i].attach (b, repeatDelayMs, repeatIntervalMs);
 
         b.onClick = [this, i] { handleClick (i); };
         b.setConnectedEdges (edges[i]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/LvQsx2_GuiBase.h"
+#include "editor/widgets/LvButtonRepeat.h"
 #include "editor/widgets/RndButton.h"
 #include "lookandfeel/LvCLAF_StepCtrlButton.h"
 
@@ -35,6 +36,7 @@ private:
     juce::SharedResourcePointer<LvCLAF_StepCtrlButton> look;
     juce::Colour darkColour;
     std::array<RndButton, numButtons> buttons;
+    std::array<LvButtonRepeat, numButtons> repeats;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StepCtrlButton)
 };
