@@ -1,5 +1,6 @@
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 
+#include "editor/LvHostKeyboardFocus.h"
 #include "editor/LvMenuScale.h"
 #include "editor/LvOverWritePresetWndw2.h"
 #include "lookandfeel/LvLookColours.h"
@@ -61,8 +62,11 @@ Lvqsx2AudioProcessorEditor::Lvqsx2AudioProcessorEditor (Lvqsx2AudioProcessor& p)
     mainPanel.colourTag = 0;
     mainPanel.updateTrackColours();
 
-    mainPanel.addKeyListener (this);
     setOpaque (false);
+
+    // The editor's keys (Tab) are heard wherever its window gets them, and no
+    // click on a control keeps the keyboard from the host.
+    LvHostKeyboardFocus::attach (*this, mainPanel, [this] (const juce::KeyPress& key) { return keyPressed (key, &mainPanel); });
 }
 
 Lvqsx2AudioProcessorEditor::~Lvqsx2AudioProcessorEditor()
@@ -90,7 +94,6 @@ Lvqsx2AudioProcessorEditor::~Lvqsx2AudioProcessorEditor()
         settings.saveSettings();
     }
 
-    mainPanel.removeKeyListener (this);
     presetChooser.reset();
 }
 
