@@ -11,6 +11,7 @@
 #include "panels/grid/LvQSX2_GridMode_MainPanel.h"
 #include "panels/grid/LvQSX2_GridMode_TrackCtrlPanel.h"
 #include "panels/grid/LvQSX2_GridMode_TrackPanel.h"
+#include "panels/midi/LvQSX2_MidiMapPanel.h"
 #include "plugin/PluginProcessor.h"
 #include "plugin/PluginSettingState.h"
 
@@ -98,6 +99,14 @@ juce::Component& openTrackResetMenu (Lvqsx2AudioProcessorEditor& editor)
     return ctrl.getInitialiseButton();
 }
 
+juce::Component& openNoteMap (Lvqsx2AudioProcessorEditor& editor)
+{
+    // The note map is a window inside the editor: the editor's picture holds it.
+    auto& panel = editor.getMainPanel().getMidiMapPanel();
+    panel.openMapWindow();
+    return panel.getEditButton();
+}
+
 ScreenshotView hostMenuView (const juce::String& name, float zoomAtOne,
                              juce::Component& (*open) (Lvqsx2AudioProcessorEditor&))
 {
@@ -121,6 +130,7 @@ std::vector<ScreenshotView> getHostMenuViews()
         { "host-preset-browser", openPresetBrowser },
         { "host-scale-unit-menu", openScaleUnitMenu },
         { "host-track-reset-menu", openTrackResetMenu },
+        { "host-note-map", openNoteMap },
     };
 
     for (const auto& [name, open] : menus)

@@ -313,14 +313,21 @@ juce::String LvQSX2_EuclidMode_LfoSahPanel::rateText (double value, int syncInde
     return juce::String (syncTexts[k]) + (syncIndex == 2 ? "T" : syncIndex == 3 ? "D" : "");
 }
 
+// Whole percent taken down, with the slack of a float parameter: a typed 29
+// is stored as 0.28999999 and must read 29 again, not 28.
+static int wholePercentDown (double percent)
+{
+    return (int) std::floor (percent + 1.0e-4);
+}
+
 juce::String LvQSX2_EuclidMode_LfoSahPanel::percentText (double value)
 {
-    return juce::String ((int) std::floor (value * 100.0));
+    return juce::String (wholePercentDown (value * 100.0));
 }
 
 juce::String LvQSX2_EuclidMode_LfoSahPanel::offsetText (double value)
 {
-    return (value > 0.5 ? "+" : "") + juce::String ((int) std::floor (value * 200.0 - 100.0));
+    return (value > 0.5 ? "+" : "") + juce::String (wholePercentDown (value * 200.0 - 100.0));
 }
 
 LfoWaveSettings LvQSX2_EuclidMode_LfoSahPanel::getLfoWaveSettings() const

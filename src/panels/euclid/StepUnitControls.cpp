@@ -107,7 +107,9 @@ void setupRotarySlider (LvQsx2_GuiBase& owner, juce::Slider& slider, juce::LookA
 
 juce::String percentText (double value)
 {
-    return juce::String ((int) (value * 100.0)) + "%";
+    // Taken down with the slack of a float: a typed 29 % is stored as
+    // 0.28999999 and must read 29 % again.
+    return juce::String ((int) std::floor (value * 100.0 + 1.0e-4)) + "%";
 }
 
 void handStepModeToTrackUnit (juce::Component& unit, int trackIndex, int page, bool on)

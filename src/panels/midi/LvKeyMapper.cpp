@@ -154,7 +154,7 @@ void LvKeyMapper::layoutMapper()
     const auto w = getWidth();
     const auto h = getHeight();
 
-    const auto strip = juce::jmin (25, h);
+    const auto strip = juce::jmin (juce::roundToInt (25.0f * stripScale), h);
     noteAreaHeight = h - strip;
     const auto a = (int) (0.0268 * noteAreaHeight);
     const auto b = (int) (0.01 * noteAreaHeight);
@@ -217,6 +217,17 @@ void LvKeyMapper::layoutMapper()
                     juce::Rectangle<int> (loadX, y, sw, hb),
                     juce::Rectangle<int> (clearX, y, sw, hb),
                     juce::Rectangle<int> (x0 + wb - closeWidth, y, closeWidth, hb) };
+}
+
+void LvKeyMapper::setStripScale (float newScale)
+{
+    newScale = juce::jmax (0.01f, newScale);
+
+    if (newScale == stripScale)
+        return;
+
+    stripScale = newScale;
+    resized();
 }
 
 void LvKeyMapper::resized()

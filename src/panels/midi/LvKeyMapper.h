@@ -50,6 +50,10 @@ public:
     /** Works out every rectangle of the layout from the mapper's size. */
     void layoutMapper();
 
+    /** The editor's scale: the button strip at the bottom is 25 pixels at 100 %
+        and grows with it, so the buttons' texts keep their share of the window. */
+    void setStripScale (float newScale);
+
     void buttonClicked (juce::Button*) override;
 
     /** The grid (euclidean false) or the Euclidean command menu; an item's id is its command id + 1. */
@@ -151,6 +155,7 @@ private:
     std::array<juce::Rectangle<int>, 5> bottomAreas;
     juce::Path framePath;
     int noteAreaHeight = 0;
+    float stripScale = 1.0f;
 
     std::unique_ptr<juce::FileChooser> chooser;
     std::vector<juce::Component::SafePointer<juce::Component>> openBoxes;

@@ -116,6 +116,11 @@ void LvQSX2_MidiMapPanel::placeMapWindow()
     const auto height = juce::jmax (editorHeight - 2 * top, 0);
     defaultWindowBounds = { (int) (0.1 * editorWidth), top, juce::roundToInt (height * 1.2), height };
 
+    // The window sits outside the main panel's scaled layout, so the editor's
+    // scale comes from that panel's transform.
+    if (auto* mainPanel = findParentComponentOfClass<LvQSX2_MainPanel>())
+        keyMapper.setStripScale (mainPanel->getTransform().getScaleFactor());
+
     mapWindow.setBounds (defaultWindowBounds);
     mapWindow.setTitleBarHeight (12);
 

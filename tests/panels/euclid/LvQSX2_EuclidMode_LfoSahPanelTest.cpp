@@ -73,6 +73,8 @@ TEST_F (LfoSahPanelTest, KnobTexts)
         { "Rate", 3, 0.0, "16/1D" },     { "Rate", 2, 0.5, "1/2T" },     { "Offset", 0, 0.0, "-100" },
         { "Offset", 0, 0.5, "0" },       { "Offset", 0, 0.505, "+1" },   { "Offset", 0, 1.0, "+100" },
         { "Phase", 0, 0.999, "99" },     { "Level", 0, 1.0, "100" },     { "Jitter", 0, 0.0, "0" },
+        // A typed 29 comes back from the float parameter a hair below and still reads 29.
+        { "Phase", 0, (double) 0.29f, "29" }, { "Level", 0, (double) 0.57f, "57" }, { "Offset", 0, (double) 0.645f, "+29" },
     };
 
     const std::map<std::string, int> knobIndex { { "Rate", 0 }, { "Phase", 1 }, { "Offset", 2 }, { "Jitter", 3 }, { "Level", 4 } };

@@ -172,6 +172,7 @@ TEST_F (StepUnits, PagesKeepTheirRangesDefaultsAndStoredSettings)
     EXPECT_EQ ((double) pageNode (4, 1).getProperty ("sr"), 12.5);
     EXPECT_EQ ((double) pageNode (4, 1).getProperty ("rr"), 0.505);
     EXPECT_EQ (velo->getRangeSlider().getTextFromValue (0.505), "50%");
+    EXPECT_EQ (velo->getRangeSlider().getTextFromValue ((double) 0.29f), "29%") << "a typed 29 stored as a float";
 
     EXPECT_EQ (pitch->getSetAllSlider().getTextFromValue (60.0), "C3");
     EXPECT_EQ (pitch->getSetAllSlider().getTextFromValue (0.0), "-C2");

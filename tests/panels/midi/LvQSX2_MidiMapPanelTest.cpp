@@ -21,10 +21,12 @@ TEST_F (MidiMapPanel, StripAndDefaultWindowFollowTheEditorsSize)
     EXPECT_EQ (panel.getEditButton().getBounds(), juce::Rectangle<int> (18, 17, 60, 15));
     EXPECT_EQ (panel.getFramePath().getBounds().getWidth(), 94.5f);
 
-    struct Case { int editorWidth; juce::Rectangle<int> bounds; int minW, minH, maxW, maxH; };
+    // The buttons' strip grows with the editor's scale, and their texts with it.
+    struct Case { int editorWidth; juce::Rectangle<int> bounds; int minW, minH, maxW, maxH, buttonHeight; };
     const Case cases[] = {
-        { 1260, { 126, 39, 848, 707 }, 508, 424, 1696, 1414 },
-        { 2520, { 252, 78, 1697, 1414 }, 1018, 848, 3394, 2828 },
+        { 1260, { 126, 39, 848, 707 }, 508, 424, 1696, 1414, 23 },
+        { 2520, { 252, 78, 1697, 1414 }, 1018, 848, 3394, 2828, 48 },
+        { 1890, { 189, 58, 1273, 1061 }, 763, 636, 2546, 2122, 36 },
     };
 
     for (const auto& c : cases)
@@ -40,6 +42,7 @@ TEST_F (MidiMapPanel, StripAndDefaultWindowFollowTheEditorsSize)
         EXPECT_EQ (limits->getMaximumWidth(), c.maxW) << c.editorWidth;
         EXPECT_EQ (limits->getMaximumHeight(), c.maxH) << c.editorWidth;
         EXPECT_DOUBLE_EQ (limits->getFixedAspectRatio(), 1.2) << c.editorWidth;
+        EXPECT_EQ (mapper().getSaveButton().getHeight(), c.buttonHeight) << c.editorWidth;
     }
 
     EXPECT_EQ (window.getTitleBarHeight(), 12);
