@@ -134,6 +134,8 @@ void LvKeyMapper::setUpTextButton (juce::TextButton& button, const juce::String&
 {
     button.setButtonText (text);
     button.setComponentID (id);
+    // The strip grows with the editor's scale; the text grows with it.
+    button.setLookAndFeel (&textButtonLook.getObject());
     button.setColour (juce::TextButton::buttonOnColourId, juce::Colour (0xffdddddd));
     button.setColour (juce::TextButton::buttonColourId, juce::Colour (0xff353535));
     button.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff909090));

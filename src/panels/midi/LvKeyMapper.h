@@ -4,6 +4,7 @@
 #include "editor/LvQsx2_ColorPalette.h"
 #include "lookandfeel/LvCLAF_DirButton.h"
 #include "lookandfeel/LvCLAF_MainModeButton.h"
+#include "lookandfeel/LvCLAF_PlainTextButton.h"
 #include "panels/midi/CustomKeyboardComp.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -135,6 +136,7 @@ private:
     juce::SharedResourcePointer<LvQsx2_ColorPalette> palette;
     juce::SharedResourcePointer<LvCLAF_MainModeButton> modeLook;
     juce::SharedResourcePointer<LvCLAF_DirButton> noteButtonLook;
+    juce::SharedResourcePointer<LvCLAF_PlainTextButton> textButtonLook;
 
     juce::ValueTree keymapTree;
     std::unordered_map<int, juce::String> commandNames;

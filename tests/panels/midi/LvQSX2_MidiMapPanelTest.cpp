@@ -42,7 +42,10 @@ TEST_F (MidiMapPanel, StripAndDefaultWindowFollowTheEditorsSize)
         EXPECT_EQ (limits->getMaximumWidth(), c.maxW) << c.editorWidth;
         EXPECT_EQ (limits->getMaximumHeight(), c.maxH) << c.editorWidth;
         EXPECT_DOUBLE_EQ (limits->getFixedAspectRatio(), 1.2) << c.editorWidth;
-        EXPECT_EQ (mapper().getSaveButton().getHeight(), c.buttonHeight) << c.editorWidth;
+        auto& save = mapper().getSaveButton();
+        EXPECT_EQ (save.getHeight(), c.buttonHeight) << c.editorWidth;
+        EXPECT_FLOAT_EQ (save.getLookAndFeel().getTextButtonFont (save, save.getHeight()).getHeight(),
+                         (float) c.buttonHeight * 0.6f) << c.editorWidth;
     }
 
     EXPECT_EQ (window.getTitleBarHeight(), 12);
