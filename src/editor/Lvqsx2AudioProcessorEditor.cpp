@@ -142,6 +142,12 @@ void Lvqsx2AudioProcessorEditor::resized()
     mainPanel.setBounds (0, 0, baseWidth, baseHeight);
     mainPanel.setTransform (transform);
 
+    // The circle display draws its picture for the scale and the pixel
+    // position it is shown at. Its own tick would render it anew only after
+    // the paint that follows this step, which would resample the old one.
+    if (auto& euclid = mainPanel.getEuclidPanel(); euclid.isVisible())
+        euclid.getUpperPanel().getCircleDisplay().resized();
+
     // The note map window lives in the editor's own pixels, not in the scaled base layout.
     mainPanel.getMidiMapPanel().placeMapWindow();
 
