@@ -38,7 +38,9 @@ Lvqsx2AudioProcessorEditor::Lvqsx2AudioProcessorEditor (Lvqsx2AudioProcessor& p)
     lfoRefreshValue = &context.lfoRefreshValue;
     modHoverValue = &context.modHoverValue;
 
-    addAndMakeVisible (background);
+    // The editor paints the backdrop's colour itself (see paint); the
+    // component stays as the bottom child, hidden.
+    addChildComponent (background);
     background.toBack();
 
     LvCLAF_Base::installAsDefault (*defaultLook.look);
@@ -105,17 +107,25 @@ float Lvqsx2AudioProcessorEditor::getScaleFactor() const noexcept
 
 void Lvqsx2AudioProcessorEditor::paint (juce::Graphics& g)
 {
-    // Some wrappers mark the editor opaque; the scaled backdrop may leave its
-    // last fraction of a pixel row to the editor. The pixels the backdrop
-    // covers whole are left to it: its parent would otherwise fill the whole
-    // window once more beneath it, as the backdrop is scaled and so never
-    // clips its parent's paint.
-    const auto scale = getScaleFactor();
-    const juce::Rectangle<int> covered ((int) std::floor ((float) baseWidth * scale) - 1,
-                                        (int) std::floor ((float) baseHeight * scale) - 1);
+    // The mode pages fill all of their area in their page colour, so the
+    // backdrop is not filled beneath them: only the pixels they cover whole
+    // are left out, so at a fractional scale their edges still blend over
+    // the backdrop as before. Painting the backdrop here rather than in its
+    // own component lets the pages clip it; a scaled child never clips its
+    // parent's paint.
+    auto& pages = mainPanel.getModePanels();
 
-    if (background.isVisible() && ! covered.isEmpty())
-        g.excludeClipRegion (covered);
+    if (mainPanel.isVisible() && pages.isVisible()
+        && pages.getTabBackgroundColour (pages.getCurrentTabIndex()).isOpaque())
+    {
+        const auto area = getLocalArea (&pages, pages.getLocalBounds().toFloat());
+        const auto covered = juce::Rectangle<int>::leftTopRightBottom ((int) std::ceil (area.getX()), (int) std::ceil (area.getY()),
+                                                                     (int) std::floor (area.getRight()),
+                                                                     (int) std::floor (area.getBottom()));
+
+        if (! covered.isEmpty())
+            g.excludeClipRegion (covered);
+    }
 
     g.fillAll (palette->getColour (0));
 }
@@ -134,6 +144,12 @@ void Lvqsx2AudioProcessorEditor::resized()
 
     mainPanel.setBounds (0, 0, baseWidth, baseHeight);
     mainPanel.setTransform (transform);
+
+    // The circle display draws its picture for the scale and the pixel
+    // position it is shown at. Its own tick would render it anew only after
+    // the paint that follows this step, which would resample the old one.
+    if (auto& euclid = mainPanel.getEuclidPanel(); euclid.isVisible())
+        euclid.getUpperPanel().getCircleDisplay().resized();
 
     // The note map window lives in the editor's own pixels, not in the scaled base layout.
     mainPanel.getMidiMapPanel().placeMapWindow();

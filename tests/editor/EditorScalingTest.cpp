@@ -77,3 +77,32 @@ TEST_F (EditorScaling, InFlStudioTheHostMayNotResizeButTheCornerWorks)
 
     EXPECT_EQ (corners, 1);
 }
+
+TEST_F (EditorScaling, EveryPixelIsPaintedAtAnyScaleInBothModes)
+{
+    // The backdrop is left out beneath the mode pages: a page edge that
+    // falls inside a pixel must still find the backdrop there, or the
+    // window shows a seam of unpainted pixels around the page.
+    for (const auto mode : { 0.0f, 1.0f })
+    {
+        makeProcessor().valueTreeState.getParameter ("mainmode")->setValueNotifyingHost (mode);
+        auto& e = openEditor();
+
+        for (const auto width : { 630, 917, 1260, 1726, 2520 })
+        {
+            e.setSize (width, width * 785 / 1260);
+            const auto image = PixelProbes::render (e);
+            const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
+            auto unpainted = 0;
+
+            for (auto y = 0; y < pixels.height; ++y)
+                for (auto x = 0; x < pixels.width; ++x)
+                    if (pixels.getPixelColour (x, y).getAlpha() != 0xff)
+                        ++unpainted;
+
+            EXPECT_EQ (unpainted, 0) << "mode " << mode << ", width " << width;
+        }
+
+        closeEditor();
+    }
+}

@@ -86,6 +86,9 @@ LvQSX2_MainPanel::LvQSX2_MainPanel (const LvEditorContext& c)
     modePanels.setColour (juce::TabbedButtonBar::tabTextColourId, juce::Colour (0xff404040));
     modePanels.setOutline (0);
     modePanels.setTabBarDepth (0);
+    // The tab's own colour fills the whole of it (no bar, no outline): a
+    // backdrop beneath would only be painted over.
+    modePanels.setColour (juce::TabbedComponent::backgroundColourId, juce::Colours::transparentBlack);
     // Both tabs bear the same name: the bar is never seen.
     modePanels.addTab ("Grid", palette->getColour (panelColour), &gridPanel, false);
     modePanels.addTab ("Grid", palette->getColour (panelColour), &euclidPanel, false);

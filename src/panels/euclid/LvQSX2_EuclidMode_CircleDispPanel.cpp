@@ -31,6 +31,24 @@ juce::Colour scaledColour (juce::Colour colour, float factor)
 
 juce::Colour dimmed (juce::Colour colour)   { return scaledColour (colour, 0.6666667f); }
 
+/** Where the display's origin falls inside a pixel of its window, at the
+    density the picture is drawn at. The picture is drawn that far into its
+    image, so that it is shown by a plain copy onto whole pixels: at a
+    fractional scale it would otherwise be resampled at every paint. */
+juce::Point<float> pixelPhase (const juce::Component& display, float displayScale)
+{
+    const auto componentScale = juce::Component::getApproximateScaleFactorForComponent (&display);
+    const auto screenScale = displayScale / juce::jmax (componentScale, 0.01f);
+    const auto origin = display.getTopLevelComponent()->getLocalPoint (&display, juce::Point<float>()) * screenScale;
+    const auto phase = [] (float v)
+    {
+        const auto f = v - std::floor (v);
+        return f < 0.002f || f > 0.998f ? 0.0f : f;
+    };
+
+    return { phase (origin.x), phase (origin.y) };
+}
+
 /** One segment per step: segment 0 is the stroked arc from gap to step angle
     minus gap, clockwise from 12 o'clock; segment j is it turned by j steps. */
 void makeSegments (std::vector<juce::Path>& dest, juce::Point<float> centre, float radius, float thickness,
@@ -420,12 +438,14 @@ void LvQSX2_EuclidMode_CircleDispPanel::renderFull()
     if (isCellView() && cells.getNumRectangles() != numTracks)
         return;
 
+    const auto phase = pixelPhase (*this, displayScale);
     juce::Image picture (juce::Image::ARGB,
-                         juce::jmax ((int) imageArea.getWidth(), 1),
-                         juce::jmax ((int) imageArea.getHeight(), 1), true);
+                         juce::jmax ((int) (imageArea.getWidth() + phase.x), 1),
+                         juce::jmax ((int) (imageArea.getHeight() + phase.y), 1), true);
 
     {
         juce::Graphics g (picture);
+        g.addTransform (juce::AffineTransform::translation (phase));
         g.fillAll (backgroundColour);
 
         for (auto& list : segments)
@@ -553,6 +573,7 @@ void LvQSX2_EuclidMode_CircleDispPanel::renderOverlay()
     {
         juce::Graphics g (shownImage);
         g.drawImageAt (baseImage, 0, 0);
+        g.addTransform (juce::AffineTransform::translation (pixelPhase (*this, displayScale)));
 
         const auto cellView = isCellView();
 
@@ -645,5 +666,14 @@ void LvQSX2_EuclidMode_CircleDispPanel::show (const juce::Image& picture)
 {
     shownImage = picture;
     image.setImage (picture);
-    image.setTransform (juce::AffineTransform::scale (1.0f / juce::jmax (displayScale, 0.01f)));
+
+    const auto shrink = 1.0f / juce::jmax (displayScale, 0.01f);
+    const auto phase = pixelPhase (*this, displayScale);
+
+    // A 64th of a pixel past the whole pixel keeps the rounding of the scale
+    // on the side of a plain copy.
+    if (phase.isOrigin())
+        image.setTransform (juce::AffineTransform::scale (shrink));
+    else
+        image.setTransform (juce::AffineTransform::translation (1.0f / 64.0f - phase.x, 1.0f / 64.0f - phase.y).scaled (shrink));
 }

@@ -16,14 +16,29 @@ LvQSX2_GridMode_ChainerGrid::LvQSX2_GridMode_ChainerGrid()
         shape->setInterceptsMouseClicks (false, false);
     }
 
-    gridShape.setFill (palette->getColour (2));
-    gridShape.setStrokeFill (juce::Colour (0xff505050));
-    gridShape.setStrokeType (juce::PathStrokeType (0.5f));
-    selectionOutline.setFill (juce::Colours::transparentBlack);
-    selectionOutline.setStrokeType (juce::PathStrokeType (1.0f));
-    hoverOutline.setFill (juce::Colours::transparentBlack);
-    hoverOutline.setStrokeType (juce::PathStrokeType (1.0f));
+    // The cell lines and the outlines are filled as shapes of their own,
+    // stroked once when they change: a stroked drawable fills its path as
+    // well on every paint, a clear fill included.
+    gridShape.setFill (juce::Colour (0xff505050));
     hoverOutline.setVisible (false);
+}
+
+namespace
+{
+juce::Path strokedOutline (const juce::Path& path, float thickness)
+{
+    juce::Path outline;
+    juce::PathStrokeType (thickness).createStrokedPath (outline, path, {}, 4.0f);
+    return outline;
+}
+} // namespace
+
+void LvQSX2_GridMode_ChainerGrid::paint (juce::Graphics& g)
+{
+    // The cells tile one rectangle without gaps, so it is filled once
+    // rather than as 1152 cells whose shared edges cancel.
+    g.setColour (palette->getColour (2));
+    g.fillPath (cellsFill);
 }
 
 LvQSX2_GridMode_ChainerGrid::~LvQSX2_GridMode_ChainerGrid() = default;
@@ -204,7 +219,17 @@ void LvQSX2_GridMode_ChainerGrid::resized()
     bottomRowCentreY = rowRectangles.getReference (0).getCentreY();
     topRowCentreY = rowRectangles.getReference (numRows - 1).getCentreY();
 
-    gridShape.setPath (cellsPath);
+    cellsFill.clear();
+
+    if (! cellRectangles.isEmpty())
+    {
+        const auto bottomLeft = cellRectangles.getReference (0);
+        const auto topRight = cellRectangles.getReference (numSteps * numRows - 1);
+        cellsFill.addRectangle (juce::Rectangle<float>::leftTopRightBottom (bottomLeft.getX(), topRight.getY(),
+                                                                             topRight.getRight(), bottomLeft.getBottom()));
+    }
+
+    gridShape.setPath (strokedOutline (cellsPath, 0.5f));
     rebuildDrawing();
 }
 
@@ -224,8 +249,8 @@ void LvQSX2_GridMode_ChainerGrid::rebuildDrawing()
 
     selectionFill.setFill (ChainerColours::multiplied (colour, 0.8333333f));
     selectionFill.setPath (selection);
-    selectionOutline.setStrokeFill (colour);
-    selectionOutline.setPath (selection);
+    selectionOutline.setFill (colour);
+    selectionOutline.setPath (strokedOutline (selection, 1.0f));
 
     if (hoverColumn < 0 || hoverRow < 0)
     {
@@ -235,8 +260,8 @@ void LvQSX2_GridMode_ChainerGrid::rebuildDrawing()
 
     juce::Path hover;
     hover.addRectangle (cellRectangles.getReference (juce::jlimit (0, numSteps * numRows - 1, hoverColumn * numRows + hoverRow)));
-    hoverOutline.setStrokeFill (ChainerColours::brightened (colour, 0.7692308f));
-    hoverOutline.setPath (hover);
+    hoverOutline.setFill (ChainerColours::brightened (colour, 0.7692308f));
+    hoverOutline.setPath (strokedOutline (hover, 1.0f));
     hoverOutline.setVisible (true);
 }
 

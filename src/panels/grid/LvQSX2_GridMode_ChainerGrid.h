@@ -20,8 +20,9 @@
     is still the current one; otherwise the edit is dropped and the unit
     reloads. Nothing is written when the grid goes.
 
-    The grid draws through four retained drawables (grid, selection fill,
-    selection outline, hover outline) rebuilt only when something changes.
+    The grid paints its cells' area and draws through four retained
+    drawables (cell lines, selection fill, selection outline, hover outline)
+    rebuilt only when something changes.
     Message thread only.
 */
 class LvQSX2_GridMode_ChainerGrid : public LvQsx2_GuiBase
@@ -79,6 +80,7 @@ public:
     const juce::DrawablePath& getSelectionFill() const noexcept   { return selectionFill; }
     const juce::DrawablePath& getHoverOutline() const noexcept    { return hoverOutline; }
 
+    void paint (juce::Graphics&) override;
     void resized() override;
     void mouseMove (const juce::MouseEvent&) override;
     void mouseEnter (const juce::MouseEvent&) override {}
@@ -101,7 +103,7 @@ private:
     float splitX = 0.0f;
     float firstColumnCentreX = 0.0f, topRowCentreY = 0.0f, bottomRowCentreY = 0.0f, lastColumnCentreX = 0.0f;
     int hoverColumn = -1, hoverRow = -1;
-    juce::Path cellsPath;
+    juce::Path cellsPath, cellsFill;
     juce::DrawablePath gridShape, selectionFill, selectionOutline, hoverOutline;
     int chainer = 0;
     juce::Colour colour;

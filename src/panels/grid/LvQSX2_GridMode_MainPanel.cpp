@@ -239,16 +239,18 @@ void LvQSX2_GridMode_MainPanel::rebuildBackground()
     const auto brightened = [] (juce::uint8 c) { return (juce::uint8) (int) (255.0f - (float) (255 - c) * 0.7692308f); };
 
     trackFill.setFill (base);
-    trackOutline.setFill (juce::Colours::transparentBlack);
-    trackOutline.setStrokeType (juce::PathStrokeType (0.5f));
-    trackOutline.setStrokeFill (juce::Colour (brightened (base.getRed()), brightened (base.getGreen()),
-                                              brightened (base.getBlue()), base.getAlpha()));
+    // The outline is filled as its own shape: a stroked drawable fills its
+    // path as well, which here would blend a clear colour into the whole area.
+    juce::Path trackOutlinePath;
+    juce::PathStrokeType (0.5f).createStrokedPath (trackOutlinePath, trackPath, {}, 4.0f);
+    trackOutline.setFill (juce::Colour (brightened (base.getRed()), brightened (base.getGreen()),
+                                        brightened (base.getBlue()), base.getAlpha()));
     upperFill.setFill (palette->getColour (2));
     lines.setFill (juce::Colour (0xff474747));
 
     // An empty path leaves its shape as it was.
     const std::pair<juce::DrawablePath*, const juce::Path*> shapes[] {
-        { &trackFill, &trackPath }, { &trackOutline, &trackPath }, { &upperFill, &upperPath }, { &lines, &linePath }
+        { &trackFill, &trackPath }, { &trackOutline, &trackOutlinePath }, { &upperFill, &upperPath }, { &lines, &linePath }
     };
 
     for (const auto& [shape, path] : shapes)
