@@ -333,6 +333,8 @@ void Lvqsx2AudioProcessor::restoreStateFromXml (const juce::XmlElement* xml)
     restoreStateFromTree (state);
 }
 
+// The callers have already healed the trees' non-finite numbers
+// (replaceNonFiniteNumbersInTrees), where the reader says there may be any.
 void Lvqsx2AudioProcessor::restoreStateFromTree (juce::ValueTree state)
 {
     const juce::ScopedLock sl (stateLock);

@@ -5,7 +5,6 @@
 #include "plugin/XmlDepthCheck.h"
 
 #include <algorithm>
-#include <optional>
 #include <cstring>
 
 namespace
