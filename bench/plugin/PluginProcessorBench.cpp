@@ -94,6 +94,30 @@ void processorBlocks (benchmark::State& state)
     if (blocks > 0)
         state.counters["midi_events_per_block"] = (double) events / (double) blocks;
 }
+/** The empty instrument alone, called through the processor interface as a
+    host calls it (the ratio runs let the compiler inline it), so that
+    profilers can count what one of its blocks costs. */
+void emptyInstrumentBlocks (benchmark::State& state)
+{
+    const auto blockSize = (int) state.range (0);
+    EmptyInstrument instrument;
+    instrument.setRateAndBufferSizeDetails (sampleRate, blockSize);
+    instrument.prepareToPlay (sampleRate, blockSize);
+
+    juce::AudioProcessor* processor = &instrument;
+    benchmark::DoNotOptimize (processor);
+
+    juce::AudioBuffer<float> audio (2, blockSize);
+    juce::MidiBuffer midi;
+
+    for (auto _ : state)
+    {
+        midi.clear();
+        processor->processBlock (audio, midi);
+        benchmark::DoNotOptimize (audio.getReadPointer (0));
+    }
+}
 } // namespace
 
+BENCHMARK (emptyInstrumentBlocks)->Arg (64)->Arg (512)->ArgName ("block");
 BENCHMARK (processorBlocks)->Arg (64)->Arg (512)->ArgName ("block")->MinTime (1.0);

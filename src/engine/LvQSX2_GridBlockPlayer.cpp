@@ -110,13 +110,14 @@ LvQSX2_GridBlockPlayer::Step LvQSX2_GridBlockPlayer::step (const GridStepGroup& 
 
     const auto shaped = [this, swung] (double value) { return swung ? swing.warp (value) : value; };
 
-    // The generator moves on in every block, whether humanize is on or not.
-    const auto amount = curves->lookup (humanizeCurve, (float) globalData.humanize.load());
+    // The generator moves on in every block, whether humanize is on or not;
+    // the amount is looked up only where it is used.
     const auto u1 = random.nextFloat();
     auto jitter = 0.0;
 
     if (globalData.humanizeOn[t].load() && next != 0)
     {
+        const auto amount = curves->lookup (humanizeCurve, (float) globalData.humanize.load());
         const auto sign = (random.nextInt() & humanizeSignBit) != 0 ? 1.0 : -1.0;
         jitter = (double) amount * (double) u1 * -humanizeScale * sign;
     }

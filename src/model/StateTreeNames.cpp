@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 const char* const StateTreeNames::pageCodes[numPages] { "pc", "v", "g", "p" };
@@ -143,6 +144,10 @@ namespace StateTreeValues
 {
 int readInteger (const juce::var& value)
 {
+    // Values read from text are strings: ask that first.
+    if (value.isString())
+        return readInteger (value.toString());
+
     if (value.isInt())
         return (int) value;
 
@@ -154,6 +159,28 @@ int readInteger (const juce::var& value)
 
 int readInteger (const juce::String& text)
 {
+    // Most stored integers are plain ASCII digits: read the bytes as they are.
+    // Text that starts with anything else (white space, a letter beyond
+    // ASCII) takes the character-wise reading below.
+    if (const auto* raw = text.toRawUTF8(); (*raw >= '0' && *raw <= '9') || *raw == '-' || *raw == '+')
+    {
+        const bool negative = *raw == '-';
+
+        if (*raw == '-' || *raw == '+')
+            ++raw;
+
+        juce::int64 magnitude = 0;
+        constexpr juce::int64 saturation = (juce::int64) std::numeric_limits<int>::max() + 1;
+
+        for (; *raw >= '0' && *raw <= '9'; ++raw)
+            magnitude = juce::jmin (saturation, magnitude * 10 + (juce::int64) (*raw - '0'));
+
+        const auto signedValue = negative ? -magnitude : magnitude;
+        return (int) juce::jlimit ((juce::int64) std::numeric_limits<int>::min(),
+                                   (juce::int64) std::numeric_limits<int>::max(),
+                                   signedValue);
+    }
+
     auto p = text.getCharPointer();
 
     while (juce::CharacterFunctions::isWhitespace (*p))
@@ -198,8 +225,9 @@ bool readPlainDecimal (const juce::String& text, double& result) noexcept
     if (*p == '-')
         ++p;
 
-    int significant = 0, digits = 0;
+    int significant = 0, digits = 0, decimals = 0;
     bool inDecimals = false, decimalDigits = false;
+    juce::uint64 mantissa = 0;
 
     for (;; ++p)
     {
@@ -207,9 +235,13 @@ bool readPlainDecimal (const juce::String& text, double& result) noexcept
         {
             ++digits;
             decimalDigits = decimalDigits || inDecimals;
+            decimals += inDecimals ? 1 : 0;
 
             if (significant > 0 || *p != '0')
                 ++significant;
+
+            if (significant <= 17)
+                mantissa = mantissa * 10 + (juce::uint64) (*p - '0');
         }
         else if (*p == '.' && ! inDecimals && digits > 0)
         {
@@ -223,6 +255,18 @@ bool readPlainDecimal (const juce::String& text, double& result) noexcept
 
     if (*p != 0 || digits == 0 || (inDecimals && ! decimalDigits) || significant > 17)
         return false;
+
+    // With at most 15 significant digits the digits and the power of ten are
+    // both exact doubles, so one division rounds correctly, as from_chars does.
+    static constexpr double powersOfTen[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+                                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
+
+    if (significant <= 15 && decimals < (int) std::size (powersOfTen))
+    {
+        const auto magnitude = (double) mantissa / powersOfTen[decimals];
+        result = *start == '-' ? -magnitude : magnitude;
+        return true;
+    }
 
     return std::from_chars (start, p, result).ec == std::errc();
 }
@@ -271,7 +315,7 @@ double readNumberText (const juce::String& text)
 
 double readNumber (const juce::var& value)
 {
-    if (value.isDouble() || value.isInt() || value.isInt64() || value.isBool())
+    if (! value.isString() && (value.isDouble() || value.isInt() || value.isInt64() || value.isBool()))
         return (double) value;
 
     const auto text = value.toString();

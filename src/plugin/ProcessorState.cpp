@@ -98,6 +98,19 @@ const juce::ValueTree& defaultScaleTree()
     return tree;
 }
 
+/** replaceNonFiniteNumbers for the trees a state element holds; the models
+    read them only after this. */
+void replaceNonFiniteNumbersInTrees (const juce::ValueTree& state)
+{
+    const auto& names = StateTreeNames::get();
+
+    if (const auto storedMain = state.getChildWithName (names.mainTree); storedMain.isValid())
+        replaceNonFiniteNumbers (storedMain, defaultMainTree());
+
+    if (const auto storedScale = state.getChildWithName (names.scaleTree); storedScale.isValid())
+        replaceNonFiniteNumbers (storedScale, defaultScaleTree());
+}
+
 /** The version text read as a number, as the state's first attribute holds it. */
 float pluginVersionNumber()
 {
@@ -285,9 +298,25 @@ void Lvqsx2AudioProcessor::setStateInformation (const void* data, int sizeInByte
         return;
 
     const auto* text = static_cast<const char*> (data) + 8;
+    const auto& reader = getStateReader();
+    StateXmlReader::Details details;
+    juce::ValueTree state;
 
-    if (auto state = getStateReader().read (SafeXmlFile::decodeText (text, (size_t) declaredLength)); state.isValid())
-        restoreStateFromTree (state);
+    // The wrapper ends the text with a zero; well-formed bytes up to there are
+    // what decoding them would give, so they are read where they lie.
+    const bool readInPlace = declaredLength < sizeInBytes - 8 && text[declaredLength] == 0
+                             && SafeXmlFile::wellFormedUtf8Length (text, (size_t) declaredLength) == (size_t) declaredLength;
+
+    if (! (readInPlace && reader.readPlain (text, state, &details)))
+        state = reader.read (SafeXmlFile::decodeText (text, (size_t) declaredLength), &details);
+
+    if (! state.isValid())
+        return;
+
+    if (details.valuesBelowRootMayBeNonFinite)
+        replaceNonFiniteNumbersInTrees (state);
+
+    restoreStateFromTree (state);
 }
 
 void Lvqsx2AudioProcessor::restoreStateFromXml (const juce::XmlElement* xml)
@@ -298,11 +327,14 @@ void Lvqsx2AudioProcessor::restoreStateFromXml (const juce::XmlElement* xml)
     {
         state = juce::ValueTree::fromXml (*xml);
         StateXmlReader::removeDuplicateProperties (state);
+        replaceNonFiniteNumbersInTrees (state);
     }
 
     restoreStateFromTree (state);
 }
 
+// The callers have already healed the trees' non-finite numbers
+// (replaceNonFiniteNumbersInTrees), where the reader says there may be any.
 void Lvqsx2AudioProcessor::restoreStateFromTree (juce::ValueTree state)
 {
     const juce::ScopedLock sl (stateLock);
@@ -379,7 +411,6 @@ void Lvqsx2AudioProcessor::restoreStateFromTree (juce::ValueTree state)
 
         if (const auto storedMain = state.getChildWithName (names.mainTree); storedMain.isValid())
         {
-            replaceNonFiniteNumbers (storedMain, defaultMainTree());
             gridData.readFromTree (storedMain);
             chainerData.readFromTree (storedMain);
             euclidData.readStepModeTree (storedMain);
@@ -387,9 +418,6 @@ void Lvqsx2AudioProcessor::restoreStateFromTree (juce::ValueTree state)
         }
 
         load->scaleTree = state.getChildWithName (names.scaleTree);
-
-        if (load->scaleTree.isValid())
-            replaceNonFiniteNumbers (load->scaleTree, defaultScaleTree());
 
         // The trees leave the state element here, so that it can go on this
         // thread while the message thread works on them.

@@ -2,6 +2,8 @@
 
 #include "plugin/XmlDepthCheck.h"
 
+#include <cstring>
+
 #if ! JUCE_WINDOWS
  #include <cerrno>
  #include <fcntl.h>
@@ -239,17 +241,7 @@ juce::String decodeText (const void* data, size_t numBytes)
     }
 
     // Up to the first zero: what a string made of the bytes would hold.
-    size_t length = 0;
-
-    while (length < numBytes && bytes[length] != 0)
-    {
-        const auto sequence = utf8SequenceLength (bytes + length, numBytes - length);
-
-        if (sequence == 0)
-            break;
-
-        length += sequence;
-    }
+    const auto length = wellFormedUtf8Length (bytes, numBytes);
 
     if (length == numBytes || bytes[length] == 0)
         return length == 0 ? juce::String() : juce::String::fromUTF8 ((const char*) bytes, (int) length);
@@ -272,6 +264,42 @@ juce::String decodeText (const void* data, size_t numBytes)
     }
 
     return juce::String::fromUTF8 (utf8.data(), (int) utf8.size());
+}
+
+size_t wellFormedUtf8Length (const void* data, size_t numBytes) noexcept
+{
+    const auto* bytes = static_cast<const juce::uint8*> (data);
+    size_t length = 0;
+
+    while (length < numBytes)
+    {
+        // Eight bytes at a time while they are ASCII without a zero: a state
+        // is a megabyte of such text.
+        constexpr juce::uint64 highBits = 0x8080808080808080ull, lowBits = 0x0101010101010101ull;
+
+        while (numBytes - length >= 8)
+        {
+            juce::uint64 word;
+            std::memcpy (&word, bytes + length, sizeof (word));
+
+            if (((word | ((word - lowBits) & ~word)) & highBits) != 0)
+                break;
+
+            length += 8;
+        }
+
+        if (length == numBytes || bytes[length] == 0)
+            break;
+
+        const auto sequence = utf8SequenceLength (bytes + length, numBytes - length);
+
+        if (sequence == 0)
+            break;
+
+        length += sequence;
+    }
+
+    return length;
 }
 
 bool hasSoundEndRecord (juce::InputStream& archive)

@@ -51,6 +51,11 @@ namespace SafeXmlFile
         past them; the text ends at a zero character, as a string does. */
     juce::String decodeText (const void* data, size_t numBytes);
 
+    /** How many of the leading bytes are well-formed UTF-8 without a zero:
+        the text decodeText gives unchanged, when it is all of them or a zero
+        follows. */
+    size_t wellFormedUtf8Length (const void* data, size_t numBytes) noexcept;
+
     /** Appends one code point to out as UTF-8. */
     void appendUtf8 (std::string& out, juce::uint32 codePoint);
 

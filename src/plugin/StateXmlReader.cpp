@@ -5,7 +5,6 @@
 #include "plugin/XmlDepthCheck.h"
 
 #include <algorithm>
-#include <optional>
 #include <cstring>
 
 namespace
@@ -39,11 +38,11 @@ public:
     struct Attribute
     {
         const juce::Identifier* name;
-        juce::var value;
+        juce::String value;
     };
 
     Parser (const char* text, const std::unordered_map<std::string_view, juce::Identifier>& names, const ShapeNode* shapeRoot)
-        : p (text), knownNames (names), shape (shapeRoot)
+        : p (text), end (text + std::strlen (text)), knownNames (names), shape (shapeRoot)
     {
     }
 
@@ -53,17 +52,20 @@ public:
 
         if (std::strncmp (p, "<?xml", 5) == 0)
         {
-            const auto* end = std::strstr (p, "?>");
+            const auto* declarationEnd = std::strstr (p, "?>");
 
-            if (end == nullptr)
+            if (declarationEnd == nullptr)
                 return false;
 
-            p = end + 2;
+            p = declarationEnd + 2;
             skipSpace();
         }
 
         return *p == '<' && parseElement (result, shape, 0, 1);
     }
+
+    /** Whether a value below the root may read as a non-finite number. */
+    bool mayHoldNonFiniteBelowRoot() const noexcept { return nonFiniteCandidateBelowRoot; }
 
 private:
     void skipSpace() noexcept
@@ -96,14 +98,12 @@ private:
         // An element names the attributes of its counterpart in the expected
         // shape, or else those of the element read before it (the snapshots
         // of a foreign state, say), in the same order: those are the guesses
-        // tried before the name tables.
-        std::optional<StateTreeValues::PropertyView> expectedNames;
-
-        if (counterpart != nullptr)
-            expectedNames.emplace (counterpart->properties);
+        // tried before the name tables, compared with the text as it stands.
+        const auto* expectedNames = counterpart != nullptr ? &counterpart->nameTexts : nullptr;
+        const bool belowRoot = depth > 1;
 
         nextElementNames.clear();
-        std::vector<Attribute> attributes;
+        attributes.clear();
         bool hasChildren = false;
 
         for (;;)
@@ -126,15 +126,30 @@ private:
             if (*p == 0)
                 return false;
 
-            const auto* nameStart = p;
+            const auto position = attributes.size();
+            NameText name;
 
-            while (isNameChar (*p))
-                ++p;
+            if (expectedNames != nullptr && position < expectedNames->size() && startsWithName ((*expectedNames)[position]))
+                name = (*expectedNames)[position];
+            else if (position < lastElementNames.size() && startsWithName (lastElementNames[position]))
+                name = lastElementNames[position];
 
-            const auto* nameEnd = p;
+            if (name.name != nullptr)
+            {
+                p += name.length;
+            }
+            else
+            {
+                const auto* nameStart = p;
 
-            if (nameEnd == nameStart || (*nameStart == 'b' && nameEnd - nameStart >= 7 && std::strncmp (nameStart, "base64:", 7) == 0))
-                return false;
+                while (isNameChar (*p))
+                    ++p;
+
+                if (p == nameStart || (*nameStart == 'b' && p - nameStart >= 7 && std::strncmp (nameStart, "base64:", 7) == 0))
+                    return false;
+
+                name = { &identifierFor (nameStart, p), nameStart, (size_t) (p - nameStart) };
+            }
 
             skipSpace();
 
@@ -149,15 +164,16 @@ private:
                 return false;
 
             ++p;
-            juce::var value;
+            juce::String value;
+            bool mayBeNonFinite = false;
 
-            if (! readValue (quote, value) || ++numAttributes > XmlDepthCheck::maxAttributes
-                || (int) attributes.size() >= XmlDepthCheck::maxAttributesPerElement)
+            if (! readValue (quote, value, mayBeNonFinite) || ++numAttributes > XmlDepthCheck::maxAttributes
+                || (int) position >= XmlDepthCheck::maxAttributesPerElement)
                 return false;
 
-            attributes.push_back ({ &attributeName (nameStart, nameEnd, (int) attributes.size(),
-                                                    expectedNames ? &*expectedNames : nullptr),
-                                    std::move (value) });
+            nonFiniteCandidateBelowRoot = nonFiniteCandidateBelowRoot || (belowRoot && mayBeNonFinite);
+            nextElementNames.push_back (name);
+            attributes.push_back ({ name.name, std::move (value) });
         }
 
         if (tooManyNames)
@@ -165,7 +181,7 @@ private:
 
         lastElementNames.swap (nextElementNames);
 
-        auto node = makeNode (type, attributes, counterpart);
+        auto node = makeNode (type, counterpart);
 
         if (hasChildren)
         {
@@ -200,6 +216,15 @@ private:
         return true;
     }
 
+    /** Whether the text at p is the name, ending where a scan of name
+        characters would end it. */
+    bool startsWithName (const NameText& name) const noexcept
+    {
+        // The text ends in a zero at `end`, so p[length] can be read.
+        return name.length > 0 && (size_t) (end - p) >= name.length
+               && std::memcmp (p, name.text, name.length) == 0 && ! isNameChar (p[name.length]);
+    }
+
     static const ShapeNode* findCounterpart (const ShapeNode* parentShape, size_t index, const juce::Identifier& type)
     {
         if (parentShape == nullptr)
@@ -217,17 +242,15 @@ private:
         return nullptr;
     }
 
-    static juce::ValueTree makeNode (const juce::Identifier& type,
-                                     std::vector<Attribute>& attributes,
-                                     const ShapeNode* counterpart)
+    /** A node of the attributes read; they are taken and the list is left empty. */
+    juce::ValueTree makeNode (const juce::Identifier& type, const ShapeNode* counterpart)
     {
-        if (counterpart != nullptr)
+        if (counterpart != nullptr && counterpart->propertyNames.size() == attributes.size())
         {
-            const StateTreeValues::PropertyView expected (counterpart->properties);
-            bool sameNames = expected.size() == (int) attributes.size();
+            bool sameNames = true;
 
-            for (int i = 0; sameNames && i < expected.size(); ++i)
-                sameNames = expected.nameAt (i) == *attributes[(size_t) i].name;
+            for (size_t i = 0; sameNames && i < attributes.size(); ++i)
+                sameNames = counterpart->propertyNames[i] == *attributes[i].name;
 
             if (sameNames)
             {
@@ -239,6 +262,7 @@ private:
                 for (int i = 0; i < copied.size(); ++i)
                     const_cast<juce::var&> (copied.valueAt (i)) = std::move (attributes[(size_t) i].value);
 
+                attributes.clear();
                 return node;
             }
         }
@@ -248,26 +272,52 @@ private:
         for (auto& attribute : attributes)
             node.setProperty (*attribute.name, std::move (attribute.value), nullptr);
 
+        attributes.clear();
         return node;
     }
 
-    bool readValue (char quote, juce::var& value)
+    /** A letter of "nan", "inf" or an exponent, or more characters than a
+        finite number needs: what readNumber might read as non-finite. */
+    static bool mayReadAsNonFinite (const char* start, size_t length) noexcept
+    {
+        if (length > 300)
+            return true;
+
+        for (size_t i = 0; i < length; ++i)
+        {
+            switch (start[i])
+            {
+                case 'n': case 'N': case 'i': case 'I': case 'e': case 'E':
+                    return true;
+                default:
+                    break;
+            }
+        }
+
+        return false;
+    }
+
+    bool readValue (char quote, juce::String& value, bool& mayBeNonFinite)
     {
         const auto* start = p;
+        juce::uint32 hash = hashStart;
 
+        // The hash of the text for the table of shared values comes with the scan.
         while (*p != quote && *p != '&' && *p != 0)
-            ++p;
+            hash = (hash ^ (juce::uint8) *p++) * hashFactor;
 
         if (*p == 0)
             return false;
 
         if (*p == quote)
         {
-            value = sharedString (start, p);
+            value = sharedString (start, p, hash, mayBeNonFinite);
             ++p;
             return true;
         }
 
+        // A character reference can spell any letter: such a value is not looked into.
+        mayBeNonFinite = true;
         std::string decoded (start, (size_t) (p - start));
 
         while (*p != quote)
@@ -343,33 +393,9 @@ private:
         return true;
     }
 
-    static bool hasName (const juce::Identifier& name, const char* start, size_t length) noexcept
+    const juce::Identifier& identifierFor (const char* start, const char* nameEnd)
     {
-        const auto& text = name.toString();
-        return text.getNumBytesAsUTF8() == length && std::memcmp (text.toRawUTF8(), start, length) == 0;
-    }
-
-    /** The identifier of an attribute name; it stays where it is for the
-        rest of the parse (in the expected shape or the name tables). */
-    const juce::Identifier& attributeName (const char* start, const char* end, int index, const StateTreeValues::PropertyView* expected)
-    {
-        const auto length = (size_t) (end - start);
-        const juce::Identifier* name = nullptr;
-
-        if (expected != nullptr && index < expected->size() && hasName (expected->nameAt (index), start, length))
-            name = &expected->nameAt (index);
-        else if (index < (int) lastElementNames.size() && hasName (*lastElementNames[(size_t) index], start, length))
-            name = lastElementNames[(size_t) index];
-        else
-            name = &identifierFor (start, end);
-
-        nextElementNames.push_back (name);
-        return *name;
-    }
-
-    const juce::Identifier& identifierFor (const char* start, const char* end)
-    {
-        const std::string_view name (start, (size_t) (end - start));
+        const std::string_view name (start, (size_t) (nameEnd - start));
 
         if (const auto known = knownNames.find (name); known != knownNames.end())
             return known->second;
@@ -386,33 +412,36 @@ private:
             return placeholder;
         }
 
-        juce::Identifier identifier (juce::String (start, (size_t) (end - start)));
+        juce::Identifier identifier (juce::String (start, (size_t) (nameEnd - start)));
         const auto* chars = identifier.getCharPointer().getAddress();
         return metNames.emplace (std::string_view (chars, name.size()), identifier).first->second;
     }
 
     /** Short values repeat all over a state ("0", "100.0", ...): one string
         each, shared by every property that holds it, kept in a small table
-        indexed by a hash of the text (a clash simply replaces the entry). */
-    juce::String sharedString (const char* start, const char* end)
+        indexed by `hash`, the text's (a clash simply replaces the entry). */
+    juce::String sharedString (const char* start, const char* valueEnd, juce::uint32 hash, bool& mayBeNonFinite)
     {
-        const auto length = (size_t) (end - start);
+        const auto length = (size_t) (valueEnd - start);
 
         if (length > maxSharedLength)
+        {
+            mayBeNonFinite = mayReadAsNonFinite (start, length);
             return juce::String::fromUTF8 (start, (int) length);
-
-        juce::uint32 hash = 2166136261u;
-
-        for (auto* c = start; c != end; ++c)
-            hash = (hash ^ (juce::uint8) *c) * 16777619u;
+        }
 
         auto& slot = sharedValues[hash & (numSharedSlots - 1)];
 
         if (slot.length == length && std::memcmp (slot.text.toRawUTF8(), start, length) == 0)
+        {
+            mayBeNonFinite = slot.mayBeNonFinite;
             return slot.text;
+        }
 
         slot.text = juce::String::fromUTF8 (start, (int) length);
         slot.length = length;
+        slot.mayBeNonFinite = mayReadAsNonFinite (start, length);
+        mayBeNonFinite = slot.mayBeNonFinite;
         return slot.text;
     }
 
@@ -420,19 +449,23 @@ private:
     {
         juce::String text;
         size_t length = 0;
+        bool mayBeNonFinite = false;
     };
 
+    static constexpr juce::uint32 hashStart = 2166136261u, hashFactor = 16777619u;
     static constexpr size_t maxSharedLength = 24;
     static constexpr size_t numSharedSlots = 1024;
 
     const char* p;
+    const char* const end;
     const std::unordered_map<std::string_view, juce::Identifier>& knownNames;
     const ShapeNode* shape;
     std::unordered_map<std::string_view, juce::Identifier> metNames;
     std::vector<SharedValue> sharedValues { numSharedSlots };
-    std::vector<const juce::Identifier*> lastElementNames, nextElementNames;
+    std::vector<NameText> lastElementNames, nextElementNames;
+    std::vector<Attribute> attributes;
     int numElements = 0, numAttributes = 0;
-    bool tooManyNames = false;
+    bool tooManyNames = false, nonFiniteCandidateBelowRoot = false;
 };
 
 //==============================================================================
@@ -470,29 +503,57 @@ StateXmlReader::ShapeNode StateXmlReader::makeShapeNode (const juce::ValueTree& 
         node.properties.copyPropertiesFrom (tree, nullptr);
     }
 
+    for (int i = 0; i < tree.getNumProperties(); ++i)
+        node.propertyNames.push_back (tree.getPropertyName (i));
+
+    // A name with a character a scan of names stops at never matches.
+    for (const auto& name : node.propertyNames)
+    {
+        const auto& text = name.toString();
+        const auto* chars = text.toRawUTF8();
+        const auto length = std::strlen (chars);
+        const bool scannable = std::all_of (chars, chars + length, isNameChar);
+        node.nameTexts.push_back ({ &name, chars, scannable ? length : 0 });
+    }
+
+    // The names' texts point into the lists above, which must not move.
+    node.children.reserve ((size_t) tree.getNumChildren());
+
     for (const auto& child : tree)
         node.children.push_back (makeShapeNode (child));
 
     return node;
 }
 
-bool StateXmlReader::readPlain (const juce::String& text, juce::ValueTree& result) const
+bool StateXmlReader::readPlain (const juce::String& text, juce::ValueTree& result, Details* details) const
 {
-    Parser parser (text.toRawUTF8(), knownNames, expectedShape.get());
+    return readPlain (text.toRawUTF8(), result, details);
+}
+
+bool StateXmlReader::readPlain (const char* text, juce::ValueTree& result, Details* details) const
+{
+    Parser parser (text, knownNames, expectedShape.get());
     juce::ValueTree tree;
 
     if (! parser.parseDocument (tree))
         return false;
 
     result = tree;
+
+    if (details != nullptr)
+        details->valuesBelowRootMayBeNonFinite = parser.mayHoldNonFiniteBelowRoot();
+
     return true;
 }
 
-juce::ValueTree StateXmlReader::read (const juce::String& text) const
+juce::ValueTree StateXmlReader::read (const juce::String& text, Details* details) const
 {
     juce::ValueTree tree;
 
-    if (readPlain (text, tree))
+    if (details != nullptr)
+        *details = {};
+
+    if (readPlain (text, tree, details))
         return tree;
 
     if (const auto xml = XmlDepthCheck::parse (text))

@@ -41,11 +41,25 @@ public:
         The reader keeps the tree and never changes it. */
     void setExpectedShape (const juce::ValueTree& shape);
 
+    /** What a read learnt about the values on the way. */
+    struct Details
+    {
+        /** False when no attribute value below the root element can read as
+            a number that is not finite: none is long or holds a letter of
+            "nan", "inf" or an exponent. */
+        bool valuesBelowRootMayBeNonFinite = true;
+    };
+
     /** The tree the text holds; an invalid tree when it holds no element. */
-    juce::ValueTree read (const juce::String& text) const;
+    juce::ValueTree read (const juce::String& text, Details* details = nullptr) const;
 
     /** The fast path alone: false when the text strays from the plain form. */
-    bool readPlain (const juce::String& text, juce::ValueTree& result) const;
+    bool readPlain (const juce::String& text, juce::ValueTree& result, Details* details = nullptr) const;
+
+    /** The fast path over UTF-8 bytes that end at a zero, which saves making a
+        string of a megabyte first; `text` must be well-formed UTF-8 (see
+        SafeXmlFile::wellFormedUtf8Length), as a string's bytes are. */
+    bool readPlain (const char* text, juce::ValueTree& result, Details* details = nullptr) const;
 
     /** Keeps one property of each name on every node, at the place of its
         first occurrence and with the value of its last. */
@@ -54,10 +68,20 @@ public:
 private:
     class Parser;
 
+    /** A name with its text at hand, to compare with the bytes of the document. */
+    struct NameText
+    {
+        const juce::Identifier* name = nullptr;
+        const char* text = nullptr;
+        size_t length = 0; // 0 for a name that could never match a scanned one
+    };
+
     struct ShapeNode
     {
         juce::Identifier type;
         juce::ValueTree properties; // the node's type and properties, without children
+        std::vector<juce::Identifier> propertyNames;
+        std::vector<NameText> nameTexts; // of propertyNames, in their order
         std::vector<ShapeNode> children;
     };
 

@@ -144,6 +144,79 @@ TEST (CraftedState, NonFiniteTreeNumbersAreNotSavedAgain)
     EXPECT_EQ (chunkOf (again), saved);
 }
 
+TEST (CraftedState, ALoneNonFiniteTreeNumberIsHealedInEveryForm)
+{
+    // One such value in an otherwise plain state: the reader notes the texts
+    // that could read as non-finite as it goes, and a load that missed one of
+    // these forms would keep the value.
+    const auto& name = StateTreeNames::get().stepSliderRandomRange;
+    Lvqsx2AudioProcessor source;
+    const auto plain = textOf (chunkOf (source));
+    const auto stored = name.toString() + "=\"1.0\"";
+    ASSERT_TRUE (plain.contains (stored));
+
+    const juce::String forms[] = { "nan", "-Inf", "1e999", "1" + juce::String::repeatedString ("0", 400), "&#110;an", "&#x49;nf" };
+
+    for (const auto& form : forms)
+    {
+        Lvqsx2AudioProcessor restored;
+        load (restored, chunkOfText (plain.replace (stored, name.toString() + "=\"" + form + "\"")));
+
+        EXPECT_EQ (restored.mainTree.getProperty (name).toString(), "1.0") << form;
+        EXPECT_FALSE (holdsNonFiniteValue (chunkOf (restored))) << form;
+    }
+}
+
+TEST (CraftedState, EveryWrappingOfAStateLoadsAlike)
+{
+    // The usual chunk is read where it lies; the others take the decoding
+    // route, and all must give the same state.
+    Lvqsx2AudioProcessor source;
+    makeNonDefaultState (source, 31);
+    const auto expected = chunkOf (source);
+    const auto text = textOf (expected);
+
+    const auto withoutZero = [] (juce::MemoryBlock chunk)
+    {
+        chunk.setSize (chunk.getSize() - 1);
+        return chunk;
+    };
+
+    const auto utf16 = [&text]
+    {
+        juce::MemoryBlock chunk;
+        juce::MemoryOutputStream out (chunk, false);
+        out.writeInt (0x21324356); // "VC2!"
+        const auto numBytes = juce::CharPointer_UTF16::getBytesRequiredFor (text.getCharPointer());
+        out.writeInt ((int) (2 + numBytes + 2)); // the mark, the text and its zero
+        out.write ("\xff\xfe", 2);
+        out.write (text.toUTF16().getAddress(), numBytes);
+        out.writeShort (0);
+        out.writeByte (0);
+        return chunk;
+    };
+
+    struct Case
+    {
+        const char* what;
+        juce::MemoryBlock chunk;
+    };
+
+    const Case cases[] = {
+        { "as saved", expected },
+        { "after a byte order mark", chunkOfText (juce::String::fromUTF8 ("\xef\xbb\xbf") + text) },
+        { "without the closing zero", withoutZero (expected) },
+        { "in UTF-16", utf16() },
+    };
+
+    for (const auto& c : cases)
+    {
+        Lvqsx2AudioProcessor restored;
+        load (restored, c.chunk);
+        EXPECT_EQ (chunkOf (restored), expected) << c.what;
+    }
+}
+
 TEST (CraftedState, NonFiniteAutomationTakesTheDefault)
 {
     Lvqsx2AudioProcessor processor;

@@ -215,6 +215,8 @@ TEST (SafeXmlFile, DecodesAnyBytesWithoutReadingPastThem)
         { "an encoded surrogate", "\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd" },
         { "well-formed UTF-8 after a mark", "\xef\xbb\xbf<a n=\"caf\xc3\xa9 \xf0\x9f\x8e\xb5\"/>", "<a n=\"caf\xc3\xa9 \xf0\x9f\x8e\xb5\"/>" },
         { "a zero inside", std::string ("<a/>\0<b/>", 9), "<a/>" },
+        { "a zero after a long run", std::string ("<abcdefghijklmnop/>\0<b/>", 24), "<abcdefghijklmnop/>" },
+        { "Latin-1 after a long run", "0123456789abcdef\xe9 and more", "0123456789abcdef\xef\xbf\xbd" " and more" },
         { "UTF-16 little-endian", std::string ("\xff\xfe<\0a\0/\0>\0", 10), "<a/>" },
         { "UTF-16 big-endian, odd length", std::string ("\xfe\xff\0<\0a\0", 7), "<a" },
         { "a UTF-16 mark alone", "\xff\xfe", "" },
