@@ -166,8 +166,10 @@ protected:
     {
         ChainerFixture::SetUp();
 
-        // Past the first show, about 230 ms after the panel was built.
+        // Past the first show, about 230 ms after the panel was built, and past
+        // the selector's follow of the value it was opened with.
         ASSERT_TRUE (MessagePump::until ([this] { return ! chainerPanel().isTimerRunning (LvQSX2_GridMode_ChainerPanel::showTimer)
+                                                         && ! chainerPanel().getSelector().getRow().isFollowPending()
                                                          && juce::Time::getMillisecondCounter() - openedAt > 400; }));
     }
 
