@@ -216,7 +216,7 @@ TEST (HostState, AnotherTagLoadsNothingButClosesTheWindowAndRefreshes)
     EXPECT_EQ (restored.getParamValue (1), 0.0f);
     EXPECT_EQ (chunkOf (restored), before);
 
-    pumpMessages (450);
+    settle (restored, log, 2);
     EXPECT_EQ (log.commands, juce::Array<int> ({ 1000, 6000 }));
     EXPECT_FALSE (restored.stateLoading.load());
 }
