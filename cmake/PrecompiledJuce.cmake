@@ -18,12 +18,12 @@ set(LVQSX2_PRECOMPILED_JUCE_HEADERS
 
 # The shared-code library also compiles JUCE's own module sources, which set
 # their configuration macros before including the module headers: those must
-# not see the headers already parsed.
+# not see the headers already parsed, nor each other in a unity batch.
 function(lvqsx2_precompile_juce_for_library target)
     get_target_property(module_dirs juce::juce_core INTERFACE_INCLUDE_DIRECTORIES)
     foreach(dir IN LISTS module_dirs)
         file(GLOB module_sources "${dir}/juce_*/juce_*.cpp" "${dir}/juce_*/juce_*.mm")
-        set_source_files_properties(${module_sources} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+        set_source_files_properties(${module_sources} PROPERTIES SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON)
     endforeach()
     target_precompile_headers(${target} PRIVATE ${LVQSX2_PRECOMPILED_JUCE_HEADERS})
 endfunction()

@@ -8,7 +8,7 @@
 namespace
 {
 constexpr double sampleRate = 48000.0;
-constexpr int blockSize = 512;
+constexpr int noteOffBlockSize = 512;
 
 /** Every track strikes a note (or a chord) somewhere in every block, on a few
     shared channels and a small set of notes, so same-track cuts and
@@ -30,9 +30,9 @@ void pendingNoteOffs (benchmark::State& state)
     std::vector<Strike> strikes (4096);
     for (auto& s : strikes)
     {
-        s.position = (int) (random() % blockSize);
+        s.position = (int) (random() % noteOffBlockSize);
         s.note = 36 + (int) (random() % 24);
-        s.length = s.position + blockSize + (int) (random() % (2 * blockSize));
+        s.length = s.position + noteOffBlockSize + (int) (random() % (2 * noteOffBlockSize));
     }
 
     Qsx2GlobalData global;
@@ -56,19 +56,19 @@ void pendingNoteOffs (benchmark::State& state)
             for (int k = 0; k < chordSize; ++k)
             {
                 const auto& s = strikes[(next + (size_t) k) % strikes.size()];
-                list.addNote (out, rec, s.note, s.length, 0.8f, 1 + track % 4, track, position, blockSize,
+                list.addNote (out, rec, s.note, s.length, 0.8f, 1 + track % 4, track, position, noteOffBlockSize,
                               chordSize > 1, false);
             }
 
             next = (next + (size_t) chordSize) % strikes.size();
         }
 
-        list.advance (out, rec, blockSize);
+        list.advance (out, rec, noteOffBlockSize);
         benchmark::DoNotOptimize (out.getNumEvents());
     }
 
-    cpu.report (state, blockSize / sampleRate);
-    list.releaseAll (out, blockSize);
+    cpu.report (state, noteOffBlockSize / sampleRate);
+    list.releaseAll (out, noteOffBlockSize);
     state.SetItemsProcessed ((int64_t) state.iterations() * tracks * chordSize);
 }
 } // namespace

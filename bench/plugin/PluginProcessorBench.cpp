@@ -5,7 +5,7 @@
 
 namespace
 {
-constexpr double sampleRate = 48000.0;
+constexpr double processorSampleRate = 48000.0;
 
 /** A host transport that plays at 120 BPM from bar 1 and moves on by one
     block each time the benchmark hands a block to the processor. */
@@ -19,8 +19,8 @@ public:
         info.setBpm (bpm);
         info.setTimeSignature (TimeSignature { 4, 4 });
         info.setTimeInSamples (samples);
-        info.setTimeInSeconds ((double) samples / sampleRate);
-        info.setPpqPosition ((double) samples / sampleRate * bpm / 60.0);
+        info.setTimeInSeconds ((double) samples / processorSampleRate);
+        info.setPpqPosition ((double) samples / processorSampleRate * bpm / 60.0);
         info.setPpqPositionOfLastBarStart (0.0);
         return info;
     }
@@ -63,8 +63,8 @@ void processorBlocks (benchmark::State& state)
 
     AdvancingPlayHead playHead;
     processor.setPlayHead (&playHead);
-    processor.setRateAndBufferSizeDetails (sampleRate, blockSize);
-    processor.prepareToPlay (sampleRate, blockSize);
+    processor.setRateAndBufferSizeDetails (processorSampleRate, blockSize);
+    processor.prepareToPlay (processorSampleRate, blockSize);
 
     juce::AudioBuffer<float> audio (2, blockSize);
     juce::MidiBuffer midi;
@@ -72,7 +72,7 @@ void processorBlocks (benchmark::State& state)
 
     juce::int64 events = 0;
     juce::int64 blocks = 0;
-    VersusEmpty versus (sampleRate, blockSize);
+    VersusEmpty versus (processorSampleRate, blockSize);
 
     for (auto _ : state)
     {

@@ -20,7 +20,7 @@ protected:
     ScopedTestFolder directory { "lvqsx2-e2e-state" };
 };
 
-std::unique_ptr<juce::XmlElement> printedState (const HostToolResult& run)
+std::unique_ptr<juce::XmlElement> singlePrintedState (const HostToolResult& run)
 {
     const auto states = run.records ("state");
     return states.size() == 1 ? juce::parseXML (states[0][1]) : nullptr;
@@ -200,7 +200,7 @@ TEST_P (StateThroughTheHost, AStateWithTreeDataComesBackInAnotherInstance)
     EXPECT_EQ (params[0][colValueText], "50");
     EXPECT_NEAR (params[1][colValue].getFloatValue(), 0.625f, 1.0e-6f);
 
-    const auto state = printedState (second);
+    const auto state = singlePrintedState (second);
     ASSERT_NE (state, nullptr) << second.out.substring (0, 300);
     EXPECT_TRUE (isWholeState (state.get()));
     EXPECT_EQ (state->getStringAttribute ("trk1_note"), "50.0");

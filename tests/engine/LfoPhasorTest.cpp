@@ -7,24 +7,24 @@
 
 namespace
 {
-constexpr double sampleRate = 48000.0;
-constexpr int blockSize = 256;
+constexpr double phasorSampleRate = 48000.0;
+constexpr int phasorBlockSize = 256;
 
 class LfoPhasorTest : public ::testing::Test
 {
 protected:
     LfoPhasorTest()
     {
-        phasor.prepare (sampleRate, 0);
+        phasor.prepare (phasorSampleRate, 0);
     }
 
     void render()
     {
-        EXPECT_TRUE (phasor.render (out.data(), blockSize));
+        EXPECT_TRUE (phasor.render (out.data(), phasorBlockSize));
     }
 
     LfoPhasor phasor;
-    std::vector<float> out = std::vector<float> ((size_t) blockSize, -1.0f);
+    std::vector<float> out = std::vector<float> ((size_t) phasorBlockSize, -1.0f);
 };
 } // namespace
 
@@ -33,12 +33,12 @@ TEST_F (LfoPhasorTest, RampRisesByRateOverSampleRate)
     phasor.setRateTarget (12.0f);
     render();
 
-    const auto increment = 12.0f / (float) sampleRate;
+    const auto increment = 12.0f / (float) phasorSampleRate;
 
-    for (int k = 0; k < blockSize; k += 37)
+    for (int k = 0; k < phasorBlockSize; k += 37)
         EXPECT_NEAR (out[(size_t) k], (float) (k + 1) * increment, 1e-5f) << k;
 
-    EXPECT_NEAR (phasor.getPhase(), blockSize * increment, 1e-5f);
+    EXPECT_NEAR (phasor.getPhase(), phasorBlockSize * increment, 1e-5f);
 }
 
 TEST_F (LfoPhasorTest, RampWrapsAndStaysBelowOne)
@@ -105,7 +105,7 @@ TEST_F (LfoPhasorTest, OffsetIsClampedToItsRange)
 
 TEST_F (LfoPhasorTest, RateGlidesOneStepPerBlock)
 {
-    phasor.prepare (sampleRate, 4);
+    phasor.prepare (phasorSampleRate, 4);
     EXPECT_FLOAT_EQ (phasor.getCurrentRate(), 0.1f);
 
     phasor.setRateTarget (5.0f);
@@ -120,7 +120,7 @@ TEST_F (LfoPhasorTest, RateGlidesOneStepPerBlock)
         EXPECT_NEAR (phasor.getCurrentRate(), expectedRate, 1e-5f) << block;
 
         // The whole block runs at the rate of its one step.
-        EXPECT_NEAR (out[0] - phaseBefore, expectedRate / (float) sampleRate, 1e-6f) << block;
+        EXPECT_NEAR (out[0] - phaseBefore, expectedRate / (float) phasorSampleRate, 1e-6f) << block;
     }
 }
 
@@ -129,7 +129,7 @@ TEST_F (LfoPhasorTest, RateJumpsWithoutAGlideLengthAndOnReset)
     phasor.setRateTarget (3.0f);
     EXPECT_EQ (phasor.getCurrentRate(), 3.0f);
 
-    phasor.prepare (sampleRate, 100);
+    phasor.prepare (phasorSampleRate, 100);
     phasor.setRateTarget (7.0f);
     render();
     phasor.reset();
@@ -152,7 +152,7 @@ TEST_F (LfoPhasorTest, NegativeRateRunsBackwardsInsideTheCycle)
     phasor.setRateTarget (-10.0f);
     render();
 
-    EXPECT_NEAR (out[0], 1.0f - 10.0f / (float) sampleRate, 1e-6f);
+    EXPECT_NEAR (out[0], 1.0f - 10.0f / (float) phasorSampleRate, 1e-6f);
     EXPECT_LT (out[1], out[0]);
 
     for (auto v : out)
@@ -215,7 +215,7 @@ TEST_F (LfoPhasorTest, AdvanceLeavesThePhaseWhereRenderDoesToTheLastBit)
 
         for (auto* p : { &rendering, &advancing })
         {
-            p->prepare (sampleRate, 0);
+            p->prepare (phasorSampleRate, 0);
             p->setRateTarget (c.rate);
             p->setOffset (c.offset);
             p->setPhase (c.startPhase);

@@ -11,8 +11,8 @@
 
 namespace
 {
-constexpr double sampleRate = 48000.0;
-constexpr int beat = 24000; // at 120 BPM
+constexpr double clockSampleRate = 48000.0;
+constexpr int clockBeat = 24000; // at 120 BPM
 
 /** One clock of chainer 1 on a buffer of its own, run block by block along
     a song position that moves at the model's tempo. */
@@ -23,7 +23,7 @@ struct ClockFixture : public ::testing::Test
         chainers.initParamKeys();
         global.bpm = 120.0;
         buffer.resize ((size_t) maxBlock);
-        clock.prepare ({ sampleRate, (juce::uint32) maxBlock, 2 });
+        clock.prepare ({ clockSampleRate, (juce::uint32) maxBlock, 2 });
         clock.setPhaseView (buffer.data(), maxBlock);
     }
 
@@ -33,7 +33,7 @@ struct ClockFixture : public ::testing::Test
         result.start = -1;
         global.chainerCatchUp.fill (-1.0);
         clock.process (result, ppq, loopWrapArmed, n);
-        ppq += n * juce::jmax ((double) global.bpm, 5.0) / 60.0 / sampleRate;
+        ppq += n * juce::jmax ((double) global.bpm, 5.0) / 60.0 / clockSampleRate;
         position += n;
         return result;
     }
@@ -74,8 +74,8 @@ TEST_F (ClockFixture, DefaultStepsChangeEveryBeatFiveSamplesLate)
         position = 0;
         clock.reset();
 
-        const auto steps = runSteps (5 * beat, blockSize);
-        const std::vector<std::pair<juce::int64, int>> expected { { 5, 0 }, { beat + 5, 1 }, { 2 * beat + 5, 2 }, { 3 * beat + 5, 3 }, { 4 * beat + 5, 0 } };
+        const auto steps = runSteps (5 * clockBeat, blockSize);
+        const std::vector<std::pair<juce::int64, int>> expected { { 5, 0 }, { clockBeat + 5, 1 }, { 2 * clockBeat + 5, 2 }, { 3 * clockBeat + 5, 3 }, { 4 * clockBeat + 5, 0 } };
         EXPECT_EQ (steps, expected);
     }
 }
@@ -155,7 +155,7 @@ TEST_F (ClockFixture, TempoIsTakenAsAtLeastFiveBpm)
     {
         SCOPED_TRACE (bpm);
         EXPECT_EQ (incrementAt (bpm), atFloor);
-        EXPECT_DOUBLE_EQ (clock.getSamplesPerBeat(), sampleRate * 12.0);
+        EXPECT_DOUBLE_EQ (clock.getSamplesPerBeat(), clockSampleRate * 12.0);
     }
 
     // The ramp a block renders ends where the next block's song position puts it.
@@ -175,7 +175,7 @@ TEST_F (ClockFixture, StepsTakeEffectPerSpeed)
         juce::int64 stepLength;
     };
 
-    for (const auto& c : { Case { 0, 4 * beat }, Case { 1, 2 * beat }, Case { 3, beat / 2 }, Case { 4, beat / 4 } })
+    for (const auto& c : { Case { 0, 4 * clockBeat }, Case { 1, 2 * clockBeat }, Case { 3, clockBeat / 2 }, Case { 4, clockBeat / 4 } })
     {
         SCOPED_TRACE (c.speed);
         chainers.setParam ("chner1_spd", (float) c.speed);
@@ -220,7 +220,7 @@ TEST_F (ClockFixture, HostSyncCountsFromTheSongStartAtEverySpeed)
         clock.reset();
         int last = -1;
 
-        while (ppq + 512 * 120.0 / 60.0 / sampleRate <= 37.4)
+        while (ppq + 512 * 120.0 / 60.0 / clockSampleRate <= 37.4)
             if (const auto r = run (512); r.start >= 0)
                 last = r.slot;
 
@@ -247,14 +247,14 @@ TEST_F (ClockFixture, AStepThatBeganBeforeTheBlockStartsWhereItWouldStand)
 
     // Three samples of the step are gone: three samples of a block ramp that
     // rises by 0.25 over a beat.
-    EXPECT_NEAR (global.chainerCatchUp[0], 3.0 * 0.25 / beat, 1.0e-12);
+    EXPECT_NEAR (global.chainerCatchUp[0], 3.0 * 0.25 / clockBeat, 1.0e-12);
 
     // A step found on the first sample that also began there has nothing to catch up.
-    const auto fresh = runSteps (2 * beat - 512, 512);
+    const auto fresh = runSteps (2 * clockBeat - 512, 512);
     ASSERT_EQ (fresh.size(), 0u);
     clock.reset();
     ppq = 2.0;
-    position = 2 * beat;
+    position = 2 * clockBeat;
     EXPECT_EQ (run (512).start, 5);
     EXPECT_EQ (global.chainerCatchUp[0], 0.0);
 }
@@ -286,7 +286,7 @@ TEST_F (ClockFixture, ShortBlocksAndTheEndOfAStepTakeNoStep)
 TEST_F (ClockFixture, ASpeedChangeTakesNoStepOfItsOwn)
 {
     ppq = 0.0;
-    runSteps (beat / 2, 512);
+    runSteps (clockBeat / 2, 512);
 
     // Speed 3 puts the ramp just inside clock step 1 of its shorter cycle.
     chainers.setParam ("chner1_spd", 3.0f);
@@ -294,9 +294,9 @@ TEST_F (ClockFixture, ASpeedChangeTakesNoStepOfItsOwn)
     EXPECT_FALSE ((bool) chainers.chainers[0].speedChanged);
 
     // Its next clock step begins at beat 1.
-    const auto steps = runSteps (beat + 1000, 512);
+    const auto steps = runSteps (clockBeat + 1000, 512);
     ASSERT_EQ (steps.size(), 1u);
-    EXPECT_EQ (steps[0].first, beat + 5);
+    EXPECT_EQ (steps[0].first, clockBeat + 5);
     EXPECT_EQ (steps[0].second, 1);
 }
 
@@ -310,7 +310,7 @@ TEST_F (ClockFixture, TheCountGoesOnAfterTheRampWrapsFromAnyStep)
     EXPECT_EQ (result.slot, 2);
 
     global.midiTrigGate = 0;
-    runSteps (position + 3 * beat, 512);
+    runSteps (position + 3 * clockBeat, 512);
 
     // Back in clock step 1 of the next cycle, the gate opens again.
     global.midiTrigGate = 1;

@@ -8,7 +8,7 @@
 
 namespace
 {
-constexpr double sampleRate = 48000.0;
+constexpr double euclidSampleRate = 48000.0;
 
 /** The processor's own Euclidean engine, driven block by block on a 120 BPM
     song position that starts at 0. */
@@ -17,7 +17,7 @@ struct EuclidEngineFixture : public ::testing::Test
     EuclidEngineFixture()
     {
         processor.setNonRealtime (true);
-        processor.prepareToPlay (sampleRate, blockSize);
+        processor.prepareToPlay (euclidSampleRate, blockSize);
         processor.globalData.bpm = 120.0;
         processor.globalData.hostSync = false;
         out.ensureSize (65536);
@@ -30,7 +30,7 @@ struct EuclidEngineFixture : public ::testing::Test
     {
         out.clear();
         rec.clear();
-        const auto ppq = (double) sample / sampleRate * 2.0;
+        const auto ppq = (double) sample / euclidSampleRate * 2.0;
         ModeEngineBlock block { input, out, rec, processor.engine.noteOffs, processor.engine.keyMap,
                                 changes, ppq, false, loopWrapArmed, false, n };
         engine.process (block);

@@ -11,7 +11,7 @@
 
 namespace
 {
-constexpr double sampleRate = 48000.0;
+constexpr double playerSampleRate = 48000.0;
 
 /** One block player at 120 BPM, chainer speed 2 (a chainer step of one
     beat, 24000 samples), run host block by host block from its start. */
@@ -21,7 +21,7 @@ struct BlockFixture : public ::testing::Test
     {
         global.bpm = 120.0;
         buffer.resize ((size_t) maxBlock);
-        player.prepare ({ sampleRate, (juce::uint32) maxBlock, 2 }, buffer.data(), maxBlock);
+        player.prepare ({ playerSampleRate, (juce::uint32) maxBlock, 2 }, buffer.data(), maxBlock);
         player.restart();
     }
 
@@ -219,7 +219,7 @@ TEST_F (BlockFixture, TempoIsTakenAsAtLeastFiveBpm)
         player.step (group, 0, 2, 64);
         EXPECT_EQ (player.getIncrement(), atFloor);
         EXPECT_GT (player.getPhase(), before);
-        EXPECT_DOUBLE_EQ (player.getSamplesPerStep(), sampleRate * 12.0 * 0.25);
+        EXPECT_DOUBLE_EQ (player.getSamplesPerStep(), playerSampleRate * 12.0 * 0.25);
     }
 }
 

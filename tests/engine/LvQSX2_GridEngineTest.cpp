@@ -95,7 +95,7 @@ struct GridPlay
     Qsx2GridModeChainerData& chainers = harness.processor.chainerData;
 };
 
-constexpr juce::int64 beat = 24000; // 120 BPM at 48 kHz
+constexpr juce::int64 gridBeat = 24000; // 120 BPM at 48 kHz
 } // namespace
 
 TEST (GridEngine, DefaultChainerPlaysBlockOneEveryFourBeats)
@@ -103,16 +103,16 @@ TEST (GridEngine, DefaultChainerPlaysBlockOneEveryFourBeats)
     GridPlay grid;
     grid.set ("tk1_bk1_oo1", 1.0f);
     grid.harness.play();
-    grid.runFor (9 * beat);
+    grid.runFor (9 * gridBeat);
 
-    const std::vector<NoteOn> expected { { 5, 1, 36, 100 }, { 4 * beat + 5, 1, 36, 100 }, { 8 * beat + 5, 1, 36, 100 } };
+    const std::vector<NoteOn> expected { { 5, 1, 36, 100 }, { 4 * gridBeat + 5, 1, 36, 100 }, { 8 * gridBeat + 5, 1, 36, 100 } };
     EXPECT_EQ (grid.noteOns(), expected);
 
     // Gate 50 of a sixteenth (6000 samples).
     const auto offs = noteOffSamplesOf (grid.harness.stream);
     ASSERT_GE (offs.size(), 2u);
     EXPECT_EQ (offs[0], 3005);
-    EXPECT_EQ (offs[1], 4 * beat + 3005);
+    EXPECT_EQ (offs[1], 4 * gridBeat + 3005);
 }
 
 TEST (GridEngine, ChainerStepsStartFiveSamplesAfterTheirClockSteps)
@@ -127,14 +127,14 @@ TEST (GridEngine, ChainerStepsStartFiveSamplesAfterTheirClockSteps)
     }
 
     grid.harness.play();
-    grid.runFor (5 * beat + 100);
+    grid.runFor (5 * gridBeat + 100);
 
     const auto ons = grid.noteOns();
     ASSERT_EQ (ons.size(), 6u);
 
     for (size_t k = 0; k < ons.size(); ++k)
     {
-        EXPECT_EQ (ons[k].sample, (juce::int64) k * beat + 5);
+        EXPECT_EQ (ons[k].sample, (juce::int64) k * gridBeat + 5);
         EXPECT_EQ (ons[k].note, 36 + 1 + (int) (k % 4));
     }
 
@@ -170,7 +170,7 @@ TEST (GridEngine, PingPongChainersTurnAtTheirEnds)
         }
 
         grid.harness.play();
-        grid.runFor ((juce::int64) c.blocks.size() * beat - 600);
+        grid.runFor ((juce::int64) c.blocks.size() * gridBeat - 600);
 
         std::vector<int> played;
 
@@ -194,7 +194,7 @@ TEST (GridEngine, RollRepeatsStartOneSampleEarlyWhateverTheBlockSize)
         grid.set ("tk1_bk1_g1", 100.0f);
         grid.set ("tk1_bk1_r1", 4.0f);
         grid.harness.play();
-        grid.runFor (2 * beat);
+        grid.runFor (2 * gridBeat);
 
         EXPECT_EQ (samplesOf (grid.noteOns()), (std::vector<juce::int64> { 5, 1504, 3003, 4502 }));
         EXPECT_EQ (noteOffSamplesOf (grid.harness.stream), (std::vector<juce::int64> { 1503, 3002, 4501, 6002 }));
@@ -218,7 +218,7 @@ TEST (GridEngine, ANoteOutsideTheMidiRangeSilencesTheStep)
         grid.set ("tk1_bk1_pc1", c.pitch);
         grid.set ("tk1_bk1_r1", 3.0f);
         grid.harness.play();
-        grid.runFor (beat);
+        grid.runFor (gridBeat);
 
         EXPECT_EQ (grid.noteOns().empty(), ! c.plays);
     }
@@ -233,7 +233,7 @@ TEST (GridEngine, AStepOfVelocityZeroSendsNothingAndCutsNothing)
     grid.set ("tk1_bk1_v2", 0.0f);
     grid.set ("tk1_bk1_r2", 4.0f);
     grid.harness.play();
-    grid.runFor (beat);
+    grid.runFor (gridBeat);
 
     for (const auto& timed : grid.harness.stream)
     {
@@ -266,7 +266,7 @@ TEST (GridEngine, VelocityAndGateFollowTheStep)
         grid.set ("tk1_bk1_v1", c.velocity);
         grid.set ("tk1_bk1_g1", c.gate);
         grid.harness.play();
-        grid.runFor (beat);
+        grid.runFor (gridBeat);
 
         const auto ons = grid.noteOns();
         ASSERT_EQ (ons.size(), 1u);
@@ -303,7 +303,7 @@ TEST (GridEngine, BlockSizeSetsHowManyStepsShareAChainerStep)
         }
 
         grid.harness.play();
-        grid.runFor (beat);
+        grid.runFor (gridBeat);
 
         EXPECT_EQ (samplesOf (grid.noteOns()), c.samples);
     }
@@ -320,9 +320,9 @@ TEST (GridEngine, AChainerStepCanSwitchTheSnapshotThatPlays)
     block.pitch[0] = 5.0f;
 
     grid.harness.play();
-    grid.runFor (beat + 512);
+    grid.runFor (gridBeat + 512);
 
-    EXPECT_EQ (grid.noteOns(), (std::vector<NoteOn> { { beat + 5, 1, 41, 100 } }));
+    EXPECT_EQ (grid.noteOns(), (std::vector<NoteOn> { { gridBeat + 5, 1, 41, 100 } }));
     EXPECT_FALSE ((bool) grid.grid.tracks[0].playingShownSnap);
     EXPECT_EQ (grid.grid.tracks[0].getBlockPlayStep (1), 0);
 }
@@ -340,14 +340,14 @@ TEST (GridEngine, AChainerStepOnXPlaysNoBlockAndStopsTheOneBefore)
 
     grid.set ("c1_sbk2", 8.0f);
     grid.harness.play();
-    grid.runFor (beat + 512);
+    grid.runFor (gridBeat + 512);
 
     EXPECT_EQ (grid.grid.tracks[0].getBlockPlayStep (0), -1) << "block 1 shows as stopped";
     EXPECT_EQ (grid.grid.tracks[0].getBlockPlayStep (1), -1) << "block 2 never starts";
 
-    grid.runFor (4 * beat - 1000);
+    grid.runFor (4 * gridBeat - 1000);
 
-    const std::vector<NoteOn> expected { { 5, 1, 37, 100 }, { 2 * beat + 5, 1, 39, 100 }, { 3 * beat + 5, 1, 40, 100 } };
+    const std::vector<NoteOn> expected { { 5, 1, 37, 100 }, { 2 * gridBeat + 5, 1, 39, 100 }, { 3 * gridBeat + 5, 1, 40, 100 } };
     EXPECT_EQ (grid.noteOns(), expected);
     EXPECT_EQ (noteOffSamplesOf (grid.harness.stream).size(), 3u);
 }
@@ -403,7 +403,7 @@ TEST (GridEngine, ProbabilityDecidesEachStep)
         }
 
         grid.harness.play();
-        grid.runFor (64 * beat);
+        grid.runFor (64 * gridBeat);
 
         const auto count = (int) grid.noteOns().size();
         EXPECT_GE (count, c.low);
@@ -447,7 +447,7 @@ TEST (GridEngine, MidiTriggerNotesGateTheGrid)
 
         grid.harness.play();
 
-        while (grid.harness.samplePosition < 3 * beat)
+        while (grid.harness.samplePosition < 3 * gridBeat)
         {
             juce::MidiBuffer input;
             const auto blockStart = grid.harness.samplePosition;
@@ -464,7 +464,7 @@ TEST (GridEngine, MidiTriggerNotesGateTheGrid)
         // Silent until the first note; the chainer step under way starts
         // where it stands (step 4 of block 1 by then); a step before the
         // closing event of its host block still sounds.
-        std::vector<juce::int64> expected { 20485, beat + 5, beat + 6005, beat + 12005, beat + 18005 };
+        std::vector<juce::int64> expected { 20485, gridBeat + 5, gridBeat + 6005, gridBeat + 12005, gridBeat + 18005 };
         std::vector<juce::int64> played;
 
         for (const auto& on : grid.noteOns())
@@ -491,9 +491,9 @@ TEST (GridEngine, AClockStepInTheLastSixSamplesOfABlockStartsInTheNext)
     grid.harness.play();
     grid.runFor (21000, { 3000 });
     grid.harness.runBlock ({}, 3003);
-    grid.runFor (2 * beat, { 512 });
+    grid.runFor (2 * gridBeat, { 512 });
 
-    EXPECT_EQ (samplesOf (grid.noteOns()), (std::vector<juce::int64> { beat + 3 + 5, beat + 6005, beat + 12005, beat + 18005 }));
+    EXPECT_EQ (samplesOf (grid.noteOns()), (std::vector<juce::int64> { gridBeat + 3 + 5, gridBeat + 6005, gridBeat + 12005, gridBeat + 18005 }));
 }
 
 namespace
@@ -591,7 +591,7 @@ TEST (GridEngine, PlaysTheSameWhateverTheHostBlockSize)
     //  - one block step per track and host block, and no chainer step when a
     //    host block ends in the last 2 % of a clock step (the steps here are
     //    all longer than the largest host block).
-    constexpr juce::int64 length = 40 * beat;
+    constexpr juce::int64 length = 40 * gridBeat;
 
     const auto render = [] (int blockSize, const std::vector<int>& sizes)
     {

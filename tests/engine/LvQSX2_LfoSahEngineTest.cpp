@@ -9,8 +9,8 @@
 
 namespace
 {
-constexpr double sampleRate = 48000.0;
-constexpr int blockSize = 512;
+constexpr double sahSampleRate = 48000.0;
+constexpr int sahBlockSize = 512;
 
 // floor (48000 * 0.0003) blocks of rate glide, and some to spare.
 constexpr int settleBlocks = 20;
@@ -28,10 +28,10 @@ protected:
     LfoSahEngineTest()
     {
         global.bpm = 120.0;
-        prepare (blockSize);
+        prepare (sahBlockSize);
     }
 
-    void prepare (int maxBlock, double rate = sampleRate)
+    void prepare (int maxBlock, double rate = sahSampleRate)
     {
         const juce::dsp::ProcessSpec spec { rate, (juce::uint32) maxBlock, 1 };
         engine.prepare (spec);
@@ -85,7 +85,7 @@ protected:
         std::vector<float> out;
 
         for (int b = 0; b < settleBlocks; ++b)
-            render (out, blockSize);
+            render (out, sahBlockSize);
     }
 
     /** The unit's LFO output at ramp position x: phase 0 after reset, the
@@ -175,9 +175,9 @@ TEST_F (LfoSahEngineTest, RatesAfterTheGlideHasSettled)
         {
             std::vector<float> out;
             const auto before = (double) unit().displayPhase;
-            render (out, blockSize);
+            render (out, sahBlockSize);
             const auto advance = fractionOf ((double) unit().displayPhase - before);
-            EXPECT_NEAR (advance * sampleRate / blockSize, c.expectedHz, c.expectedHz * 0.01);
+            EXPECT_NEAR (advance * sahSampleRate / sahBlockSize, c.expectedHz, c.expectedHz * 0.01);
         }
     }
 }
@@ -189,17 +189,17 @@ TEST_F (LfoSahEngineTest, RateChangeGlidesOverFourteenBlocksAt48k)
     unit().rate = 1.0f;
 
     std::vector<float> out;
-    render (out, blockSize);
+    render (out, sahBlockSize);
 
     const auto& phasor = engine.getPhasor();
     EXPECT_GT (phasor.getCurrentRate(), 0.01f);
     EXPECT_LT (phasor.getCurrentRate(), 20.0f);
 
     for (int b = 1; b < 13; ++b)
-        render (out, blockSize);
+        render (out, sahBlockSize);
 
     EXPECT_LT (phasor.getCurrentRate(), 20.0f);
-    render (out, blockSize);
+    render (out, sahBlockSize);
     EXPECT_FLOAT_EQ (phasor.getCurrentRate(), 20.0f);
 }
 
@@ -373,7 +373,7 @@ TEST_F (LfoSahEngineTest, SynchronisedRelockHoldsItsPrecisionFarIntoTheSong)
         global.lastHostPpq = ppq;
         std::vector<float> out;
         render (out, 64);
-        EXPECT_NEAR ((double) unit().displayPhase, fractionOf (ppq * 8.0 + 64.0 * 16.0 / sampleRate), 1e-4);
+        EXPECT_NEAR ((double) unit().displayPhase, fractionOf (ppq * 8.0 + 64.0 * 16.0 / sahSampleRate), 1e-4);
     }
 
     // No position: the ramp runs on.
@@ -397,8 +397,8 @@ TEST_F (LfoSahEngineTest, ForcedResyncPutsAFreeUnitAtTheSongPosition)
     std::vector<float> out;
     global.lastHostPpq = 1000.25;
     const auto runningFrom = (double) engine.getPhasor().getPhase();
-    render (out, blockSize);
-    EXPECT_NEAR ((double) unit().displayPhase, fractionOf (runningFrom + blockSize * hz / sampleRate), 5e-5);
+    render (out, sahBlockSize);
+    EXPECT_NEAR ((double) unit().displayPhase, fractionOf (runningFrom + sahBlockSize * hz / sahSampleRate), 5e-5);
 
     const auto before = engine.getPhasor().getPhase();
     engine.syncToHostPosition (1000.25, false);
@@ -425,7 +425,7 @@ TEST_F (LfoSahEngineTest, UnitSwitchedOffIsSilentAndItsPhaseStands)
 
     for (int b = 0; b < 3; ++b)
     {
-        render (out, blockSize);
+        render (out, sahBlockSize);
 
         for (auto v : out)
             ASSERT_EQ (v, 0.0f);
@@ -434,9 +434,9 @@ TEST_F (LfoSahEngineTest, UnitSwitchedOffIsSilentAndItsPhaseStands)
     }
 
     unit().on = true;
-    render (out, blockSize);
+    render (out, sahBlockSize);
     const auto hz = (double) engine.getPhasor().getCurrentRate();
-    EXPECT_NEAR ((double) unit().displayPhase, fractionOf (stoppedAt + blockSize * hz / sampleRate), 5e-5);
+    EXPECT_NEAR ((double) unit().displayPhase, fractionOf (stoppedAt + sahBlockSize * hz / sahSampleRate), 5e-5);
 }
 
 TEST_F (LfoSahEngineTest, SampleAndHoldTakesOneValuePerCycleAtTheWrap)
@@ -450,7 +450,7 @@ TEST_F (LfoSahEngineTest, SampleAndHoldTakesOneValuePerCycleAtTheWrap)
 
     // Synced straight: 0.5 is half a bar (1 Hz at 120 BPM), 1.0 is 1/64 bar
     // (32 Hz, about 2.7 wraps in each block of 4096).
-    const Case cases[] = { { 0.5f, blockSize, 3 }, { 1.0f, 4096, 102 } };
+    const Case cases[] = { { 0.5f, sahBlockSize, 3 }, { 1.0f, 4096, 102 } };
 
     for (const auto& c : cases)
     {
@@ -461,11 +461,11 @@ TEST_F (LfoSahEngineTest, SampleAndHoldTakesOneValuePerCycleAtTheWrap)
 
         LvQSX2_LfoSahEngine sah { lfoData, global, 0 };
         LvQSX2_LfoSahEngine rampUnit { lfoData, global, 1 };
-        sah.prepare ({ sampleRate, (juce::uint32) c.block, 1 });
-        rampUnit.prepare ({ sampleRate, (juce::uint32) c.block, 1 });
+        sah.prepare ({ sahSampleRate, (juce::uint32) c.block, 1 });
+        rampUnit.prepare ({ sahSampleRate, (juce::uint32) c.block, 1 });
 
         std::vector<float> out, ramp;
-        renderPair (sah, rampUnit, (int) (sampleRate * 3.2), c.block, out, ramp);
+        renderPair (sah, rampUnit, (int) (sahSampleRate * 3.2), c.block, out, ramp);
 
         const auto wraps = wrapsOf (ramp);
         ASSERT_EQ ((int) wraps.size(), c.expectedCycles);
@@ -496,18 +496,18 @@ TEST_F (LfoSahEngineTest, SynchronisedSampleAndHoldFollowsTheSongWithoutExtraVal
     // cycle boundary at quarter note 64 may bring a new value.
     unit().mode = 1;
     setRate (1, 0.0f);
-    prepare (blockSize);
+    prepare (sahBlockSize);
 
-    const auto samplesPerBeat = sampleRate * 60.0 / 120.0;
+    const auto samplesPerBeat = sahSampleRate * 60.0 / 120.0;
     std::vector<float> out;
     int changes = 0;
     auto previous = 0.0f;
     bool first = true;
 
-    for (auto ppq = 60.0; ppq < 66.0; ppq += blockSize / samplesPerBeat)
+    for (auto ppq = 60.0; ppq < 66.0; ppq += sahBlockSize / samplesPerBeat)
     {
         global.lastHostPpq = ppq;
-        render (out, blockSize);
+        render (out, sahBlockSize);
 
         for (auto v : out)
         {
@@ -527,16 +527,16 @@ TEST_F (LfoSahEngineTest, SampleAndHoldGlidesLinearlyOverOneCycle)
     unit().mode = 1;
     unit().sahMode = 1;
     setRate (1, 0.5f); // 1 Hz
-    prepare (blockSize);
+    prepare (sahBlockSize);
 
     constexpr int cycle = 48000;
-    const auto total = (int) (sampleRate * 2.6);
+    const auto total = (int) (sahSampleRate * 2.6);
     std::vector<float> out ((size_t) total), ramp ((size_t) total);
     std::vector<float> heldAfter ((size_t) total);
 
-    for (int start = 0; start < total; start += blockSize)
+    for (int start = 0; start < total; start += sahBlockSize)
     {
-        const auto count = juce::jmin (blockSize, total - start);
+        const auto count = juce::jmin (sahBlockSize, total - start);
         engine.renderBlock (out.data() + start, -1.0, true, -1, false, count);
         reference.renderBlock (ramp.data() + start, -1.0, true, -1, false, count);
         std::fill (heldAfter.begin() + start, heldAfter.begin() + start + count, engine.getHeldValue());
@@ -587,12 +587,12 @@ TEST_F (LfoSahEngineTest, JitterSmoothsTheHeldSteps)
 
         LvQSX2_LfoSahEngine sah { lfoData, global, 0 };
         LvQSX2_LfoSahEngine rampUnit { lfoData, global, 1 };
-        sah.prepare ({ c.rate, (juce::uint32) blockSize, 1 });
-        rampUnit.prepare ({ c.rate, (juce::uint32) blockSize, 1 });
+        sah.prepare ({ c.rate, (juce::uint32) sahBlockSize, 1 });
+        rampUnit.prepare ({ c.rate, (juce::uint32) sahBlockSize, 1 });
 
         const auto total = (int) (c.rate * 1.5);
         std::vector<float> out, ramp;
-        renderPair (sah, rampUnit, total, blockSize, out, ramp);
+        renderPair (sah, rampUnit, total, sahBlockSize, out, ramp);
 
         EXPECT_FLOAT_EQ (sah.getSmoother().rise, c.expectedCoefficient);
         EXPECT_FLOAT_EQ (sah.getSmoother().fall, c.expectedCoefficient);
@@ -611,9 +611,9 @@ TEST_F (LfoSahEngineTest, JitterSmoothsTheHeldSteps)
 
     // Without jitter the output steps, and the smoother forgets its state.
     unit().jitter = 0.0f;
-    prepare (blockSize);
+    prepare (sahBlockSize);
     std::vector<float> out, ramp;
-    renderBoth ((int) (sampleRate * 1.5), blockSize, out, ramp);
+    renderBoth ((int) (sahSampleRate * 1.5), sahBlockSize, out, ramp);
     const auto w = (size_t) wrapsOf (ramp).at (0);
     EXPECT_EQ (out[w], engine.getHeldValue());
     EXPECT_EQ (engine.getSmoother().state[0], 0.0f);
@@ -631,7 +631,7 @@ TEST_F (LfoSahEngineTest, DisplayValuesFollowTheBlock)
 
     for (int b = 0; b < 8; ++b)
     {
-        render (out, blockSize);
+        render (out, sahBlockSize);
         const auto last = out.back();
         EXPECT_NEAR (last, (engine.getHeldValue() - 0.5f) * 0.5f, 1e-6f);
         EXPECT_NEAR ((float) unit().displayValue, last + 0.5f, 2e-7f);
@@ -642,7 +642,7 @@ TEST_F (LfoSahEngineTest, DisplayValuesFollowTheBlock)
     unit().mode = 0;
     unit().displayValue = 0.25f;
     unit().phase = 0.3f;
-    render (out, blockSize);
+    render (out, sahBlockSize);
     EXPECT_EQ ((float) unit().displayPhase, engine.getPhasor().getPhase());
     EXPECT_EQ ((float) unit().displayValue, 0.25f);
 }
@@ -656,7 +656,7 @@ TEST_F (LfoSahEngineTest, BlocksBeyondThePreparedSizeAreRenderedWhole)
     std::vector<float> out;
     render (out, 1000);
 
-    const auto increment = 20.0f / (float) sampleRate;
+    const auto increment = 20.0f / (float) sahSampleRate;
 
     for (size_t i = 1; i < out.size(); ++i)
         ASSERT_NEAR (fractionOf (out[i] - out[i - 1]), increment, 1e-5) << i;
@@ -706,7 +706,7 @@ TEST (LfoSahEngineUnread, UnreadLfoBlocksLeaveTheUnitWhereRenderingLeavesIt)
 
         for (auto* e : { &rendering, &skipping })
         {
-            e->prepare ({ sampleRate, 256, 1 });
+            e->prepare ({ sahSampleRate, 256, 1 });
             e->reset();
         }
 
@@ -725,7 +725,7 @@ TEST (LfoSahEngineUnread, UnreadLfoBlocksLeaveTheUnitWhereRenderingLeavesIt)
 
                 ASSERT_EQ (skipping.getPhasor().getPhase(), rendering.getPhasor().getPhase());
                 ASSERT_EQ ((float) unread.units[0].displayPhase, (float) rendered.units[0].displayPhase);
-                ppq += n / (sampleRate * 60.0 / 97.0);
+                ppq += n / (sahSampleRate * 60.0 / 97.0);
             }
 
             // Read again: every sample as if it had never stopped.
@@ -735,7 +735,7 @@ TEST (LfoSahEngineUnread, UnreadLfoBlocksLeaveTheUnitWhereRenderingLeavesIt)
             rendering.renderBlock (a.data(), ppq, true, -1, false, 300);
             skipping.renderBlock (b.data(), ppq, true, -1, false, 300);
             ASSERT_EQ (a, b);
-            ppq += 300 / (sampleRate * 60.0 / 97.0);
+            ppq += 300 / (sahSampleRate * 60.0 / 97.0);
 
             for (auto* data : { &rendered, &unread })
                 data->units[0].rate = c.rate * 0.5f + 0.1f * (float) round;

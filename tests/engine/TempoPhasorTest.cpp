@@ -9,8 +9,8 @@
 
 namespace
 {
-constexpr double sampleRate = 48000.0;
-constexpr int blockSize = 512;
+constexpr double tempoSampleRate = 48000.0;
+constexpr int tempoBlockSize = 512;
 
 /** The ramp's step from one sample to the next, across a wrap. */
 double forwardDistance (double from, double to)
@@ -25,17 +25,17 @@ protected:
     TempoPhasorTest()
     {
         global.bpm = 120.0;
-        phasor.prepare ({ sampleRate, (juce::uint32) blockSize, 1 });
+        phasor.prepare ({ tempoSampleRate, (juce::uint32) tempoBlockSize, 1 });
     }
 
     TempoPhasor::Render render (double ppq, int index, int type)
     {
-        return phasor.renderSynced (out.data(), blockSize, ppq, index, type);
+        return phasor.renderSynced (out.data(), tempoBlockSize, ppq, index, type);
     }
 
     Qsx2GlobalData global;
     TempoPhasor phasor { global };
-    std::vector<double> out = std::vector<double> ((size_t) blockSize, -1.0);
+    std::vector<double> out = std::vector<double> ((size_t) tempoBlockSize, -1.0);
 };
 } // namespace
 
@@ -113,7 +113,7 @@ TEST_F (TempoPhasorTest, SongPositionSetsTheStartPhaseAtAnyTempo)
 
         EXPECT_NEAR (out[0], c.startPhase + step, 1e-12);
         EXPECT_NEAR (out[1], c.startPhase + 2.0 * step, 1e-12);
-        EXPECT_NEAR (phasor.getPhase(), c.startPhase + blockSize * step, 1e-9);
+        EXPECT_NEAR (phasor.getPhase(), c.startPhase + tempoBlockSize * step, 1e-9);
     }
 }
 
@@ -150,7 +150,7 @@ TEST_F (TempoPhasorTest, RampStaysContinuousAcrossBlocksAtLargeSongPositions)
         global.bpm = c.bpm;
 
         // The host moves the position on by the block's length in beats.
-        const auto beatsPerBlock = blockSize * c.bpm / 60.0 / sampleRate;
+        const auto beatsPerBlock = tempoBlockSize * c.bpm / 60.0 / tempoSampleRate;
         auto ppq = c.ppq;
         auto last = 0.0;
 
@@ -175,9 +175,9 @@ TEST_F (TempoPhasorTest, TempoAtOrBelowTheFloorRunsAsFiveBpm)
     const auto atFloor = render (-1.0, 7, 0);
     const auto spbAtFloor = phasor.getSamplesPerBeat();
 
-    EXPECT_DOUBLE_EQ (spbAtFloor, sampleRate * 60.0 / 5.0);
+    EXPECT_DOUBLE_EQ (spbAtFloor, tempoSampleRate * 60.0 / 5.0);
     EXPECT_NEAR (atFloor.increment * spbAtFloor, 0.25, 1e-15);
-    EXPECT_NEAR (atFloor.samplesPerStep, 15.0 * sampleRate / 5.0, 1e-9);
+    EXPECT_NEAR (atFloor.samplesPerStep, 15.0 * tempoSampleRate / 5.0, 1e-9);
 
     for (auto bpm : { 0.0, -120.0, 2.0, std::numeric_limits<double>::quiet_NaN() })
     {
@@ -210,7 +210,7 @@ TEST_F (TempoPhasorTest, SyncedRenderFollowsTheTempoEvenWhenTheChangeWasNotMarke
     EXPECT_FALSE (phasor.isTempoChanged());
 
     phasor.setTempoChanged();
-    phasor.renderFree (out.data(), blockSize, 1.0e-5, 1.0, 100.0);
+    phasor.renderFree (out.data(), tempoBlockSize, 1.0e-5, 1.0, 100.0);
     EXPECT_FALSE (phasor.isTempoChanged());
 }
 
@@ -242,12 +242,12 @@ TEST_F (TempoPhasorTest, FreeRenderRunsAtAMultipleOfTheBaseClock)
 TEST_F (TempoPhasorTest, FreeRenderWithoutSpeedHoldsStill)
 {
     phasor.setPhase (0.25);
-    EXPECT_EQ (phasor.renderFree (out.data(), blockSize, 1.0e-4, 0.0, 1500.0), 0.0);
+    EXPECT_EQ (phasor.renderFree (out.data(), tempoBlockSize, 1.0e-4, 0.0, 1500.0), 0.0);
 
     for (auto v : out)
         ASSERT_EQ (v, 0.25);
 
-    phasor.renderFree (out.data(), blockSize, 1.0e-4, -2.0, 1500.0);
+    phasor.renderFree (out.data(), tempoBlockSize, 1.0e-4, -2.0, 1500.0);
     EXPECT_EQ (out.back(), 0.25);
 }
 
@@ -268,7 +268,7 @@ TEST_F (TempoPhasorTest, PhaseIsSetWrappedAndReset)
 TEST_F (TempoPhasorTest, BlockViewRendersIntoItsFirstChannel)
 {
     juce::HeapBlock<char> storage;
-    auto block = juce::dsp::AudioBlock<double> (storage, 2, (size_t) blockSize);
+    auto block = juce::dsp::AudioBlock<double> (storage, 2, (size_t) tempoBlockSize);
     block.clear();
 
     const auto result = phasor.renderSynced (block.getSubBlock (10, 4), 2.0, 7, 0);

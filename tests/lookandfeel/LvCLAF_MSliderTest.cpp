@@ -5,10 +5,10 @@
 
 namespace
 {
-    constexpr juce::uint32 black = 0xff000000;
-    constexpr juce::uint32 track = 0xff2060a0;
-    constexpr juce::uint32 thumb = 0xffe0a020;
-    constexpr juce::uint32 blue = 0xff0000ff;
+    constexpr juce::uint32 blackArgb = 0xff000000;
+    constexpr juce::uint32 trackArgb = 0xff2060a0;
+    constexpr juce::uint32 thumbArgb = 0xffe0a020;
+    constexpr juce::uint32 blueArgb = 0xff0000ff;
 
     bool near (juce::Colour a, juce::Colour b)
     {
@@ -28,9 +28,9 @@ protected:
         bar.setRange (-1.0, 1.0);
         bar.setSize (20, 100);
         bar.setColour (juce::Slider::backgroundColourId, juce::Colours::transparentBlack);
-        bar.setColour (juce::Slider::trackColourId, juce::Colour (track));
-        bar.setColour (juce::Slider::thumbColourId, juce::Colour (thumb));
-        bar.setColour (juce::Slider::textBoxTextColourId, juce::Colour (blue));
+        bar.setColour (juce::Slider::trackColourId, juce::Colour (trackArgb));
+        bar.setColour (juce::Slider::thumbColourId, juce::Colour (thumbArgb));
+        bar.setColour (juce::Slider::textBoxTextColourId, juce::Colour (blueArgb));
     }
 
     /** The bar's track area is the whole 20 x 100 component unless told otherwise. */
@@ -70,7 +70,7 @@ TEST_F (StepBarLooksTest, DisabledGridBarShowsOnlyItsBackground)
     bar.setEnabled (false);
 
     const auto image = paint (*mslider, 0.5, 40.0f);
-    EXPECT_EQ (countInk (image, image.getBounds(), juce::Colour (black)), 0) << "opaque black by default";
+    EXPECT_EQ (countInk (image, image.getBounds(), juce::Colour (blackArgb)), 0) << "opaque black by default";
 
     bar.getProperties().set ("bgcolor", "ff333333");
     bar.setColour (juce::Slider::backgroundColourId, juce::Colour (0x80ffffff));
@@ -82,18 +82,18 @@ TEST_F (StepBarLooksTest, GridBarFromTheThumbDown)
 {
     bar.getProperties().set ("isactive", 1);
     auto image = paint (*mslider, 0.2, 40.0f);
-    EXPECT_EQ (argbAt (image, 5, 38), black);
-    EXPECT_EQ (argbAt (image, 5, 40), thumb) << "the 2-pixel thumb line on top";
-    EXPECT_EQ (argbAt (image, 5, 41), thumb);
-    EXPECT_EQ (argbAt (image, 5, 42), track);
-    EXPECT_EQ (argbAt (image, 5, 70), track);
+    EXPECT_EQ (argbAt (image, 5, 38), blackArgb);
+    EXPECT_EQ (argbAt (image, 5, 40), thumbArgb) << "the 2-pixel thumb line on top";
+    EXPECT_EQ (argbAt (image, 5, 41), thumbArgb);
+    EXPECT_EQ (argbAt (image, 5, 42), trackArgb);
+    EXPECT_EQ (argbAt (image, 5, 70), trackArgb);
 
     bar.getProperties().set ("isactive", 0);
     image = paint (*mslider, 0.2, 40.0f);
-    const auto halfThumb = juce::Colour (black).overlaidWith (juce::Colour (thumb).withAlpha (0.5f));
+    const auto halfThumb = juce::Colour (blackArgb).overlaidWith (juce::Colour (thumbArgb).withAlpha (0.5f));
     EXPECT_TRUE (near (image.getPixelAt (0, 60), halfThumb)) << "an outline at alpha 0.5";
     EXPECT_TRUE (near (image.getPixelAt (5, 40), halfThumb));
-    EXPECT_EQ (argbAt (image, 5, 60), black);
+    EXPECT_EQ (argbAt (image, 5, 60), blackArgb);
 }
 
 TEST_F (StepBarLooksTest, BipolarGridBarsAndTheirThumbLines)
@@ -115,36 +115,36 @@ TEST_F (StepBarLooksTest, BipolarGridBarsAndTheirThumbLines)
         SCOPED_TRACE (c.name);
         const auto image = paint (*mslider, c.value, c.thumbY);
 
-        EXPECT_EQ (rowsOf (image, thumb), juce::Range<int> (c.thumbFrom, c.thumbTo));
+        EXPECT_EQ (rowsOf (image, thumbArgb), juce::Range<int> (c.thumbFrom, c.thumbTo));
 
         if (c.trackRow > 0)
-            EXPECT_EQ (argbAt (image, 5, c.trackRow), track);
+            EXPECT_EQ (argbAt (image, 5, c.trackRow), trackArgb);
         else
-            EXPECT_TRUE (rowsOf (image, track).isEmpty());
+            EXPECT_TRUE (rowsOf (image, trackArgb).isEmpty());
 
-        EXPECT_EQ (argbAt (image, 5, c.emptyRow), black);
+        EXPECT_EQ (argbAt (image, 5, c.emptyRow), blackArgb);
     }
 
     bar.getProperties().set ("isactive", 0);
     const auto faint = paint (*mslider, 0.0, 50.0f).getPixelAt (5, 50);
-    EXPECT_NE (faint.getARGB(), black) << "inactive: a 0.2-pixel line";
+    EXPECT_NE (faint.getARGB(), blackArgb) << "inactive: a 0.2-pixel line";
     EXPECT_LT (faint.getRed(), 0x40);
 
     bar.getProperties().set ("pol", 2);
     bar.getProperties().set ("isactive", 1);
-    EXPECT_EQ (argbAt (paint (*mslider, 0.0, 50.0f), 5, 70), track) << "pol 2 is not bipolar";
+    EXPECT_EQ (argbAt (paint (*mslider, 0.0, 50.0f), 5, 70), trackArgb) << "pol 2 is not bipolar";
 }
 
 TEST_F (StepBarLooksTest, GridBarTextBandAndHoverFrame)
 {
     // Band from 100 - 23 = 77, 23 - 3.45 = 19.55 high.
     const auto image = paint (*mslider, 0.5, 40.0f);
-    const auto textRows = rowsOf (image, blue);
+    const auto textRows = rowsOf (image, blueArgb);
     EXPECT_FALSE (textRows.isEmpty());
     EXPECT_GE (textRows.getStart(), 77);
     EXPECT_LE (textRows.getEnd(), 97);
 
-    const auto frame = juce::Colour (thumb).brighter (0.1f).getARGB();
+    const auto frame = juce::Colour (thumbArgb).brighter (0.1f).getARGB();
     EXPECT_NE (argbAt (image, 1, 20), frame);
 
     ScopedMouseHover hover (bar);

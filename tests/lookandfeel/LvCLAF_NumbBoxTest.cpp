@@ -5,21 +5,21 @@
 
 namespace
 {
-    constexpr juce::uint32 background = 0xff101010;
-    constexpr juce::uint32 track = 0xff2060a0;
-    constexpr juce::uint32 thumb = 0xffe0a020;
-    constexpr juce::uint32 outline = 0xff606060;
-    constexpr juce::uint32 text = 0xffffffff;
+    constexpr juce::uint32 boxBackground = 0xff101010;
+    constexpr juce::uint32 boxTrack = 0xff2060a0;
+    constexpr juce::uint32 boxThumb = 0xffe0a020;
+    constexpr juce::uint32 boxOutline = 0xff606060;
+    constexpr juce::uint32 boxText = 0xffffffff;
 
     void style (juce::Slider& box, juce::Colour textColour)
     {
         box.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
         box.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
         box.setRange (-100.0, 100.0);
-        box.setColour (juce::Slider::backgroundColourId, juce::Colour (background));
-        box.setColour (juce::Slider::trackColourId, juce::Colour (track));
-        box.setColour (juce::Slider::thumbColourId, juce::Colour (thumb));
-        box.setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (outline));
+        box.setColour (juce::Slider::backgroundColourId, juce::Colour (boxBackground));
+        box.setColour (juce::Slider::trackColourId, juce::Colour (boxTrack));
+        box.setColour (juce::Slider::thumbColourId, juce::Colour (boxThumb));
+        box.setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (boxOutline));
         box.setColour (juce::Slider::textBoxTextColourId, textColour);
     }
 
@@ -57,7 +57,7 @@ protected:
         auto first = -1, last = -1;
 
         for (auto x = 0; x < image.getWidth(); ++x)
-            if (image.getPixelAt (x, 3).getARGB() == thumb)
+            if (image.getPixelAt (x, 3).getARGB() == boxThumb)
             {
                 if (first < 0)
                     first = x;
@@ -110,8 +110,8 @@ TEST_F (NumberBoxLooksTest, NumbBoxBarWidthFromValueAndMaxval)
             EXPECT_EQ (bar.getStart(), 1);
         }
 
-        EXPECT_EQ (argbAt (image, 0, 3), background);
-        EXPECT_EQ (argbAt (image, 101, 3), c.right == 102 ? thumb : background) << "not capped: runs past the face";
+        EXPECT_EQ (argbAt (image, 0, 3), boxBackground);
+        EXPECT_EQ (argbAt (image, 101, 3), c.right == 102 ? boxThumb : boxBackground) << "not capped: runs past the face";
     }
 }
 
@@ -123,8 +123,8 @@ TEST_F (NumberBoxLooksTest, DisabledNumbBoxShowsOnlyItsFace)
     box.setEnabled (false);
 
     const auto image = paint (*numbBox, 0.5);
-    EXPECT_EQ (countInk (image, { 1, 1, 58, 18 }, juce::Colour (track)), 0);
-    EXPECT_EQ (argbAt (image, 0, 0), background);
+    EXPECT_EQ (countInk (image, { 1, 1, 58, 18 }, juce::Colour (boxTrack)), 0);
+    EXPECT_EQ (argbAt (image, 0, 0), boxBackground);
 }
 
 TEST_F (NumberBoxLooksTest, NumbBoxTextAndHoverFrame)
@@ -134,17 +134,17 @@ TEST_F (NumberBoxLooksTest, NumbBoxTextAndHoverFrame)
     box.setSize (60, 20);
 
     auto image = paint (*numbBox, 42.0);
-    EXPECT_GT (countInk (image, { 10, 2, 40, 16 }, juce::Colour (track)), 0) << "the value's text";
-    EXPECT_EQ (argbAt (image, 1, 10), track);
+    EXPECT_GT (countInk (image, { 10, 2, 40, 16 }, juce::Colour (boxTrack)), 0) << "the value's text";
+    EXPECT_EQ (argbAt (image, 1, 10), boxTrack);
 
     ScopedMouseHover hover (box);
     LVQSX2_REQUIRE_HOVER (hover);
 
     image = paint (*numbBox, 42.0);
-    const auto frame = juce::Colour (track).overlaidWith (juce::Colours::white.withAlpha (0.7f));
+    const auto frame = juce::Colour (boxTrack).overlaidWith (juce::Colours::white.withAlpha (0.7f));
     EXPECT_NEAR (image.getPixelAt (1, 10).getRed(), frame.getRed(), 1);
     EXPECT_NEAR (image.getPixelAt (58, 10).getBlue(), frame.getBlue(), 1);
-    EXPECT_EQ (argbAt (image, 2, 10), track);
+    EXPECT_EQ (argbAt (image, 2, 10), boxTrack);
 }
 
 //==============================================================================
@@ -187,10 +187,10 @@ TEST_F (NumberBoxLooksTest, NoLabelBarBipolarAndDispbi)
 
         if (c.from > 2)
         {
-            EXPECT_EQ (argbAt (image, c.from - 2, 3), background);
+            EXPECT_EQ (argbAt (image, c.from - 2, 3), boxBackground);
         }
 
-        EXPECT_EQ (argbAt (image, c.to + 1, 3), background);
+        EXPECT_EQ (argbAt (image, c.to + 1, 3), boxBackground);
     }
 }
 
@@ -200,7 +200,7 @@ TEST_F (NumberBoxLooksTest, NoLabelDisabledLookAndHover)
     box.setSize (60, 20);
     box.setEnabled (false);
 
-    const auto darker = juce::Colour (background).darker (0.2f).getARGB();
+    const auto darker = juce::Colour (boxBackground).darker (0.2f).getARGB();
     auto image = paint (*noLabel, 42.0);
     EXPECT_EQ (argbAt (image, 30, 10), darker) << "a slightly darker box, no text";
     EXPECT_EQ (countInk (image, { 1, 1, 58, 18 }, juce::Colour (darker)), 0);
@@ -219,12 +219,12 @@ TEST_F (NumberBoxLooksTest, NoLabelDisabledLookAndHover)
     box.setEnabled (true);
     setProperties (box, {});
     image = paint (*noLabel, 42.0);
-    EXPECT_EQ (argbAt (image, 0, 10), outline) << "outline stroked 1.3 wide over the edge";
-    EXPECT_GT (countInk (image, { 5, 2, 50, 16 }, juce::Colour (background)), 0) << "the value's text";
+    EXPECT_EQ (argbAt (image, 0, 10), boxOutline) << "outline stroked 1.3 wide over the edge";
+    EXPECT_GT (countInk (image, { 5, 2, 50, 16 }, juce::Colour (boxBackground)), 0) << "the value's text";
 
     ScopedMouseHover hover (box);
     LVQSX2_REQUIRE_HOVER (hover);
-    EXPECT_EQ (argbAt (paint (*noLabel, 42.0), 0, 10), text) << "the 2-pixel text-colour frame";
+    EXPECT_EQ (argbAt (paint (*noLabel, 42.0), 0, 10), boxText) << "the 2-pixel text-colour frame";
 }
 
 TEST_F (NumberBoxLooksTest, OutlineWidthAndBadValues)
@@ -232,9 +232,9 @@ TEST_F (NumberBoxLooksTest, OutlineWidthAndBadValues)
     style (box, juce::Colours::transparentBlack);
     box.setSize (60, 20);
 
-    EXPECT_NE (argbAt (paint (*noLabel, 0.0), 1, 10), outline);
+    EXPECT_NE (argbAt (paint (*noLabel, 0.0), 1, 10), boxOutline);
     box.getProperties().set ("outlinew", 4.0);
-    EXPECT_EQ (argbAt (paint (*noLabel, 0.0), 1, 10), outline);
+    EXPECT_EQ (argbAt (paint (*noLabel, 0.0), 1, 10), boxOutline);
 
     for (auto* bad : { "nan", "-3", "inf" })
     {

@@ -15,7 +15,7 @@ namespace
     constexpr juce::uint32 slot2 = 0xff00c0ff;
     constexpr juce::uint32 pointerColour = 0xff00ff00;
 
-    int maxAlpha (const juce::Image& image, juce::Rectangle<int> area)
+    int knobMaxAlpha (const juce::Image& image, juce::Rectangle<int> area)
     {
         auto result = 0;
 
@@ -190,18 +190,18 @@ TEST_F (SeqCtrlKnobTest, InactiveKnobsDrawOutlineAndNameOnly)
     const juce::Rectangle<int> nameBand (0, 103, 100, 15);
 
     const auto active = paint (0.5f);
-    EXPECT_EQ (maxAlpha (active, top), 255) << "outline at full alpha";
+    EXPECT_EQ (knobMaxAlpha (active, top), 255) << "outline at full alpha";
     EXPECT_EQ (argbAt (active, outer.x, outer.y), slot1);
     EXPECT_EQ (argbAt (active, 50, 15), pointerColour);
-    EXPECT_EQ (maxAlpha (active, nameBand), 255);
+    EXPECT_EQ (knobMaxAlpha (active, nameBand), 255);
 
     const auto check = [&] (const juce::Image& image)
     {
-        EXPECT_NEAR (maxAlpha (image, top), 178, 1) << "outline at alpha 0.7";
+        EXPECT_NEAR (knobMaxAlpha (image, top), 178, 1) << "outline at alpha 0.7";
         EXPECT_EQ (image.getPixelAt (outer.x, outer.y).getAlpha(), 0) << "no arcs";
         EXPECT_EQ (image.getPixelAt (50, 15).getAlpha(), 0) << "no pointer";
         EXPECT_EQ (countInk (image, { 30, 35, 40, 30 }, {}), 0) << "no value";
-        EXPECT_EQ (maxAlpha (image, nameBand), 79) << "name at alpha 0.31";
+        EXPECT_EQ (knobMaxAlpha (image, nameBand), 79) << "name at alpha 0.31";
     };
 
     knob.setName ("----");

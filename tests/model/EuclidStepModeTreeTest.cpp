@@ -7,33 +7,33 @@
 
 namespace
 {
-const StateTreeNames& names = StateTreeNames::get();
+const StateTreeNames& euclidTreeNames = StateTreeNames::get();
 
 /** "maintree" with the step-mode node as the state-tree builder makes it. */
 juce::ValueTree stepModeTree()
 {
-    juce::ValueTree main (names.mainTree);
-    juce::ValueTree stepMode (names.stepModeNode);
+    juce::ValueTree main (euclidTreeNames.mainTree);
+    juce::ValueTree stepMode (euclidTreeNames.stepModeNode);
 
     for (int l = 0; l < 8; ++l)
     {
-        juce::ValueTree track (names.euclidTrackNode[(size_t) l]);
+        juce::ValueTree track (euclidTreeNames.euclidTrackNode[(size_t) l]);
 
         for (int q = 0; q < 4; ++q)
         {
             const auto base = StateTreeNames::pageDefaults[q];
-            juce::ValueTree page (names.pageNode[(size_t) q]);
-            page.setProperty (names.pageBaseValue, base, nullptr);
+            juce::ValueTree page (euclidTreeNames.pageNode[(size_t) q]);
+            page.setProperty (euclidTreeNames.pageBaseValue, base, nullptr);
 
             for (int c = 0; c < 32; ++c)
             {
-                page.setProperty (names.stepChordMode[(size_t) l][(size_t) c], 0, nullptr);
-                page.setProperty (names.stepShift[(size_t) l][(size_t) c], 0.0, nullptr);
-                page.setProperty (names.stepValue[(size_t) l][(size_t) q][(size_t) c], base, nullptr);
+                page.setProperty (euclidTreeNames.stepChordMode[(size_t) l][(size_t) c], 0, nullptr);
+                page.setProperty (euclidTreeNames.stepShift[(size_t) l][(size_t) c], 0.0, nullptr);
+                page.setProperty (euclidTreeNames.stepValue[(size_t) l][(size_t) q][(size_t) c], base, nullptr);
 
-                juce::ValueTree chord (names.chordNode[(size_t) l][(size_t) c]);
+                juce::ValueTree chord (euclidTreeNames.chordNode[(size_t) l][(size_t) c]);
 
-                for (const auto& note : names.chordNote[(size_t) l][(size_t) c])
+                for (const auto& note : euclidTreeNames.chordNote[(size_t) l][(size_t) c])
                     chord.setProperty (note, 0, nullptr);
 
                 page.appendChild (chord, nullptr);
@@ -51,7 +51,7 @@ juce::ValueTree stepModeTree()
 
 juce::ValueTree page (juce::ValueTree& main, int track, int q)
 {
-    return main.getChildWithName (names.stepModeNode).getChild (track).getChild (q);
+    return main.getChildWithName (euclidTreeNames.stepModeNode).getChild (track).getChild (q);
 }
 
 struct EuclidTreeTest : public ::testing::Test
@@ -90,7 +90,7 @@ TEST_F (EuclidTreeTest, WithoutTheNodeNothingChanges)
 {
     model.tracks[2].stepPitch[4] = 71;
     model.tracks[2].stepVelocity[4] = 12.0f;
-    model.readStepModeTree (juce::ValueTree (names.mainTree));
+    model.readStepModeTree (juce::ValueTree (euclidTreeNames.mainTree));
 
     EXPECT_EQ ((int) model.tracks[2].stepPitch[4], 71);
     EXPECT_EQ ((float) model.tracks[2].stepVelocity[4], 12.0f);
@@ -107,9 +107,9 @@ TEST_F (EuclidTreeTest, StoredValuesAreReadAndLimited)
         double expected;
     };
 
-    const auto value = [] (int q) { return [q] (int t, int s) -> const juce::Identifier& { return names.stepValue[(size_t) t][(size_t) q][(size_t) s]; }; };
-    const auto chordMode = [] (int t, int s) -> const juce::Identifier& { return names.stepChordMode[(size_t) t][(size_t) s]; };
-    const auto shift = [] (int t, int s) -> const juce::Identifier& { return names.stepShift[(size_t) t][(size_t) s]; };
+    const auto value = [] (int q) { return [q] (int t, int s) -> const juce::Identifier& { return euclidTreeNames.stepValue[(size_t) t][(size_t) q][(size_t) s]; }; };
+    const auto chordMode = [] (int t, int s) -> const juce::Identifier& { return euclidTreeNames.stepChordMode[(size_t) t][(size_t) s]; };
+    const auto shift = [] (int t, int s) -> const juce::Identifier& { return euclidTreeNames.stepShift[(size_t) t][(size_t) s]; };
     const auto pitch = [] (const EuclidTrackRecord& r, int s) { return (double) r.stepPitch[s]; };
     const auto velocity = [] (const EuclidTrackRecord& r, int s) { return (double) r.stepVelocity[s]; };
     const auto gate = [] (const EuclidTrackRecord& r, int s) { return (double) r.stepGate[s]; };
@@ -147,11 +147,11 @@ TEST_F (EuclidTreeTest, MissingPagesChordNodesAndProperties)
 
     auto tree = stepModeTree();
     auto pitchPage = page (tree, 2, 0);
-    pitchPage.removeChild (pitchPage.getChildWithName (names.chordNode[2][6]), nullptr);
-    pitchPage.getChild (7).removeProperty (names.chordNote[2][8][1], nullptr);
-    pitchPage.setProperty (names.pageTrackBase[2][0], "70", nullptr);
-    pitchPage.setProperty (names.stepValue[2][0][7], 66, nullptr);
-    tree.getChildWithName (names.stepModeNode).getChild (2).removeChild (2, nullptr); // the gate page
+    pitchPage.removeChild (pitchPage.getChildWithName (euclidTreeNames.chordNode[2][6]), nullptr);
+    pitchPage.getChild (7).removeProperty (euclidTreeNames.chordNote[2][8][1], nullptr);
+    pitchPage.setProperty (euclidTreeNames.pageTrackBase[2][0], "70", nullptr);
+    pitchPage.setProperty (euclidTreeNames.stepValue[2][0][7], 66, nullptr);
+    tree.getChildWithName (euclidTreeNames.stepModeNode).getChild (2).removeChild (2, nullptr); // the gate page
     model.readStepModeTree (tree);
 
     const auto& track = model.tracks[2];
@@ -169,14 +169,14 @@ TEST_F (EuclidTreeTest, WritingStoresOnlyTheChordNotesOfThePitchPage)
     model.tracks[1].stepPitch[11] = 30;
 
     auto tree = stepModeTree();
-    page (tree, 1, 0).getChild (11).removeProperty (names.chordNote[1][11][2], nullptr);
+    page (tree, 1, 0).getChild (11).removeProperty (euclidTreeNames.chordNote[1][11][2], nullptr);
     page (tree, 0, 0).removeChild (0, nullptr);
     model.writeStepModeTree (tree);
 
-    const auto chord = page (tree, 1, 0).getChildWithName (names.chordNode[1][11]);
-    EXPECT_EQ ((int) chord.getProperty (names.chordNote[1][11][2]), 65);
-    EXPECT_EQ (chord.getPropertyName (4), names.chordNote[1][11][2]) << "a missing property is added at the end";
-    EXPECT_EQ ((int) page (tree, 1, 1).getChild (11).getProperty (names.chordNote[1][11][2]), 0) << "other pages untouched";
-    EXPECT_EQ ((double) page (tree, 1, 0).getProperty (names.stepValue[1][0][11]), 60.0) << "step values are the panels'";
+    const auto chord = page (tree, 1, 0).getChildWithName (euclidTreeNames.chordNode[1][11]);
+    EXPECT_EQ ((int) chord.getProperty (euclidTreeNames.chordNote[1][11][2]), 65);
+    EXPECT_EQ (chord.getPropertyName (4), euclidTreeNames.chordNote[1][11][2]) << "a missing property is added at the end";
+    EXPECT_EQ ((int) page (tree, 1, 1).getChild (11).getProperty (euclidTreeNames.chordNote[1][11][2]), 0) << "other pages untouched";
+    EXPECT_EQ ((double) page (tree, 1, 0).getProperty (euclidTreeNames.stepValue[1][0][11]), 60.0) << "step values are the panels'";
     EXPECT_EQ (page (tree, 0, 0).getNumChildren(), 31) << "no node is created";
 }

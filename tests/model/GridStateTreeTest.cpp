@@ -8,25 +8,25 @@
 
 namespace
 {
-const StateTreeNames& names = StateTreeNames::get();
+const StateTreeNames& treeNames = StateTreeNames::get();
 
 const juce::Identifier& gridStep (int track, int block, int code, int step)
 {
-    return names.gridProperty[(size_t) track][(size_t) StateTreeNames::gridStepIndex (block, code, step)];
+    return treeNames.gridProperty[(size_t) track][(size_t) StateTreeNames::gridStepIndex (block, code, step)];
 }
 
 /** "maintree" with the grid nodes of every track and snapshot, each holding
     only the properties a case gives it. */
 juce::ValueTree gridTree()
 {
-    juce::ValueTree main (names.mainTree);
+    juce::ValueTree main (treeNames.mainTree);
 
     for (int t = 0; t < 8; ++t)
     {
-        juce::ValueTree track (names.trackNode[(size_t) t]);
+        juce::ValueTree track (treeNames.trackNode[(size_t) t]);
 
         for (int s = 0; s < 8; ++s)
-            track.appendChild (juce::ValueTree (names.snapshotNode[(size_t) s]), nullptr);
+            track.appendChild (juce::ValueTree (treeNames.snapshotNode[(size_t) s]), nullptr);
 
         main.appendChild (track, nullptr);
     }
@@ -36,15 +36,15 @@ juce::ValueTree gridTree()
 
 juce::ValueTree chainerTree()
 {
-    juce::ValueTree main (names.mainTree);
-    juce::ValueTree chainers (names.chainerNode);
+    juce::ValueTree main (treeNames.mainTree);
+    juce::ValueTree chainers (treeNames.chainerNode);
 
     for (int k = 0; k < 8; ++k)
     {
-        juce::ValueTree chainer (names.trackNode[(size_t) k]);
+        juce::ValueTree chainer (treeNames.trackNode[(size_t) k]);
 
         for (int s = 0; s < 8; ++s)
-            chainer.appendChild (juce::ValueTree (names.snapshotNode[(size_t) s]), nullptr);
+            chainer.appendChild (juce::ValueTree (treeNames.snapshotNode[(size_t) s]), nullptr);
 
         chainers.appendChild (chainer, nullptr);
     }
@@ -135,9 +135,9 @@ TEST_F (GridTreeTest, IndicesFromAStateAreLimitedToTheirRanges)
 {
     auto tree = gridTree();
     auto node = tree.getChild (0).getChild (0);
-    node.setProperty (names.gridProperty[0][0], "12", nullptr);
-    node.setProperty (names.gridProperty[0][(size_t) StateTreeNames::gridDirIndex (0)], "-4", nullptr);
-    node.setProperty (names.gridProperty[0][(size_t) StateTreeNames::gridSizeIndex (0)], "2147483648", nullptr);
+    node.setProperty (treeNames.gridProperty[0][0], "12", nullptr);
+    node.setProperty (treeNames.gridProperty[0][(size_t) StateTreeNames::gridDirIndex (0)], "-4", nullptr);
+    node.setProperty (treeNames.gridProperty[0][(size_t) StateTreeNames::gridSizeIndex (0)], "2147483648", nullptr);
     grid.readFromTree (tree);
 
     EXPECT_EQ ((int) grid.tracks[0].snapshots[0].masterChainer, 7);
@@ -154,7 +154,7 @@ TEST_F (GridTreeTest, TheChainerReaderFallsBackToDefaultsWithoutNodes)
     snapshot.stepBlock[9] = 7;
     snapshot.stepSnap[9] = 5;
 
-    chainers.readFromTree (juce::ValueTree (names.mainTree)); // no "cte"
+    chainers.readFromTree (juce::ValueTree (treeNames.mainTree)); // no "cte"
 
     EXPECT_EQ ((int) snapshot.dir, 0);
     EXPECT_EQ ((int) snapshot.speed, 2);
@@ -187,10 +187,10 @@ TEST_F (GridTreeTest, ChainerValuesAreReadAsIntegersAndLimited)
     for (const auto& c : cases)
     {
         auto tree = chainerTree();
-        tree.getChild (0).getChild (1).getChild (0).setProperty (names.chainerProperty[1][(size_t) c.index], c.stored, nullptr);
+        tree.getChild (0).getChild (1).getChild (0).setProperty (treeNames.chainerProperty[1][(size_t) c.index], c.stored, nullptr);
         chainers.readFromTree (tree);
         EXPECT_EQ (Qsx2GridModeChainerData::getSnapshotPropertyValue (chainers.chainers[1].snapshots[0], c.index), c.expected)
-            << names.chainerProperty[1][(size_t) c.index].toString() << " = " << c.stored;
+            << treeNames.chainerProperty[1][(size_t) c.index].toString() << " = " << c.stored;
     }
 }
 

@@ -81,7 +81,7 @@ namespace
         double expected;
     };
 
-    const auto track = [] (int t) { return [t] (const Qsx2EuclidModeData& m) -> const EuclidTrackRecord& { return m.tracks[t]; }; };
+    const auto trackOf = [] (int t) { return [t] (const Qsx2EuclidModeData& m) -> const EuclidTrackRecord& { return m.tracks[t]; }; };
 }
 
 TEST (Qsx2EuclidModeDataDefaults, ConstructorDefaults)
@@ -140,10 +140,10 @@ TEST_F (Qsx2EuclidModeDataTest, TablesHoldTheirCaseNumbers)
 
 TEST_F (Qsx2EuclidModeDataTest, IdentifiersSetTheirFields)
 {
-    const auto t0 = track (0);
-    const auto t1 = track (1);
-    const auto t2 = track (2);
-    const auto t7 = track (7);
+    const auto t0 = trackOf (0);
+    const auto t1 = trackOf (1);
+    const auto t2 = trackOf (2);
+    const auto t7 = trackOf (7);
 
     const SetCase cases[] = {
         { "euclid_clock", 3.0f, [] (auto& m) { return m.clock; }, 3 },
@@ -345,7 +345,7 @@ TEST_F (Qsx2EuclidModeDataTest, ModulatedFlagsFollowSourcesAndDepths)
 
 TEST_F (Qsx2EuclidModeDataTest, IndexValuesAreClampedToTheirRanges)
 {
-    const auto t0 = track (0);
+    const auto t0 = trackOf (0);
 
     const SetCase cases[] = {
         { "euclid_trk1_spdrng", 7.0f, [=] (auto& m) { return t0 (m).speedRange; }, 2 },
@@ -376,9 +376,9 @@ TEST_F (Qsx2EuclidModeDataTest, NonFiniteValuesCountAsTheDefault)
 {
     const auto nan = std::numeric_limits<float>::quiet_NaN();
     const auto inf = std::numeric_limits<float>::infinity();
-    const auto t0 = track (0);
-    const auto t1 = track (1);
-    const auto t2 = track (2);
+    const auto t0 = trackOf (0);
+    const auto t1 = trackOf (1);
+    const auto t2 = trackOf (2);
 
     const SetCase cases[] = {
         { "euclid_clock", nan, [] (auto& m) { return m.clock; }, 7 },

@@ -15,8 +15,8 @@ namespace
 {
 using Map = ScaleData::NoteMap;
 
-constexpr float notANumber = std::numeric_limits<float>::quiet_NaN();
-constexpr float infinity = std::numeric_limits<float>::infinity();
+constexpr float scaleNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float scaleInfinity = std::numeric_limits<float>::infinity();
 
 // Pitch classes of the key flags, by name, for readable cases.
 enum PitchClass
@@ -176,9 +176,9 @@ TEST_F (ScaleDataTest, EachIdentifierSetsItsFieldOnly)
         { "scale_type1_cmap3", 99.0f, [] (Settings& s) { s.customMap[E] = -1; s.customMapChanged = true; } },
         { "scale_type1_cmap3", -4.0f, [] (Settings& s) { s.customMap[E] = 0; s.customMapChanged = true; } },
         // Not finite: the parameter's default.
-        { "scale_trk3", notANumber, [] (Settings&) {} },
-        { "scale_root", infinity, [] (Settings&) {} },
-        { "scale_type1_cmap9", notANumber, [] (Settings& s) { s.customMapChanged = true; } },
+        { "scale_trk3", scaleNaN, [] (Settings&) {} },
+        { "scale_root", scaleInfinity, [] (Settings&) {} },
+        { "scale_type1_cmap9", scaleNaN, [] (Settings& s) { s.customMapChanged = true; } },
         // Not the model's: nothing changes.
         { "scale_trk9", 0.0f, [] (Settings&) {} },
         { "scale_trk0", 0.0f, [] (Settings&) {} },
@@ -210,9 +210,9 @@ TEST_F (ScaleDataTest, NonFiniteValuesCountAsTheDefaultsAfterOtherValues)
     model.setParam ("scale_type1_cmap8", 12.0f);
     model.setParam ("scale_onoff", 1.0f);
 
-    model.setParam ("scale_trk2", notANumber);
-    model.setParam ("scale_type1_cmap8", -infinity);
-    model.setParam ("scale_onoff", notANumber);
+    model.setParam ("scale_trk2", scaleNaN);
+    model.setParam ("scale_type1_cmap8", -scaleInfinity);
+    model.setParam ("scale_onoff", scaleNaN);
 
     EXPECT_TRUE (model.trackEnabled[1]);
     EXPECT_EQ (model.customMap[Cs], Cs);

@@ -1,4 +1,5 @@
 #include "plugin/StateTestSupport.h"
+#include "support/MessagePump.h"
 #include "support/Fixtures.h"
 
 #include <gtest/gtest.h>
@@ -256,7 +257,7 @@ TEST (CraftedState, ControlCharactersLeavePresetNames)
     EXPECT_EQ (processor.presetNameValue.toString(), juce::String::fromUTF8 ("Lead \xc3\xa9t\xc3\xa9"));
 
     load (processor, Fixtures::load ("crafted-states/control-characters-in-name.chunk"));
-    pumpMessages (50);
+    MessagePump::until ([&] { return processor.presetNameValue.toString() == "Bass line"; });
     EXPECT_EQ (processor.presetNameValue.toString(), "Bass line");
 
     const auto text = textOf (chunkOf (processor));

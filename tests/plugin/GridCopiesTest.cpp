@@ -1,4 +1,5 @@
 #include "plugin/StateTestSupport.h"
+#include "support/MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -284,6 +285,7 @@ TEST (GridCopies, BulkOperationsRunOnceTheStateLockIsFree)
 
     release.signal();
     holder.join();
+    MessagePump::until ([&] { return (int) gridSnapshot (processor, 0, 1).getProperty (gridName (0, StateTreeNames::gridSizeIndex (0))) == 3; });
     StateTestSupport::pumpMessages (50);
 
     EXPECT_EQ ((int) gridSnapshot (processor, 0, 1).getProperty (gridName (0, StateTreeNames::gridSizeIndex (0))), 3)
@@ -311,6 +313,7 @@ TEST (GridCopies, TheMessageLoopRunsOnWhileABulkOperationWaitsForTheLock)
     juce::MessageManager::callAsync ([&] { otherMessageRan = true; });
 
     const auto start = juce::Time::getMillisecondCounter();
+    MessagePump::until ([&] { return otherMessageRan; });
     StateTestSupport::pumpMessages (30);
     const auto pumped = juce::Time::getMillisecondCounter() - start;
 
@@ -320,6 +323,6 @@ TEST (GridCopies, TheMessageLoopRunsOnWhileABulkOperationWaitsForTheLock)
     holder.join();
 
     EXPECT_LT (pumped, 5000u) << "the message loop spun until the lock was free";
-    StateTestSupport::pumpMessages (50);
+    MessagePump::until ([&] { return ran; });
     EXPECT_TRUE (ran);
 }

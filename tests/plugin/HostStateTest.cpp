@@ -9,7 +9,7 @@ using namespace StateTestSupport;
 
 namespace
 {
-juce::String textOf (const juce::MemoryBlock& chunk)
+juce::String chunkText (const juce::MemoryBlock& chunk)
 {
     return juce::String::fromUTF8 (static_cast<const char*> (chunk.getData()) + 8, (int) chunk.getSize() - 9);
 }
@@ -32,9 +32,9 @@ juce::MemoryBlock edited (const juce::MemoryBlock& chunk, const std::function<vo
     return chunkOf (*xml);
 }
 
-struct CommandLog
+struct EditorCommandLog
 {
-    explicit CommandLog (Lvqsx2AudioProcessor& processor)
+    explicit EditorCommandLog (Lvqsx2AudioProcessor& processor)
     {
         processor.onEditorCommand = [this] (int command) { commands.add (command); };
     }
@@ -44,7 +44,7 @@ struct CommandLog
 
 /** Lets a load finish: its 300 ms window closes and the editor's commands
     arrive, however late a loaded machine runs the timers. */
-void settle (Lvqsx2AudioProcessor& processor, const CommandLog& log, int expectedCommands)
+void settle (Lvqsx2AudioProcessor& processor, const EditorCommandLog& log, int expectedCommands)
 {
     MessagePump::until ([&] { return ! processor.stateLoading.load() && log.commands.size() >= expectedCommands; });
     pumpMessages (50);
@@ -62,7 +62,7 @@ TEST (HostState, AFreshChunkHasTheFixedFormat)
     EXPECT_EQ ((size_t) juce::ByteOrder::littleEndianInt (bytes + 4), chunk.getSize() - 9);
     EXPECT_EQ (bytes[chunk.getSize() - 1], 0);
 
-    const auto text = textOf (chunk);
+    const auto text = chunkText (chunk);
     EXPECT_TRUE (text.startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?> <LVQSX2 pluginVersion=\"1.200000047683716\" "
                                   "presetName=\"Preset\" preset_author=\"\" preset_cate=\"100000\" preset_rating=\"400003\" "
                                   "midiport=\"\" chlock=\"0\" trksel=\"0.0\" swing=\"0.0\" humanize=\"0.0\" "))
@@ -120,7 +120,7 @@ TEST (HostState, TheFastWriterGivesTheFrameworksBytes)
         setup (processor);
         const auto fast = chunkOf (processor);
         const auto framework = frameworkChunkOf (processor);
-        EXPECT_EQ (fast, framework) << textOf (fast).substring (0, 200);
+        EXPECT_EQ (fast, framework) << chunkText (fast).substring (0, 200);
     }
 }
 
@@ -208,7 +208,7 @@ TEST (HostState, AnotherTagLoadsNothingButClosesTheWindowAndRefreshes)
     const auto chunk = edited (chunkOf (source), [] (auto& xml) { xml.setTagName ("SOMETHINGELSE"); });
 
     Lvqsx2AudioProcessor restored;
-    CommandLog log (restored);
+    EditorCommandLog log (restored);
     const auto before = chunkOf (restored);
     load (restored, chunk);
 
@@ -216,7 +216,7 @@ TEST (HostState, AnotherTagLoadsNothingButClosesTheWindowAndRefreshes)
     EXPECT_EQ (restored.getParamValue (1), 0.0f);
     EXPECT_EQ (chunkOf (restored), before);
 
-    pumpMessages (450);
+    settle (restored, log, 2);
     EXPECT_EQ (log.commands, juce::Array<int> ({ 1000, 6000 }));
     EXPECT_FALSE (restored.stateLoading.load());
 }
@@ -231,7 +231,7 @@ TEST (HostState, EveryLoadRefreshesTheEditorAndOnlyTheFirstSetsThePort)
     const auto second = chunkOf (source);
 
     Lvqsx2AudioProcessor restored;
-    CommandLog log (restored);
+    EditorCommandLog log (restored);
     load (restored, first);
     EXPECT_TRUE (restored.stateLoading.load());
     settle (restored, log, 3);
@@ -388,7 +388,7 @@ TEST (HostState, DataThatIsNoStateChangesNothing)
     // window stays open for as long as the cases take.
     Lvqsx2AudioProcessor restored;
     restored.stopTimer (Lvqsx2AudioProcessor::firstLoadWindowTimer);
-    CommandLog log (restored);
+    EditorCommandLog log (restored);
     const auto before = chunkOf (restored);
 
     for (const auto& c : cases)

@@ -1,4 +1,5 @@
 #include "plugin/StateTestSupport.h"
+#include "support/MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +62,7 @@ juce::MemoryBlock nonDefaultChunk (int seed, const juce::String& presetName)
 
 void waitForPendingLoads (Lvqsx2AudioProcessor& processor)
 {
-    for (int i = 0; i < 200 && processor.isStateLoadPending(); ++i)
-        pumpMessages (5);
+    MessagePump::until ([&] { return ! processor.isStateLoadPending(); });
 }
 } // namespace
 
@@ -95,8 +95,10 @@ TEST (HostStateThreads, ALoadOffTheMessageThreadShowsAtOnceAndReachesTheTreesLat
     EXPECT_EQ (processor.presetNameValue.toString(), "Preset");
     EXPECT_EQ (chunkOf (processor), stored) << "a get on the message thread sees the load too";
 
+    // The load window ends on its timer, later on a loaded machine.
     waitForPendingLoads (processor);
-    pumpMessages (450);
+    MessagePump::until ([&] { return ! processor.stateLoading.load(); });
+    pumpMessages (50);
 
     EXPECT_FALSE (processor.isStateLoadPending());
     EXPECT_EQ (processor.presetNameValue.toString(), "From the host");

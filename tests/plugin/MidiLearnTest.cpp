@@ -82,7 +82,7 @@ TEST_F (MidiLearnTest, BindingIsSavedInTheCurrentModesMapAndShownInTheMenu)
     // Another instance reading the file acts on the binding at once.
     ProcessorHarness restarted;
     restarted.runBlock (controller (7, 127));
-    MessagePump::run (20);
+    MessagePump::until ([&] { return restarted.processor.getParamValue (restarted.processor.catalogue.indexOf ("swing")) == 1.0f; });
     EXPECT_EQ (restarted.processor.getParamValue (restarted.processor.catalogue.indexOf ("swing")), 1.0f);
 }
 

@@ -5,20 +5,20 @@
 
 namespace
 {
-void pumpMessages (int milliseconds)
+void pumpFor (int milliseconds)
 {
     juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
 }
 
-enum class Kind { noteOn, noteOff };
+enum class EventKind { noteOn, noteOff };
 
-int countEvents (const juce::MidiBuffer& buffer, Kind kind)
+int countEvents (const juce::MidiBuffer& buffer, EventKind kind)
 {
     int count = 0;
     for (const auto metadata : buffer)
     {
         const auto message = metadata.getMessage();
-        if (kind == Kind::noteOn ? message.isNoteOn() : message.isNoteOff())
+        if (kind == EventKind::noteOn ? message.isNoteOn() : message.isNoteOff())
             ++count;
     }
     return count;
@@ -193,8 +193,8 @@ TEST (ProcessBlock, EntersBypassEndingSoundingNotesOnce)
     juce::MidiBuffer first;
     first.addEvent (juce::MidiMessage::noteOn (1, 50, (juce::uint8) 100), 0);
     harness.processor.processBlockBypassed (audio, first);
-    EXPECT_EQ (countEvents (first, Kind::noteOff), 1);
-    EXPECT_EQ (countEvents (first, Kind::noteOn), 1) << "the host's MIDI passes through";
+    EXPECT_EQ (countEvents (first, EventKind::noteOff), 1);
+    EXPECT_EQ (countEvents (first, EventKind::noteOn), 1) << "the host's MIDI passes through";
 
     juce::MidiBuffer second;
     harness.processor.processBlockBypassed (audio, second);
@@ -212,7 +212,7 @@ TEST (ProcessBlock, RealtimeProcessingWaitsForTheStartGateButOfflineDoesNot)
 
     ProcessorHarness offline (48000.0, 512, true);
     offline.processor.setPreviewNote (60, 1);
-    EXPECT_EQ (countEvents (offline.runBlock (input), Kind::noteOn), 1) << "only the audition note";
+    EXPECT_EQ (countEvents (offline.runBlock (input), EventKind::noteOn), 1) << "only the audition note";
 }
 
 TEST (ProcessBlock, LearnedControllersBecomeParameterValues)
@@ -226,7 +226,7 @@ TEST (ProcessBlock, LearnedControllersBecomeParameterValues)
     learn.addEvent (juce::MidiMessage::controllerEvent (9, 7, 100), 5);
     harness.runBlock (learn);
     MessagePump::until ([&] { return processor.activeCcMap[7].isNotEmpty(); });
-    pumpMessages (20);
+    pumpFor (20);
     EXPECT_FALSE (processor.learnArmed.load());
     EXPECT_EQ (processor.gridCcMap[7], juce::String ("swing"));
     EXPECT_EQ (processor.activeCcMap[7], juce::String ("swing"));
@@ -260,7 +260,7 @@ TEST (ProcessBlock, LearnedControllersBecomeParameterValues)
     burst.addEvent (juce::MidiMessage::controllerEvent (1, 7, 127), 2);
     harness.runBlock (burst);
     MessagePump::until ([&] { return counter.changes > 0; });
-    pumpMessages (20);
+    pumpFor (20);
     processor.valueTreeState.removeParameterListener ("swing", &counter);
 
     EXPECT_EQ (counter.changes, 1) << "three values of one controller in a block make one change";

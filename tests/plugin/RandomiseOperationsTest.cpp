@@ -15,7 +15,7 @@ const juce::Identifier& stepName (int track, int block, int code, int step)
     return names().gridProperty[(size_t) track][(size_t) StateTreeNames::gridStepIndex (block, code, step)];
 }
 
-void setParam (Lvqsx2AudioProcessor& processor, const juce::String& id, float value)
+void setParameterValue (Lvqsx2AudioProcessor& processor, const juce::String& id, float value)
 {
     const auto index = processor.catalogue.indexOf (id);
     ASSERT_GE (index, 0) << id;
@@ -63,13 +63,13 @@ TEST (RandomiseOperations, StepSliderValuesStayInTheirRanges)
     };
 
     Lvqsx2AudioProcessor processor;
-    setParam (processor, "trksel", 2.0f);
-    setParam (processor, "trk3_snap", 4.0f);
-    setParam (processor, "trk3_size1", 7.0f);
+    setParameterValue (processor, "trksel", 2.0f);
+    setParameterValue (processor, "trk3_snap", 4.0f);
+    setParameterValue (processor, "trk3_size1", 7.0f);
 
     for (const auto& c : cases)
     {
-        setParam (processor, "trk3_stepparam", (float) c.page);
+        setParameterValue (processor, "trk3_stepparam", (float) c.page);
         processor.mainTree.setProperty (names().stepSliderRandomRange, c.range, nullptr);
 
         std::set<int> seen;
@@ -102,8 +102,8 @@ TEST (RandomiseOperations, StepSliderValuesStayInTheirRanges)
 TEST (RandomiseOperations, StepSlidersWriteOnlyTheStepsInsideEachBlocksSize)
 {
     Lvqsx2AudioProcessor processor;
-    setParam (processor, "trk1_size1", 0.0f);
-    setParam (processor, "trk1_size2", 7.0f);
+    setParameterValue (processor, "trk1_size1", 0.0f);
+    setParameterValue (processor, "trk1_size2", 7.0f);
     auto node = gridSnapshot (processor, 0, 0);
 
     for (int b = 0; b < 2; ++b)
@@ -131,9 +131,9 @@ TEST (RandomiseOperations, StepSlidersWriteOnlyTheStepsInsideEachBlocksSize)
 TEST (RandomiseOperations, GridBlockAndTrackSetOnlyTheirStepsOnFlags)
 {
     Lvqsx2AudioProcessor processor;
-    setParam (processor, "trk4_snap", 6.0f);
-    setParam (processor, "trk4_size3", 0.0f);
-    setParam (processor, "trk4_size5", 7.0f);
+    setParameterValue (processor, "trk4_snap", 6.0f);
+    setParameterValue (processor, "trk4_size3", 0.0f);
+    setParameterValue (processor, "trk4_size5", 7.0f);
 
     const auto fillWithSentinel = [&]
     {
@@ -189,8 +189,8 @@ TEST (RandomiseOperations, GridBlockAndTrackSetOnlyTheirStepsOnFlags)
 TEST (RandomiseOperations, ChainerDrawsBlocksForItsLengthOnly)
 {
     Lvqsx2AudioProcessor processor;
-    setParam (processor, "chner6_snap", 3.0f);
-    setParam (processor, "chner6_size", 0.0f);
+    setParameterValue (processor, "chner6_snap", 3.0f);
+    setParameterValue (processor, "chner6_size", 0.0f);
     auto node = chainerSnapshot (processor, 5, 3);
     const auto& property = names().chainerProperty[5];
 
@@ -216,7 +216,7 @@ TEST (RandomiseOperations, ChainerDrawsBlocksForItsLengthOnly)
     }
 
     // Over many draws every block turns up.
-    setParam (processor, "chner6_size", 126.0f);
+    setParameterValue (processor, "chner6_size", 126.0f);
     processor.randomizeChainer (5);
     std::set<int> blocks;
 
@@ -276,7 +276,7 @@ TEST (RandomiseOperations, EuclidTrackRangeIsLimitedBeforeItIsDrawnFrom)
 TEST (RandomiseOperations, ReseedsFromTheSystemUnlessASeedIsGiven)
 {
     Lvqsx2AudioProcessor processor;
-    setParam (processor, "chner1_size", 126.0f);
+    setParameterValue (processor, "chner1_size", 126.0f);
 
     const auto run = [&]
     {

@@ -1,4 +1,5 @@
 #include "plugin/StateTestSupport.h"
+#include "support/MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +24,9 @@ void loadNonDefaultState (Lvqsx2AudioProcessor& processor)
     StateTestSupport::makeNonDefaultState (source, 9);
     StateTestSupport::load (processor, StateTestSupport::chunkOf (source));
 
-    // The load window ends on its timer; until then tree edits are not routed.
-    StateTestSupport::pumpMessages (400);
+    // The load window ends on its timer (later on a loaded machine); until
+    // then tree edits are not routed.
+    MessagePump::until ([&] { return ! processor.stateLoading.load(); });
     ASSERT_FALSE (processor.stateLoading.load());
 }
 

@@ -301,7 +301,7 @@ juce::String findValueOutOfRange (const Lvqsx2AudioProcessor& processor)
     tag with every attribute, and both trees. Read with the state reader,
     which the framework's parser matches exactly (see StateXmlReaderTest),
     because the framework's shares one lock among all threads. */
-bool isWholeState (const juce::MemoryBlock& chunk, const StateXmlReader& reader = Lvqsx2AudioProcessor::getStateReader())
+bool isWholeSavedState (const juce::MemoryBlock& chunk, const StateXmlReader& reader = Lvqsx2AudioProcessor::getStateReader())
 {
     const auto* bytes = static_cast<const char*> (chunk.getData());
 
@@ -348,7 +348,7 @@ TEST (StateMutation, DamagedStatesLoadSafelyAndSaveWhole)
                 if (const auto problem = findValueOutOfRange (processor); problem.isNotEmpty())
                     failures[(size_t) w].add ("worker " + juce::String (w) + " mutation " + juce::String (m) + ": " + problem);
 
-                if (m % 8 == 0 && ! isWholeState (chunkOf (processor), checker))
+                if (m % 8 == 0 && ! isWholeSavedState (chunkOf (processor), checker))
                     failures[(size_t) w].add ("worker " + juce::String (w) + " mutation " + juce::String (m) + ": save");
             }
 
@@ -369,7 +369,7 @@ TEST (StateMutation, DamagedStatesLoadSafelyAndSaveWhole)
 
         EXPECT_TRUE (findValueOutOfRange (*processor).isEmpty());
         const auto last = chunkOf (*processor);
-        EXPECT_TRUE (isWholeState (last));
+        EXPECT_TRUE (isWholeSavedState (last));
         EXPECT_TRUE (holdsTheLiveTrees (*processor, last));
 
         // And the state the damage left still loads into a fresh instance.

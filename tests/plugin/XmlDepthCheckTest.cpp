@@ -18,7 +18,7 @@ juce::String repeated (const char* text, int times)
 
 /** Elements nested `depth` levels deep, the root included; `inside` goes
     into the start tag of the root. */
-juce::String nested (int depth, const juce::String& inside = {})
+juce::String nestedElements (int depth, const juce::String& inside = {})
 {
     return "<root" + inside + ">" + repeated ("<a>", depth - 1) + repeated ("</a>", depth - 1) + "</root>";
 }
@@ -76,7 +76,7 @@ TEST (XmlDepthCheck, DepthsAroundTheLimit)
 
     for (const auto& c : cases)
     {
-        const auto plain = nested (c.depth);
+        const auto plain = nestedElements (c.depth);
         const auto withComment = "<!-- a comment leaves the text to the framework -->" + plain;
         juce::ValueTree tree;
 
@@ -101,7 +101,7 @@ TEST (XmlDepthCheck, EndTagsThatAreNoneMakeNoRoom)
     };
 
     for (const auto& hidden : hiddenEndTags)
-        EXPECT_FALSE (XmlDepthCheck::nestsWithin (nested (100, hidden))) << hidden.substring (0, 20);
+        EXPECT_FALSE (XmlDepthCheck::nestsWithin (nestedElements (100, hidden))) << hidden.substring (0, 20);
 
     EXPECT_FALSE (XmlDepthCheck::nestsWithin ("<root>" + repeated ("<a x=\"/>\">", 100) + "</root>"));
 }
@@ -155,7 +155,7 @@ TEST (XmlDepthCheck, RefusesWhatItCannotFollow)
 
     EXPECT_TRUE (XmlDepthCheck::nestsWithin ("<!DOCTYPE a SYSTEM \"a.dtd\"><a/>"));
     EXPECT_EQ (XmlDepthCheck::parse ("<!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>"), nullptr);
-    EXPECT_NE (XmlDepthCheck::parse (nested (64)), nullptr);
+    EXPECT_NE (XmlDepthCheck::parse (nestedElements (64)), nullptr);
 }
 
 // A processing instruction followed by element text makes the framework's

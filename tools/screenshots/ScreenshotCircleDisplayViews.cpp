@@ -1,5 +1,6 @@
 #include "ScreenshotViews.h"
 
+#include "ScreenshotParameters.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "engine/NoteNameTable.h"
 #include "model/Qsx2EuclidModeData.h"
@@ -12,12 +13,6 @@
 
 namespace
 {
-void setParameter (Lvqsx2AudioProcessorEditor& editor, const juce::String& id, float value)
-{
-    auto* p = editor.getContext().parameters.getParameter (id);
-    p->setValueNotifyingHost (p->convertTo0to1 (value));
-}
-
 /** Patterns in every track but track 7 (off), track 6 muted; playing adds
     track 3 soloed, a step lit in each track and the notes of the step. */
 void setUpTracks (Lvqsx2AudioProcessorEditor& editor, bool playing)

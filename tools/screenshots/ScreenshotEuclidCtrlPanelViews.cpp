@@ -1,5 +1,6 @@
 #include "ScreenshotViews.h"
 
+#include "ScreenshotParameters.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "panels/euclid/LvQSX2_EuclidMode_CtrlPanel.h"
 #include "panels/euclid/LvResetCountWndw.h"
@@ -9,12 +10,6 @@
 
 namespace
 {
-void setParameter (Lvqsx2AudioProcessorEditor& editor, const juce::String& id, float value)
-{
-    auto* p = editor.getContext().parameters.getParameter (id);
-    p->setValueNotifyingHost (p->convertTo0to1 (value));
-}
-
 /** The control panel on the dark section fill the Euclidean view draws behind it. */
 struct SectionBackdrop : public juce::Component
 {

@@ -1,5 +1,6 @@
 #include "ScreenshotViews.h"
 
+#include "ScreenshotParameters.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "panels/euclid/LvQSX2_EuclidMode_MainPanel.h"
 #include "panels/euclid/LvQSX2_EuclidMode_TrkPitchKeyInputPanel.h"
@@ -9,13 +10,7 @@
 
 namespace
 {
-constexpr int shownTrack = 2;
-
-void setParameter (Lvqsx2AudioProcessorEditor& editor, const juce::String& id, float value)
-{
-    auto* p = editor.getContext().parameters.getParameter (id);
-    p->setValueNotifyingHost (p->convertTo0to1 (value));
-}
+constexpr int mainViewTrack = 2;
 
 /** The editor in Euclidean mode, view 0..2, the circle display's tracks playing. */
 LvQSX2_EuclidMode_MainPanel& showEuclidView (Lvqsx2AudioProcessorEditor& editor, int view)
@@ -52,7 +47,7 @@ ScreenshotView euclidEditorView (const juce::String& name, int view,
 /** Track 3's step editor open on page 0..3, its step mode on. */
 void openStepEditor (LvQSX2_EuclidMode_MainPanel& euclid, int page)
 {
-    auto& unit = *euclid.trackUnit (shownTrack);
+    auto& unit = *euclid.trackUnit (mainViewTrack);
     unit.setStepModeToggle (page, true);
     unit.getStepModePanel (page).openEditor();
 }
@@ -85,7 +80,7 @@ std::vector<ScreenshotView> makeEuclidMainViews()
 
     views.push_back (euclidEditorView ("editor-euclid-chord-edit-window", 0, [] (auto&, auto& euclid)
     {
-        euclid.trackUnit (shownTrack)->getChordModePanel().openChordEditWindow();
+        euclid.trackUnit (mainViewTrack)->getChordModePanel().openChordEditWindow();
     }));
 
     views.push_back (euclidEditorView ("editor-euclid-note-entry-keys", 0, [] (auto&, auto& euclid)

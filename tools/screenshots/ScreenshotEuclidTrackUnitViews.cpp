@@ -1,5 +1,6 @@
 #include "ScreenshotViews.h"
 
+#include "ScreenshotParameters.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "panels/euclid/EuclidMuteSoloPanel.h"
 #include "panels/euclid/LvQSX2_EuclidMode_StepModePanel.h"
@@ -13,12 +14,6 @@ namespace
 {
 // Track 3: a colour that shows on the dark background.
 constexpr int shownTrack = 2;
-
-void setParameter (Lvqsx2AudioProcessorEditor& editor, const juce::String& id, float value)
-{
-    auto* p = editor.getContext().parameters.getParameter (id);
-    p->setValueNotifyingHost (p->convertTo0to1 (value));
-}
 
 /** A panel made by make, in the editor's main panel at its size, bound to
     track 3; the picture is of the panel alone. */

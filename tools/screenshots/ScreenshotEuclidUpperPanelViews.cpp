@@ -1,5 +1,6 @@
 #include "ScreenshotViews.h"
 
+#include "ScreenshotParameters.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "panels/euclid/LvQSX2_EuclidMode_UpperPanel.h"
 #include "plugin/PluginProcessor.h"
@@ -8,12 +9,6 @@
 
 namespace
 {
-void setParameter (Lvqsx2AudioProcessorEditor& editor, const juce::String& id, float value)
-{
-    auto* p = editor.getContext().parameters.getParameter (id);
-    p->setValueNotifyingHost (p->convertTo0to1 (value));
-}
-
 juce::Image renderEuclidUpperPanel (int scale, int view, bool reversed)
 {
     juce::Image image;

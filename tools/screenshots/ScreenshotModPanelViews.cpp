@@ -1,6 +1,7 @@
 #include "ScreenshotModPanelViews.h"
 #include "ScreenshotViews.h"
 
+#include "ScreenshotParameters.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "lookandfeel/HeadlessDisplay.h"
 #include "model/Qsx2LfoSahData.h"
@@ -9,12 +10,6 @@
 
 namespace
 {
-void setPlain (juce::AudioProcessorValueTreeState& state, const juce::String& id, float value)
-{
-    auto* p = state.getParameter (id);
-    p->setValueNotifyingHost (p->convertTo0to1 (value));
-}
-
 /** Unit 1 free-running LFO with its marker, unit 2 in S&H with a trace,
     unit 3 off, unit 4 a synced bipolar "UpDown"; macro knob 2 and button 3
     turned, the handle of unit 1 hovered. */

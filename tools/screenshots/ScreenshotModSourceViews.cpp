@@ -11,7 +11,7 @@
 
 namespace
 {
-    const juce::Colour handleColour { 0xffd0d0d0 };
+    const juce::Colour sourceHandleColour { 0xffd0d0d0 };
 
     void buildModSourceSheet (GallerySheet& sheet, Lvqsx2AudioProcessorEditor& editor)
     {
@@ -22,8 +22,8 @@ namespace
             editor.addToDesktop (0);
         }
 
-        sheet.add (std::make_unique<DraggableItemBase2> ("mod5", handleColour), { 20, 50, 16, 16 }, "handle");
-        auto& hovered = sheet.add (std::make_unique<DraggableItemBase2> ("mod6", handleColour), { 110, 50, 16, 16 },
+        sheet.add (std::make_unique<DraggableItemBase2> ("mod5", sourceHandleColour), { 20, 50, 16, 16 }, "handle");
+        auto& hovered = sheet.add (std::make_unique<DraggableItemBase2> ("mod6", sourceHandleColour), { 110, 50, 16, 16 },
                                    "hovered");
         hovered.mouseEnter (ScreenshotRender::hoverEvent (hovered));
 

@@ -2,6 +2,7 @@
 #include "gallery/GalleryHelpers.h"
 #include "gallery/GallerySheet.h"
 
+#include "ScreenshotParameters.h"
 #include "editor/AccCtrlPanel.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "editor/widgets/LvModulatableKnob.h"
@@ -13,12 +14,6 @@
 namespace
 {
     using GalleryHelpers::hold;
-
-    void setPlain (juce::AudioProcessorValueTreeState& state, const juce::String& id, float value)
-    {
-        auto* p = state.getParameter (id);
-        p->setValueNotifyingHost (p->convertTo0to1 (value));
-    }
 
     /** Styled as the Euclidean track units style their knobs. */
     LvModulatableKnob& addKnob (GallerySheet& sheet, juce::LookAndFeel& look, juce::AudioProcessorValueTreeState& state,

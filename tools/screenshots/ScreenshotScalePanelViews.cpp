@@ -1,5 +1,6 @@
 #include "ScreenshotViews.h"
 
+#include "ScreenshotParameters.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "gallery/GallerySheet.h"
 #include "panels/euclid/LvQSX2_EuclidMode_OctTpPanel.h"
@@ -7,12 +8,6 @@
 
 namespace
 {
-void setPlain (juce::AudioProcessorValueTreeState& parameters, const juce::String& id, float value)
-{
-    auto* p = parameters.getParameter (id);
-    p->setValueNotifyingHost (p->convertTo0to1 (value));
-}
-
 /** The scale panel and the octave and transpose panel at the sizes the
     Euclidean view gives them, one above the other as there. */
 juce::Image renderScaleColumn (int scale, const juce::String& title, bool powerOn, int type, float octave, float transpose)

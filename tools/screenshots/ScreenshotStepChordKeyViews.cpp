@@ -11,7 +11,7 @@
 
 namespace
 {
-    constexpr int chordTrack = 2;
+    constexpr int chordKeyTrack = 2;
     constexpr int chordStep = 4;
 
     /** Step 5 of track 3's chord panel in the editor where the pitch bar
@@ -24,17 +24,17 @@ namespace
         {
             const auto& names = StateTreeNames::get();
             auto node = editor.getContext().getMainTree().getChildWithName (names.stepModeNode)
-                            .getChildWithName (names.euclidTrackNode[chordTrack])
+                            .getChildWithName (names.euclidTrackNode[chordKeyTrack])
                             .getChildWithName (names.pageNode[StateTreeNames::pitchPage])
-                            .getChildWithName (names.chordNode[chordTrack][chordStep]);
+                            .getChildWithName (names.chordNode[chordKeyTrack][chordStep]);
 
             for (int k = 0; k < 5; ++k)
-                node.setProperty (names.chordNote[chordTrack][chordStep][(size_t) k], notes[(size_t) k], nullptr);
+                node.setProperty (names.chordNote[chordKeyTrack][chordStep][(size_t) k], notes[(size_t) k], nullptr);
 
-            auto panel = std::make_unique<LvQSX2_EuclidMode_StepChordPanel> (&editor.getContext().euclidData, chordTrack, chordStep);
+            auto panel = std::make_unique<LvQSX2_EuclidMode_StepChordPanel> (&editor.getContext().euclidData, chordKeyTrack, chordStep);
             editor.getMainPanel().addAndMakeVisible (*panel);
             panel->setBounds ({ 600, 300, ScreenshotRender::stepChordPanelSize.x, ScreenshotRender::stepChordPanelSize.y });
-            panel->setTrackColour (panel->getTrackColour (chordTrack));
+            panel->setTrackColour (panel->getTrackColour (chordKeyTrack));
             panel->setNode (node);
 
             image = panel->createComponentSnapshot (panel->getLocalBounds(), true, (float) scale);

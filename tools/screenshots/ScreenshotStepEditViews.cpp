@@ -16,7 +16,7 @@
 namespace
 {
 // Track 2: the blue that the Parts' colour examples use.
-constexpr int shownTrack = 1;
+constexpr int stepEditTrack = 1;
 
 /** The 32 pitch cells over a strip of the width: as the multi-slider lays out its bars. */
 juce::Array<juce::Rectangle<int>> stepCells (int width, int height)
@@ -72,13 +72,13 @@ juce::Image renderStepVelocityMultiSlider (int scale)
     {
         const auto& names = StateTreeNames::get();
         auto node = editor.getContext().getMainTree().getChildWithName (names.stepModeNode)
-                                                     .getChildWithName (names.euclidTrackNode[shownTrack])
+                                                     .getChildWithName (names.euclidTrackNode[stepEditTrack])
                                                      .getChildWithName (names.pageNode[1]);
 
         for (int s = 0; s < 32; ++s)
             node.setProperty ("tk2_vsv" + juce::String (s + 1), std::floor (64.0 + 60.0 * std::sin (0.45 * s)), nullptr);
 
-        auto slider = std::make_unique<Mslider2> ("Velo", shownTrack);
+        auto slider = std::make_unique<Mslider2> ("Velo", stepEditTrack);
         slider->setStepTree (node);
         return slider;
     });
@@ -88,7 +88,7 @@ juce::Image renderStepArrows (int scale)
 {
     return renderStepPiece (scale, stepArrowsSize, [] (Lvqsx2AudioProcessorEditor&)
     {
-        return std::make_unique<StepMode_ArrowButton> (shownTrack, false);
+        return std::make_unique<StepMode_ArrowButton> (stepEditTrack, false);
     });
 }
 
@@ -102,10 +102,10 @@ juce::Image renderStepStateDots (int scale)
         for (const auto entry : { 1, 0, 0, 1, 0, 0, 1, 0 })
             pattern.add (entry);
 
-        model.stageStepPositions (shownTrack, pattern);
+        model.stageStepPositions (stepEditTrack, pattern);
         model.publishStaged();
 
-        auto dots = std::make_unique<StepStatePanel> (model, shownTrack);
+        auto dots = std::make_unique<StepStatePanel> (model, stepEditTrack);
         dots->setStepRects (stepCells (stepStripSize.x, stepStripSize.y));
         return dots;
     },
@@ -117,9 +117,9 @@ juce::Image renderStepPositionLight (int scale)
     return renderStepPiece (scale, stepStripSize, [] (Lvqsx2AudioProcessorEditor& editor)
     {
         auto& model = editor.getContext().euclidData;
-        auto light = std::make_unique<StepSeqStepPosLed> (model, shownTrack, juce::Colour (0xff00a1e9));
+        auto light = std::make_unique<StepSeqStepPosLed> (model, stepEditTrack, juce::Colour (0xff00a1e9));
         light->setStepRects (stepCells (stepStripSize.x, stepStripSize.y));
-        model.tracks[shownTrack].publishCurrentStep (3);
+        model.tracks[stepEditTrack].publishCurrentStep (3);
         return light;
     },
     [] (juce::Component& panel) { static_cast<StepSeqStepPosLed&> (panel).timerCallback (StepSeqStepPosLed::pollTimer); });

@@ -1,5 +1,6 @@
 #include "screenshots/ScreenshotViews.h"
 
+#include "ScreenshotParameters.h"
 #include "editor/LvEditorContext.h"
 #include "editor/LvPopupKeeper.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
@@ -8,12 +9,6 @@
 
 namespace
 {
-    void setParameter (Lvqsx2AudioProcessorEditor& editor, const juce::String& id, float value)
-    {
-        auto* parameter = editor.getContext().parameters.getParameter (id);
-        parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
-    }
-
     /** Lets the buttons follow their parameters (100 ms) and the rows reload (50 ms). */
     void settle()
     {

@@ -1,5 +1,6 @@
 #include "screenshots/ScreenshotViews.h"
 
+#include "ScreenshotParameters.h"
 #include "editor/LvEditorContext.h"
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "panels/grid/LvQSX2_GridMode_MainPanel.h"
@@ -19,12 +20,6 @@ namespace
         { "Kick", 36, 10 }, { "Snare", 38, 10 }, { "Hat", 42, 10 }, { "Bass", 24, 2 },
         { "Lead", 72, 3 },  { "Pad", 60, 4 },    { "Perc", 127, 16 }, { "", 0, 1 },
     };
-
-    void setParameter (Lvqsx2AudioProcessorEditor& editor, const juce::String& id, float value)
-    {
-        auto* parameter = editor.getContext().parameters.getParameter (id);
-        parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
-    }
 
     void settle (int milliseconds)
     {

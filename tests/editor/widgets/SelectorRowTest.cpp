@@ -213,6 +213,8 @@ TEST_F (SelectorRowTest, SelectingTheStillLitButtonRightAfterAutomationSetsThePa
     selector.getRow().select (0, juce::sendNotificationSync);
     EXPECT_EQ (plainValue ("euclid_clocktype"), 0.0f);
 
+    // Whatever the follow timer does, it has done it before the checks.
+    MessagePump::until ([&] { return ! selector.getRow().isFollowPending(); });
     MessagePump::run (150);
     EXPECT_EQ (litButtons (selector.getRow()), std::vector<int> { 0 });
     EXPECT_EQ (selector.getSelectedIndex(), 0);

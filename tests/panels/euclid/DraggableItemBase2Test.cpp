@@ -11,7 +11,7 @@ namespace
 {
     const juce::Colour handleColour { 0xffd0d0d0 };
 
-    int indicator (FxModKnob& slot)   { return LvStyle::readInteger (slot.depthSlider, LvStyleProp::indicator, 0); }
+    int depthIndicator (FxModKnob& slot)   { return LvStyle::readInteger (slot.depthSlider, LvStyleProp::indicator, 0); }
 
     juce::MouseEvent hoverEvent (juce::Component& target)   { return WidgetFixture::mouseEvent (target, {}); }
 
@@ -119,9 +119,9 @@ TEST_F (ModSourceHandle, HoveringNamesTheSourceAndBlinksItsSlots)
 
     for (auto* slot : { &six, &alsoSix })
     {
-        ASSERT_TRUE (MessagePump::until ([&] { return indicator (*slot) == 1; }));
-        ASSERT_TRUE (MessagePump::until ([&] { return indicator (*slot) == 0; })) << "it blinks";
-        ASSERT_TRUE (MessagePump::until ([&] { return indicator (*slot) == 1; }));
+        ASSERT_TRUE (MessagePump::until ([&] { return depthIndicator (*slot) == 1; }));
+        ASSERT_TRUE (MessagePump::until ([&] { return depthIndicator (*slot) == 0; })) << "it blinks";
+        ASSERT_TRUE (MessagePump::until ([&] { return depthIndicator (*slot) == 1; }));
     }
 
     EXPECT_FALSE (five.isTimerRunning (FxModKnob::blinkTimer));
@@ -134,7 +134,7 @@ TEST_F (ModSourceHandle, HoveringNamesTheSourceAndBlinksItsSlots)
     for (auto* slot : { &six, &alsoSix, &five })
     {
         EXPECT_FALSE (slot->isTimerRunning (FxModKnob::blinkTimer));
-        EXPECT_EQ (indicator (*slot), 0);
+        EXPECT_EQ (depthIndicator (*slot), 0);
     }
 }
 

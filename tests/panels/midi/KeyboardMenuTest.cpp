@@ -66,8 +66,7 @@ TEST_F (KeyboardMenuTest, OpensItsPopupInACallOutBoxSizedFromTheEditor)
 
         // The popup writes straight into the menu.
         popup->getKeyPanel().getKey (2).triggerClick();
-        MessagePump::run (10);
-        EXPECT_EQ (menu.getSelectedItemIndex(), 63);
+        EXPECT_TRUE (MessagePump::until ([&] { return menu.getSelectedItemIndex() == 63; }));
 
         editor->getPopupKeeper().closeAll();
     }

@@ -207,10 +207,12 @@ TEST_F (KeyboardMenuPopup, TheMenusListenerHearsOneAsynchronousChangePerClick)
     popup.getRowButton (KeyboardMenuPopupBase::noteUpButton).onClick();
     EXPECT_EQ (menu.getSelectedItemIndex(), 121);
     EXPECT_EQ (count.changes, 0) << "not heard synchronously";
+    EXPECT_TRUE (MessagePump::until ([&] { return count.changes >= 1; }));
     MessagePump::run (30);
     EXPECT_EQ (count.changes, 1);
 
     click (popup.getKeyPanel().getKey (3));
+    EXPECT_TRUE (MessagePump::until ([&] { return count.changes >= 2; }));
     MessagePump::run (30);
     EXPECT_EQ (count.changes, 2);
     EXPECT_EQ (menu.getSelectedItemIndex(), 124);

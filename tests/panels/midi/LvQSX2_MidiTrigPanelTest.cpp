@@ -62,6 +62,7 @@ TEST_F (MidiTrigPanel, AClickOnTheLitModeChangesNothing)
     EXPECT_EQ (counter.changes, 0);
 
     row.getButton (1).triggerClick();
+    EXPECT_TRUE (MessagePump::until ([&] { return counter.changes >= 1; }));
     MessagePump::run (30);
     EXPECT_EQ (plainValue ("miditrig_mode"), 1.0f);
     EXPECT_EQ (counter.changes, 1);
