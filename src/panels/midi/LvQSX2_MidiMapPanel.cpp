@@ -1,6 +1,6 @@
 #include "panels/midi/LvQSX2_MidiMapPanel.h"
 
-#include "editor/Lvqsx2AudioProcessorEditor.h"
+#include "editor/LvEditorServices.h"
 #include "editor/mainpanel/LvQSX2_MainPanel.h"
 #include "lookandfeel/LvStyleProperties.h"
 
@@ -110,8 +110,8 @@ void LvQSX2_MidiMapPanel::placeMapWindow()
     if (editor == nullptr)
         return;
 
-    const auto editorWidth = editor->getWidth();
-    const auto editorHeight = editor->getHeight();
+    const auto editorWidth = editor->getEditorComponent().getWidth();
+    const auto editorHeight = editor->getEditorComponent().getHeight();
     const auto top = (int) (0.05 * editorHeight);
     const auto height = juce::jmax (editorHeight - 2 * top, 0);
     defaultWindowBounds = { (int) (0.1 * editorWidth), top, juce::roundToInt (height * 1.2), height };
@@ -150,6 +150,6 @@ void LvQSX2_MidiMapPanel::openMapWindow()
         keyMapper.showModeButtons();
 
     mapWindow.setVisible (true);
-    editor->addAndMakeVisible (mapWindow);
+    editor->getEditorComponent().addAndMakeVisible (mapWindow);
     mapWindow.toFront (false);
 }
