@@ -1,10 +1,10 @@
 #pragma once
 
 #include "editor/LvEditorContext.h"
-#include "editor/LvPopupKeeper.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+class LvPopupKeeper;
 class Lvqsx2AudioProcessor;
 
 /** What a panel or widget may ask of the editor it sits in: the processor and
@@ -38,6 +38,9 @@ public:
     virtual Lvqsx2AudioProcessor& getProcessor() const noexcept = 0;
     virtual const LvEditorContext& getContext() const noexcept = 0;
     virtual LvPopupKeeper& getPopupKeeper() noexcept = 0;
+
+    /** Whether the main panel's "mainmode" button shows the Euclidean sequencer (off: grid). */
+    virtual bool isEuclideanModeShown() = 0;
 
     //==============================================================================
     // The preset bar.

@@ -177,6 +177,7 @@ public:
     MyColorWindow& getTrackColourWindow() noexcept            { return trackColourWindow; }
     TrackColorPanel& getTrackColourPanel() noexcept           { return trackColourPanel; }
     LvPopupKeeper& getPopupKeeper() noexcept override         { return popupKeeper; }
+    bool isEuclideanModeShown() override                      { return mainPanel.getModeButton().getToggleState(); }
 
     /** The scale the base layout is drawn at: the width over 1260. */
     float getScaleFactor() const noexcept;

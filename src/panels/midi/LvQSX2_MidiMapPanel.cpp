@@ -1,7 +1,6 @@
 #include "panels/midi/LvQSX2_MidiMapPanel.h"
 
 #include "editor/LvEditorServices.h"
-#include "editor/mainpanel/LvQSX2_MainPanel.h"
 #include "lookandfeel/LvStyleProperties.h"
 
 LvQSX2_MidiMapPanel::LvQSX2_MidiMapPanel (juce::ValueTree keymapTree)
@@ -128,10 +127,11 @@ void LvQSX2_MidiMapPanel::placeMapWindow()
 
 void LvQSX2_MidiMapPanel::openMapWindow()
 {
+    // The panel is the main panel's own, so the editor above it answers for
+    // that main panel's mode.
     auto* editor = getEditor();
-    auto* mainPanel = findParentComponentOfClass<LvQSX2_MainPanel>();
 
-    if (editor == nullptr || mainPanel == nullptr)
+    if (editor == nullptr)
         return;
 
     // A window pushed off to the right is brought back where it can be reached.
@@ -142,7 +142,7 @@ void LvQSX2_MidiMapPanel::openMapWindow()
     mapWindow.setAlwaysOnTop (true);
 
     auto& selector = keyMapper.getModeButton();
-    const auto euclidean = mainPanel->getModeButton().getToggleState();
+    const auto euclidean = editor->isEuclideanModeShown();
 
     if (selector.getToggleState() != euclidean)
         selector.setToggleState (euclidean, juce::sendNotification);
