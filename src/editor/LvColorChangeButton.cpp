@@ -1,7 +1,7 @@
 #include "editor/LvColorChangeButton.h"
 
+#include "editor/LvEditorServices.h"
 #include "editor/LvPopupKeeper.h"
-#include "editor/Lvqsx2AudioProcessorEditor.h"
 
 LvColorChangeButton::LvColorChangeButton (int index)
     : trackIndex (index)
@@ -56,6 +56,6 @@ void LvColorChangeButton::changeListenerCallback (juce::ChangeBroadcaster*)
     const auto colour = open->getCurrentColour().withAlpha ((juce::uint8) 255);
     setSwatchColour (colour);
 
-    if (auto* editor = findParentComponentOfClass<Lvqsx2AudioProcessorEditor>())
+    if (auto* editor = findParentComponentOfClass<LvEditorServices>())
         editor->setTrackColour (trackIndex, colour);
 }

@@ -1,8 +1,8 @@
 #include "editor/LvCountEntryWndw.h"
 
+#include "editor/LvEditorServices.h"
 #include "editor/LvPopupKeeper.h"
 #include "editor/LvTypedNumber.h"
-#include "editor/Lvqsx2AudioProcessorEditor.h"
 
 #include <cmath>
 
@@ -62,7 +62,7 @@ void LvCountEntryWndw::close()
 }
 
 juce::CallOutBox& LvCountEntryWndw::launch (std::unique_ptr<LvCountEntryWndw> window, juce::Component& launcher,
-                                            Lvqsx2AudioProcessorEditor& editor)
+                                            juce::Component& editor)
 {
     auto* opened = window.get();
 

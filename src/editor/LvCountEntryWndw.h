@@ -2,8 +2,6 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-class Lvqsx2AudioProcessorEditor;
-
 /** A small window that asks for a whole count and hands it to a slider: a
     prompt over a text field, shown in a call-out box pointing at the control
     it belongs to.
@@ -37,7 +35,7 @@ public:
         its colours. The editor's pop-up keeper owns the box, so it closes
         with the editor. */
     static juce::CallOutBox& launch (std::unique_ptr<LvCountEntryWndw> window, juce::Component& launcher,
-                                     Lvqsx2AudioProcessorEditor& editor);
+                                     juce::Component& editor);
 
     juce::TextEditor& getTextEditor() noexcept               { return textEditor; }
     juce::Rectangle<int> getPromptArea() const noexcept      { return promptArea; }

@@ -1,6 +1,6 @@
 #include "editor/LvMessageWindow.h"
 
-#include "editor/Lvqsx2AudioProcessorEditor.h"
+#include "editor/LvEditorServices.h"
 
 LvMessageWindow::LvMessageWindow (const juce::String& messageText, const juce::String& detailText, float factor,
                                   juce::Colour frame, juce::Colour text)

@@ -1,9 +1,9 @@
 #include "editor/LvOverWritePresetWndw2.h"
 
+#include "editor/LvEditorServices.h"
 #include "editor/LvOverwriteLayout.h"
-#include "editor/Lvqsx2AudioProcessorEditor.h"
 
-LvOverWritePresetWndw2::LvOverWritePresetWndw2 (Lvqsx2AudioProcessorEditor* owner, const juce::String& name,
+LvOverWritePresetWndw2::LvOverWritePresetWndw2 (LvEditorServices* owner, const juce::String& name,
                                                 juce::Colour background, juce::Colour text, juce::Colour secondButton,
                                                 juce::Colour buttonOn, juce::Colour buttonTextOff, juce::Colour buttonTextOn)
     : fileName (name),
@@ -13,6 +13,7 @@ LvOverWritePresetWndw2::LvOverWritePresetWndw2 (Lvqsx2AudioProcessorEditor* owne
       buttonOnColour (buttonOn),
       buttonTextOffColour (buttonTextOff),
       buttonTextOnColour (buttonTextOn),
+      editorComponent (owner != nullptr ? &owner->getEditorComponent() : nullptr),
       editor (owner)
 {
     LvOverwriteLayout::setUpButtons (*this, buttons, look.getObject(), secondButtonColour, buttonOnColour,
@@ -53,7 +54,7 @@ void LvOverWritePresetWndw2::choiceMade (juce::Button& clicked)
 {
     const juce::Component::SafePointer<juce::CallOutBox> box (findParentComponentOfClass<juce::CallOutBox>());
 
-    if (editor != nullptr)
+    if (editorComponent != nullptr)
         editor->handleOverwriteChoice (clicked.getCommandID());
 
     if (box != nullptr)

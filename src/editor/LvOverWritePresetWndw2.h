@@ -6,7 +6,7 @@
 
 #include <array>
 
-class Lvqsx2AudioProcessorEditor;
+class LvEditorServices;
 
 /** The question that a preset save asks when the file it would write exists:
     '"<file>"  already exists.' with "Overwrite" and "Save as new".
@@ -18,7 +18,7 @@ class Lvqsx2AudioProcessorEditor;
 class LvOverWritePresetWndw2 : public juce::Component
 {
 public:
-    LvOverWritePresetWndw2 (Lvqsx2AudioProcessorEditor* editor, const juce::String& fileName,
+    LvOverWritePresetWndw2 (LvEditorServices* editor, const juce::String& fileName,
                             juce::Colour background, juce::Colour text, juce::Colour secondButton,
                             juce::Colour buttonOn, juce::Colour buttonTextOff, juce::Colour buttonTextOn);
     ~LvOverWritePresetWndw2() override;
@@ -48,7 +48,9 @@ private:
     juce::Colour buttonTextOnColour;
     std::array<juce::TextButton, 2> buttons;
     const juce::String suffix { " already exists." };
-    juce::Component::SafePointer<Lvqsx2AudioProcessorEditor> editor;
+    // The editor is asked only while its component lives.
+    juce::Component::SafePointer<juce::Component> editorComponent;
+    LvEditorServices* editor = nullptr;
     juce::SharedResourcePointer<LvCLAF_PlainTextButton> look;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvOverWritePresetWndw2)

@@ -1,6 +1,6 @@
 #include "editor/LvPopupKeeper.h"
 
-#include "editor/Lvqsx2AudioProcessorEditor.h"
+#include "editor/LvEditorServices.h"
 
 #include <algorithm>
 
@@ -134,10 +134,10 @@ int LvPopupKeeper::getNumOpen() const
 //==============================================================================
 LvPopupKeeper* LvPopupKeeper::find (juce::Component& launcher)
 {
-    auto* editor = dynamic_cast<Lvqsx2AudioProcessorEditor*> (&launcher);
+    auto* editor = dynamic_cast<LvEditorServices*> (&launcher);
 
     if (editor == nullptr)
-        editor = launcher.findParentComponentOfClass<Lvqsx2AudioProcessorEditor>();
+        editor = launcher.findParentComponentOfClass<LvEditorServices>();
 
     return editor != nullptr ? &editor->getPopupKeeper() : nullptr;
 }

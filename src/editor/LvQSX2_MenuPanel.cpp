@@ -1,9 +1,9 @@
 #include "editor/LvQSX2_MenuPanel.h"
 
+#include "editor/LvEditorServices.h"
 #include "editor/LvOverWritePresetWndw.h"
 #include "editor/LvPopupKeeper.h"
 #include "editor/LvProductInfo.h"
-#include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "lookandfeel/LvStyleProperties.h"
 
 namespace
@@ -79,7 +79,7 @@ LvQSX2_MenuPanel::LvQSX2_MenuPanel()
     saveAsButton.onClick = [this]
     {
         if (auto* editor = getEditor())
-            editor->handleMenuCommand (Lvqsx2AudioProcessorEditor::savePresetAsCommand);
+            editor->handleMenuCommand (LvEditorServices::savePresetAsCommand);
 
         saveAsButton.setState (juce::Button::buttonNormal);
     };
@@ -233,11 +233,11 @@ void LvQSX2_MenuPanel::showSavePrompt()
     if (editor == nullptr)
         return;
 
-    const auto editorWidth = (float) editor->getWidth();
+    const auto editorWidth = (float) editor->getEditorComponent().getWidth();
     prompt->setSize ((int) (0.19f * editorWidth), (int) (0.085f * editorWidth));
 
-    const auto target = editor->getLocalArea (&saveButton, saveButton.getLocalBounds());
-    auto& box = LvPopupKeeper::launchCallOutBox (*this, std::move (prompt), target, editor);
+    const auto target = editor->getEditorComponent().getLocalArea (&saveButton, saveButton.getLocalBounds());
+    auto& box = LvPopupKeeper::launchCallOutBox (*this, std::move (prompt), target, &editor->getEditorComponent());
     box.setColour (juce::BubbleComponent::backgroundColourId, dark);
     box.setColour (juce::BubbleComponent::outlineColourId, juce::Colour (0xff808080));
 }
@@ -250,7 +250,7 @@ void LvQSX2_MenuPanel::handleOverwriteChoice (int choice)
         return;
 
     if (choice == 0)
-        editor->handleMenuCommand (Lvqsx2AudioProcessorEditor::savePresetCommand);
+        editor->handleMenuCommand (LvEditorServices::savePresetCommand);
     else if (choice == 1)
-        editor->handleMenuCommand (Lvqsx2AudioProcessorEditor::savePresetAsCommand);
+        editor->handleMenuCommand (LvEditorServices::savePresetAsCommand);
 }

@@ -1,7 +1,7 @@
 #include "editor/LvQsx2_GuiBase.h"
 #include "editor/LvTrackColour.h"
 
-#include "editor/Lvqsx2AudioProcessorEditor.h"
+#include "editor/LvEditorServices.h"
 #include "plugin/PluginSettingState.h"
 
 LvQsx2_GuiBase::LvQsx2_GuiBase() = default;
@@ -39,9 +39,9 @@ void LvQsx2_GuiBase::setupKnob (juce::Slider& slider, juce::LookAndFeel& look,
     slider.setColour (juce::Slider::textBoxTextColourId, juce::Colour (0xffafafaf));
 }
 
-Lvqsx2AudioProcessorEditor* LvQsx2_GuiBase::getEditor() const
+LvEditorServices* LvQsx2_GuiBase::getEditor() const
 {
-    return findParentComponentOfClass<Lvqsx2AudioProcessorEditor>();
+    return findParentComponentOfClass<LvEditorServices>();
 }
 
 const LvEditorContext* LvQsx2_GuiBase::getContext() const

@@ -5,7 +5,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-class Lvqsx2AudioProcessorEditor;
+class LvEditorServices;
 class LvEditorContext;
 
 /** The common base of the editor's panels, windows and composite widgets.
@@ -69,7 +69,7 @@ public:
 
     //==============================================================================
     /** The first editor among the parents, or nullptr. */
-    Lvqsx2AudioProcessorEditor* getEditor() const;
+    LvEditorServices* getEditor() const;
 
     /** What the editor hands its panels, or nullptr without an editor above. */
     const LvEditorContext* getContext() const;

@@ -2,6 +2,7 @@
 
 #include "editor/LvBgComp.h"
 #include "editor/LvEditorContext.h"
+#include "editor/LvEditorServices.h"
 #include "editor/LvMainMenuHandler.h"
 #include "editor/LvMessageWindow.h"
 #include "editor/LvPopupKeeper.h"
@@ -35,7 +36,8 @@ class Lvqsx2AudioProcessorEditor : public juce::AudioProcessorEditor,
                                    public juce::FileDragAndDropTarget,
                                    public juce::DragAndDropContainer,
                                    public juce::MultiTimer,
-                                   public juce::KeyListener
+                                   public juce::KeyListener,
+                                   public LvEditorServices
 {
 public:
     static constexpr int baseWidth = 1260;
@@ -52,6 +54,8 @@ public:
     void filesDropped (const juce::StringArray& files, int, int) override;
     void timerCallback (int timerID) override;
     void handleMenuCommand (int id) override;
+    juce::Component& getEditorComponent() noexcept override { return *this; }
+    using LvEditorServices::getEditorComponent;
 
     using juce::AudioProcessorEditor::keyPressed;
     bool keyPressed (const juce::KeyPress& key, juce::Component* originatingComponent) override;
@@ -74,7 +78,7 @@ public:
     void askBeforeOverwriting (const juce::File& existing);
 
     /** The overwrite question's answer: 0 overwrites the file it named, 1 asks for another. */
-    void handleOverwriteChoice (int choice);
+    void handleOverwriteChoice (int choice) override;
 
     /** Loads a preset file and makes it the current preset, when it holds one. */
     void loadPreset (const juce::String& path);
@@ -83,17 +87,17 @@ public:
     void loadPresetFromMenu (int item);
 
     /** Loads the next (forward) or previous preset of the preset folder, wrapping around. */
-    void stepPreset (bool forward);
+    void stepPreset (bool forward) override;
 
     /** The main menu at the target, the cancel-trigger item ticked while the settings have it on. */
-    void showMainMenu (juce::Component& target);
+    void showMainMenu (juce::Component& target) override;
     using LvMainMenuHandler::showMainMenu;
 
     /** The preset browser at the target, when a preset folder is set. */
-    void showPresetBrowser (juce::Component& target);
+    void showPresetBrowser (juce::Component& target) override;
     using LvMainMenuHandler::showPresetBrowser;
 
-    void showPresetNotSaved();
+    void showPresetNotSaved() override;
 
     /** The chord unit's preset folder, from the settings. */
     void getChordPresetFolder (juce::String& folder) const;
@@ -108,8 +112,6 @@ public:
     /** How a save puts the archive on disk; tests make it fail. */
     LvPresetFile::FileWriter presetFileWriter { LvPresetFile::writeWholeFile };
 
-    static constexpr int savePresetCommand = 100000001;
-    static constexpr int savePresetAsCommand = 100000002;
     static constexpr int presetLoadRefreshDelayMs = 60;
     static constexpr int initialiseRefreshDelayMs = 50;
 
@@ -138,43 +140,44 @@ public:
 
     //==============================================================================
     /** Undoes (redo false) or redoes one transaction of the processor's undo manager, when it can. */
-    void undoOrRedo (bool redo);
+    void undoOrRedo (bool redo) override;
 
     /** Shows a message over the whole editor in the message slot, replacing
         any message shown; a click on it closes it. */
     void showMessageWindow (const juce::String& message, const juce::String& detail, float fontFactor);
-    void showPresetFolderNotFound();
-    void showFolderPermissionDenied();
-    void closeMessageWindow();
+    void showPresetFolderNotFound() override;
+    void showFolderPermissionDenied() override;
+    void closeMessageWindow() override;
     LvMessageWindow* getMessageWindow() const noexcept   { return messageWindow.get(); }
 
     void showTrackColourWindow();
-    void closeTrackColourWindow();
+    void closeTrackColourWindow() override;
 
     /** Stores track 0..7's colour in the settings, saves them and recolours the
         panels 50 ms after the last of a run of changes. Other indices are refused. */
-    void setTrackColour (int trackIndex, juce::Colour colour);
+    void setTrackColour (int trackIndex, juce::Colour colour) override;
 
-    void closeMidiMapWindow();
-    bool isModSourceBipolar (int source) const;
+    void closeMidiMapWindow() override;
+    bool isModSourceBipolar (int source) const override;
 
     /** The modulation source under the mouse ("mod1".."mod12"), or "off" for none. */
-    void setModSourceHover (const juce::String& sourceName);
+    void setModSourceHover (const juce::String& sourceName) override;
 
     /** Arms MIDI learn: the next controller that arrives binds to the parameter
         or random-trigger ID; learning ends by itself after 10 s. */
-    void startMidiLearn (const juce::String& id);
+    void startMidiLearn (const juce::String& id) override;
 
     /** Removes the lowest controller bound to the ID in the current mode. */
-    void removeMidiAssignment (const juce::String& id);
+    void removeMidiAssignment (const juce::String& id) override;
 
     //==============================================================================
-    Lvqsx2AudioProcessor& getProcessor() const noexcept       { return *processor; }
-    const LvEditorContext& getContext() const noexcept        { return context; }
+    Lvqsx2AudioProcessor& getProcessor() const noexcept override { return *processor; }
+    const LvEditorContext& getContext() const noexcept override { return context; }
     LvQSX2_MainPanel& getMainPanel() noexcept                 { return mainPanel; }
     MyColorWindow& getTrackColourWindow() noexcept            { return trackColourWindow; }
     TrackColorPanel& getTrackColourPanel() noexcept           { return trackColourPanel; }
-    LvPopupKeeper& getPopupKeeper() noexcept                  { return popupKeeper; }
+    LvPopupKeeper& getPopupKeeper() noexcept override         { return popupKeeper; }
+    bool isEuclideanModeShown() override                      { return mainPanel.getModeButton().getToggleState(); }
 
     /** The scale the base layout is drawn at: the width over 1260. */
     float getScaleFactor() const noexcept;

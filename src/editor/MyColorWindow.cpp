@@ -1,6 +1,6 @@
 #include "editor/MyColorWindow.h"
 
-#include "editor/Lvqsx2AudioProcessorEditor.h"
+#include "editor/LvEditorServices.h"
 
 // Built off the desktop: it is only ever shown inside the editor.
 MyColorWindow::MyColorWindow (const juce::String& title, juce::Colour background)
@@ -16,7 +16,7 @@ MyColorWindow::~MyColorWindow()
 
 void MyColorWindow::closeButtonPressed()
 {
-    if (auto* editor = findParentComponentOfClass<Lvqsx2AudioProcessorEditor>())
+    if (auto* editor = findParentComponentOfClass<LvEditorServices>())
         editor->closeTrackColourWindow();
 }
 

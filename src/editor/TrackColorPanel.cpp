@@ -1,6 +1,6 @@
 #include "editor/TrackColorPanel.h"
 
-#include "editor/Lvqsx2AudioProcessorEditor.h"
+#include "editor/LvEditorServices.h"
 #include "lookandfeel/LvStyleProperties.h"
 
 TrackColorUnit::TrackColorUnit (int index)

@@ -1,6 +1,5 @@
 #include "plugin/PluginProcessor.h"
 
-#include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "plugin/HostTypeQuery.h"
 #include "plugin/ProcessorInternals.h"
 
@@ -9,7 +8,9 @@
 // The processor's life and its audio callbacks. Its other concerns have files
 // of their own: ProcessorRouting (parameters and tree edits to the models),
 // ProcessorMidiInput, ProcessorLearn, ProcessorTimers (what the audio thread
-// asks of the message thread), ProcessorCopies and ProcessorState.
+// asks of the message thread), ProcessorCopies and ProcessorState. The editor
+// is made beside it, in editor/Lvqsx2AudioProcessorEditorFactory.cpp, so that
+// no code of the processor needs the editor's class.
 
 namespace
 {
@@ -223,11 +224,6 @@ void Lvqsx2AudioProcessor::endAllNotes (juce::MidiBuffer& out, int numSamples)
     numPreviewNoteOffs = 0;
 }
 
-//==============================================================================
-juce::AudioProcessorEditor* Lvqsx2AudioProcessor::createEditor()
-{
-    return new Lvqsx2AudioProcessorEditor (*this);
-}
 bool Lvqsx2AudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
 {
     const auto noInput = layouts.inputBuses.isEmpty() || layouts.getMainInputChannels() == 0;

@@ -1,8 +1,8 @@
 #include "editor/widgets/FxKnob.h"
 
+#include "editor/LvEditorServices.h"
 #include "editor/LvMidiLearnWndw3.h"
 #include "editor/LvPopupKeeper.h"
-#include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "editor/widgets/LvMidiLearnTarget.h"
 
 FxKnob::FxKnob()
@@ -27,17 +27,17 @@ LvMidiLearnWndw3* FxKnob::showMidiLearnWindow()
     const juce::Colour light (0xffdddddd);
     auto window = std::make_unique<LvMidiLearnWndw3> (this, getParentComponent(), black, light, black, light, light, black);
 
-    auto* editor = findParentComponentOfClass<Lvqsx2AudioProcessorEditor>();
+    auto* editor = findParentComponentOfClass<LvEditorServices>();
 
     if (editor == nullptr)
         return nullptr;
 
-    const auto width = (float) editor->getWidth();
+    const auto width = (float) editor->getEditorComponent().getWidth();
     window->setSize ((int) (width * 0.115f), (int) (width * 0.14f));
     window->setAssignedControllerText (LvMidiLearnTarget::getAssignedCcDigits (editor->getProcessor(), paramID));
 
     auto* shown = window.get();
-    auto& box = LvPopupKeeper::launchCallOutBox (*this, std::move (window), editor->getLocalArea (this, getLocalBounds()), editor);
+    auto& box = LvPopupKeeper::launchCallOutBox (*this, std::move (window), editor->getEditorComponent().getLocalArea (this, getLocalBounds()), &editor->getEditorComponent());
     box.setColour (juce::BubbleComponent::backgroundColourId, black);
     box.setColour (juce::BubbleComponent::outlineColourId, juce::Colour (0xff707070));
     box.setAlwaysOnTop (true);
@@ -93,7 +93,7 @@ void FxKnob::handleCommandMessage (int commandId)
     if (commandId != startLearnCommand && commandId != removeAssignmentCommand)
         return;
 
-    auto* editor = findParentComponentOfClass<Lvqsx2AudioProcessorEditor>();
+    auto* editor = findParentComponentOfClass<LvEditorServices>();
 
     if (editor == nullptr)
         return;

@@ -1,8 +1,8 @@
 #include "editor/widgets/FxModKnob.h"
 
 #include "editor/LvEditorContext.h"
+#include "editor/LvEditorServices.h"
 #include "editor/LvPopupKeeper.h"
-#include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "editor/widgets/LvMidiLearnTarget.h"
 #include "editor/widgets/LvModulatableKnob.h"
 #include "lookandfeel/LvStyleProperties.h"
@@ -199,7 +199,7 @@ juce::PopupMenu FxModKnob::createSourceMenu()
     return menu;
 }
 
-juce::PopupMenu::Options FxModKnob::createSourceMenuOptions (const Lvqsx2AudioProcessorEditor& editor)
+juce::PopupMenu::Options FxModKnob::createSourceMenuOptions (const juce::Component& editor)
 {
     // The framework draws the menu at the knob's scale: sizes in its units grow with the editor once.
     const auto width = LvMidiLearnTarget::getEditorWidthForMenu (editor, depthSlider);
@@ -224,7 +224,7 @@ bool FxModKnob::showSourceMenu()
         return false;
 
     juce::Component::SafePointer<FxModKnob> safeThis (this);
-    LvPopupKeeper::showMenuAsync (depthSlider, createSourceMenu(), createSourceMenuOptions (*editor), [safeThis] (int result)
+    LvPopupKeeper::showMenuAsync (depthSlider, createSourceMenu(), createSourceMenuOptions (editor->getEditorComponent()), [safeThis] (int result)
     {
         if (safeThis != nullptr)
             safeThis->handleSourceMenuResult (result);

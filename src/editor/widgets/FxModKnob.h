@@ -92,7 +92,7 @@ public:
 
     /** int(0.06 × editor width) wide at least, items int(0.033 × editor height)
         high, up to 8 columns, at the depth knob. */
-    juce::PopupMenu::Options createSourceMenuOptions (const Lvqsx2AudioProcessorEditor& editor);
+    juce::PopupMenu::Options createSourceMenuOptions (const juce::Component& editor);
 
     /** Opens the source menu; false, and nothing opens, while the slot or a
         parent is disabled or no editor is above it. */

@@ -1,7 +1,7 @@
 #include "editor/widgets/LvComboBox.h"
 
+#include "editor/LvEditorServices.h"
 #include "editor/LvPopupKeeper.h"
-#include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "editor/widgets/LvMidiLearnTarget.h"
 
 namespace
@@ -57,7 +57,7 @@ int LvComboBox::getMinimumPopupColumns() const
     return count < 9 ? 1 : (count < 17 ? 2 : 4);
 }
 
-juce::PopupMenu::Options LvComboBox::createPopupOptions (const Lvqsx2AudioProcessorEditor& editor)
+juce::PopupMenu::Options LvComboBox::createPopupOptions (const juce::Component& editor)
 {
     const auto width = LvMidiLearnTarget::getEditorWidthForMenu (editor, *this);
     const auto mouse = juce::Desktop::getMousePosition();
@@ -75,7 +75,7 @@ juce::PopupMenu::Options LvComboBox::createPopupOptions (const Lvqsx2AudioProces
 void LvComboBox::showPopup()
 {
     auto menu = preparePopupMenu();
-    auto* editor = findParentComponentOfClass<Lvqsx2AudioProcessorEditor>();
+    auto* editor = findParentComponentOfClass<LvEditorServices>();
 
     if (editor == nullptr)
     {
@@ -85,7 +85,7 @@ void LvComboBox::showPopup()
     }
 
     menu.setLookAndFeel (&getLookAndFeel());
-    LvPopupKeeper::showMenuAsync (*this, menu, createPopupOptions (*editor),
+    LvPopupKeeper::showMenuAsync (*this, menu, createPopupOptions (editor->getEditorComponent()),
                                   [box = juce::Component::SafePointer<LvComboBox> (this)] (int result)
                                   {
                                       popupFinished (result, box.getComponent());

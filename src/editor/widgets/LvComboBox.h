@@ -2,8 +2,6 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-class Lvqsx2AudioProcessorEditor;
-
 /** The editor's combo box. Its popup opens at the mouse, sized from the
     editor's width (LvMidiLearnTarget::getEditorWidthForMenu), in as many columns as its item count asks for (1 up to 8
     items, 2 up to 16, else 4), with the selected item ticked, drawn with the
@@ -23,7 +21,7 @@ public:
         the selected item is ticked, in submenus too. */
     juce::PopupMenu preparePopupMenu();
 
-    juce::PopupMenu::Options createPopupOptions (const Lvqsx2AudioProcessorEditor& editor);
+    juce::PopupMenu::Options createPopupOptions (const juce::Component& editor);
 
     /** The chosen item (0 when dismissed), for a box that may be gone. */
     static void popupFinished (int result, LvComboBox* box);

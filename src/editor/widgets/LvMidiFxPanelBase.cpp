@@ -1,10 +1,10 @@
 #include "editor/widgets/LvMidiFxPanelBase.h"
 
+#include "editor/LvEditorServices.h"
 #include "editor/LvFolderOpener.h"
 #include "editor/LvMenuScale.h"
 #include "editor/LvOverWritePresetWndw.h"
 #include "editor/LvPopupKeeper.h"
-#include "editor/Lvqsx2AudioProcessorEditor.h"
 
 LvMidiFxPanelBase::LvMidiFxPanelBase()
 {
@@ -97,13 +97,13 @@ void LvMidiFxPanelBase::showPresetMenu (juce::Button& anchorButton)
 {
     auto* editor = getEditor();
 
-    if (editor == nullptr || editor->getWidth() <= 0 || editor->getHeight() <= 0)
+    if (editor == nullptr || editor->getEditorComponent().getWidth() <= 0 || editor->getEditorComponent().getHeight() <= 0)
         return;
 
     juce::PopupMenu menu;
     createPresetMenu (menu, false, false);
 
-    showUnitPresetMenu (menu, getPresetMenuOptions (LvMenuScale::editorWidthIn (*editor, anchorButton), anchorButton));
+    showUnitPresetMenu (menu, getPresetMenuOptions (LvMenuScale::editorWidthIn (editor->getEditorComponent(), anchorButton), anchorButton));
     anchorButton.setState (juce::Button::buttonNormal);
 }
 
@@ -198,7 +198,7 @@ void LvMidiFxPanelBase::showOverwritePrompt()
     if (editor == nullptr)
         return;
 
-    const auto width = (float) editor->getWidth();
+    const auto width = (float) editor->getEditorComponent().getWidth();
     window->setSize ((int) (0.19f * width), (int) (0.1f * width));
 
     // On the desktop, so the question may reach past the editor's edges; the

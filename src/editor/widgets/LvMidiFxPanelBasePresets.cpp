@@ -3,7 +3,7 @@
 
 #include "editor/widgets/LvMidiFxPanelBase.h"
 
-#include "editor/Lvqsx2AudioProcessorEditor.h"
+#include "editor/LvEditorServices.h"
 #include "plugin/FolderScan.h"
 #include "plugin/LvPresetFolders.h"
 #include "plugin/PluginSettingState.h"

@@ -1,7 +1,7 @@
 #include "editor/widgets/LvMidiLearnTarget.h"
 
+#include "editor/LvEditorServices.h"
 #include "editor/LvPopupKeeper.h"
-#include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "plugin/PluginProcessor.h"
 
 LvMidiLearnTarget::LvMidiLearnTarget (juce::Component& w)
@@ -11,12 +11,12 @@ LvMidiLearnTarget::LvMidiLearnTarget (juce::Component& w)
 
 LvMidiLearnTarget::~LvMidiLearnTarget() = default;
 
-Lvqsx2AudioProcessorEditor* LvMidiLearnTarget::findEditor() const
+LvEditorServices* LvMidiLearnTarget::findEditor() const
 {
-    return widget.findParentComponentOfClass<Lvqsx2AudioProcessorEditor>();
+    return widget.findParentComponentOfClass<LvEditorServices>();
 }
 
-float LvMidiLearnTarget::getEditorWidthForMenu (const Lvqsx2AudioProcessorEditor& editor, const juce::Component& target)
+float LvMidiLearnTarget::getEditorWidthForMenu (const juce::Component& editor, const juce::Component& target)
 {
     const auto scale = juce::Component::getApproximateScaleFactorForComponent (&target);
     const auto editorScale = juce::Component::getApproximateScaleFactorForComponent (&editor);
@@ -56,7 +56,7 @@ std::optional<juce::PopupMenu> LvMidiLearnTarget::createMidiLearnMenu() const
     return menu;
 }
 
-juce::PopupMenu::Options LvMidiLearnTarget::createMidiLearnMenuOptions (const Lvqsx2AudioProcessorEditor& editor) const
+juce::PopupMenu::Options LvMidiLearnTarget::createMidiLearnMenuOptions (const juce::Component& editor) const
 {
     const auto width = getEditorWidthForMenu (editor, widget);
 
@@ -77,7 +77,7 @@ bool LvMidiLearnTarget::showMidiLearnMenu()
         return false;
 
     // The callback keeps the look alive for as long as the menu can draw with it.
-    LvPopupKeeper::showMenuAsync (widget, *menu, createMidiLearnMenuOptions (*editor),
+    LvPopupKeeper::showMenuAsync (widget, *menu, createMidiLearnMenuOptions (editor->getEditorComponent()),
                                   [self = juce::Component::SafePointer<juce::Component> (&widget), target = this,
                                    look = menuLook] (int result)
                                   {

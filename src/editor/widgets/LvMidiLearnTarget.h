@@ -7,7 +7,7 @@
 #include <optional>
 
 class Lvqsx2AudioProcessor;
-class Lvqsx2AudioProcessorEditor;
+class LvEditorServices;
 
 /** What every control bound to a host parameter (or to a random trigger)
     shares: the ID a MIDI controller is learned for, and the right-click menu
@@ -46,20 +46,20 @@ public:
     /** Where and how large the menu opens: at the mouse, at least
         int(0.075 × editor width) wide, items int(0.026 × editor width) high
         (the width as getEditorWidthForMenu gives it). */
-    juce::PopupMenu::Options createMidiLearnMenuOptions (const Lvqsx2AudioProcessorEditor& editor) const;
+    juce::PopupMenu::Options createMidiLearnMenuOptions (const juce::Component& editor) const;
 
     /** 1 arms learning for the ID, 2 removes its controller; the widgets add
         their own results. Without an editor above, 1 and 2 do nothing. */
     virtual void handleMidiLearnMenuResult (int result);
 
     /** The first editor among the widget's parents, or nullptr. */
-    Lvqsx2AudioProcessorEditor* findEditor() const;
+    LvEditorServices* findEditor() const;
 
     /** The editor's width in the units of a menu that opens at the target.
         The framework draws such a menu at the target's own scale (the
         editor's zoom), so sizes taken from this width grow with the editor
         once, not twice. */
-    static float getEditorWidthForMenu (const Lvqsx2AudioProcessorEditor& editor, const juce::Component& target);
+    static float getEditorWidthForMenu (const juce::Component& editor, const juce::Component& target);
 
     /** The assigned controller in the current mode, as the menu writes it: "7" or "--". */
     static juce::String getAssignedCcDigits (const Lvqsx2AudioProcessor& processor, const juce::String& id);

@@ -2,8 +2,8 @@
 
 #include "editor/AccCtrlPanel.h"
 #include "editor/LvEditorContext.h"
+#include "editor/LvEditorServices.h"
 #include "editor/LvPopupKeeper.h"
-#include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "lookandfeel/LvStyleProperties.h"
 
 LvModulatableKnob::LvModulatableKnob()
@@ -136,11 +136,11 @@ AccCtrlPanel* LvModulatableKnob::showAccentPanel()
 
     auto panel = std::make_unique<AccCtrlPanel>();
     panel->attachParameters (editor->getContext().parameters, trackIndex);
-    panel->setSize ((int) (0.12f * (float) editor->getWidth()), (int) (0.1f * (float) editor->getHeight()));
+    panel->setSize ((int) (0.12f * (float) editor->getEditorComponent().getWidth()), (int) (0.1f * (float) editor->getEditorComponent().getHeight()));
 
     auto* shown = panel.get();
     LvPopupKeeper::launchCallOutBox (accentButton, std::move (panel),
-                                     editor->getLocalArea (&accentButton, accentButton.getLocalBounds()), editor);
+                                     editor->getEditorComponent().getLocalArea (&accentButton, accentButton.getLocalBounds()), &editor->getEditorComponent());
     return shown;
 }
 

@@ -1,8 +1,8 @@
 #include "editor/widgets/SnapButtonBase.h"
 
+#include "editor/LvEditorServices.h"
 #include "editor/LvInternalDrag.h"
 #include "editor/LvPopupKeeper.h"
-#include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "panels/grid/LvQSX2_GridMode_MainPanel.h"
 #include "plugin/PluginProcessor.h"
 
@@ -85,10 +85,10 @@ bool SnapButtonBase::isFromThisEditor (const SourceDetails& details) const
     if (source == nullptr)
         return false;
 
-    auto* sourceEditor = dynamic_cast<Lvqsx2AudioProcessorEditor*> (source);
+    auto* sourceEditor = dynamic_cast<LvEditorServices*> (source);
 
     if (sourceEditor == nullptr)
-        sourceEditor = source->findParentComponentOfClass<Lvqsx2AudioProcessorEditor>();
+        sourceEditor = source->findParentComponentOfClass<LvEditorServices>();
 
     return sourceEditor == findEditor();
 }
@@ -131,10 +131,10 @@ void SnapButtonBase::itemDropped (const SourceDetails& details)
 
         if (auto* editor = findEditor())
         {
-            const auto width = (float) editor->getWidth();
+            const auto width = (float) editor->getEditorComponent().getWidth();
             window->setSize ((int) (width * 0.17f), (int) (width * 0.08f));
 
-            auto& box = LvPopupKeeper::launchCallOutBox (*this, std::move (window), editor->getLocalArea (this, getLocalBounds()), editor);
+            auto& box = LvPopupKeeper::launchCallOutBox (*this, std::move (window), editor->getEditorComponent().getLocalArea (this, getLocalBounds()), &editor->getEditorComponent());
             box.setColour (juce::BubbleComponent::backgroundColourId, background);
             box.setColour (juce::BubbleComponent::outlineColourId, juce::Colour (0xff707070));
             box.setAlwaysOnTop (true);

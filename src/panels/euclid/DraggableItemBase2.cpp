@@ -1,6 +1,6 @@
 #include "panels/euclid/DraggableItemBase2.h"
 
-#include "editor/Lvqsx2AudioProcessorEditor.h"
+#include "editor/LvEditorServices.h"
 #include "lookandfeel/LvIconLib.h"
 
 DraggableItemBase2::DraggableItemBase2 (const juce::String& name, juce::Colour colour)
@@ -13,9 +13,9 @@ DraggableItemBase2::DraggableItemBase2 (const juce::String& name, juce::Colour c
 
 DraggableItemBase2::~DraggableItemBase2() = default;
 
-Lvqsx2AudioProcessorEditor* DraggableItemBase2::getEditor() const
+LvEditorServices* DraggableItemBase2::getEditor() const
 {
-    return findParentComponentOfClass<Lvqsx2AudioProcessorEditor>();
+    return findParentComponentOfClass<LvEditorServices>();
 }
 
 juce::ScaledImage DraggableItemBase2::createDragImage (int editorHeight) const
@@ -70,7 +70,7 @@ void DraggableItemBase2::mouseDrag (const juce::MouseEvent&)
     if (editor == nullptr)
         return;
 
-    container->startDragging (sourceName, this, createDragImage (editor->getHeight()), false, nullptr, nullptr);
+    container->startDragging (sourceName, this, createDragImage (editor->getEditorComponent().getHeight()), false, nullptr, nullptr);
 
     // Only the crosshair follows the pointer.
     setMouseCursor (juce::MouseCursor::NoCursor);

@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-class Lvqsx2AudioProcessorEditor;
+class LvEditorServices;
 
 /** The drag handle of one modulation source ("mod1" .. "mod12"): a small
     move icon that the user drags onto a modulation slot (FxModKnob) to make
@@ -52,7 +52,7 @@ public:
     void resized() override;
 
 private:
-    Lvqsx2AudioProcessorEditor* getEditor() const;
+    LvEditorServices* getEditor() const;
     void refreshIcon();
 
     juce::String sourceName;

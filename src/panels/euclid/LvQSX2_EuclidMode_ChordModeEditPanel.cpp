@@ -4,9 +4,9 @@
 
 #include "panels/euclid/LvQSX2_EuclidMode_ChordModeEditPanel.h"
 
+#include "editor/LvEditorServices.h"
 #include "editor/LvMenuScale.h"
 #include "editor/LvPopupKeeper.h"
-#include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "engine/NoteNameTable.h"
 #include "lookandfeel/LvStyleProperties.h"
 #include "model/Qsx2EuclidModeData.h"
@@ -93,7 +93,7 @@ LvQSX2_EuclidMode_ChordModeEditPanel::~LvQSX2_EuclidMode_ChordModeEditPanel()
         c->setLookAndFeel (nullptr);
 }
 
-juce::CallOutBox& LvQSX2_EuclidMode_ChordModeEditPanel::open (ChordModePanelBase& owner, Lvqsx2AudioProcessorEditor& editor,
+juce::CallOutBox& LvQSX2_EuclidMode_ChordModeEditPanel::open (ChordModePanelBase& owner, juce::Component& editor,
                                                              Qsx2EuclidModeData* data,
                                                              std::array<KeyboardMenu, numSlots>& ownerMenus, int track,
                                                              juce::Colour trackColour, juce::Rectangle<int> target)
@@ -399,13 +399,13 @@ void LvQSX2_EuclidMode_ChordModeEditPanel::showUnitMenu (juce::Button& anchor, b
 {
     auto* editor = getEditor();
 
-    if (editor == nullptr || editor->getWidth() <= 0 || editor->getHeight() <= 0)
+    if (editor == nullptr || editor->getEditorComponent().getWidth() <= 0 || editor->getEditorComponent().getHeight() <= 0)
         return;
 
     juce::PopupMenu menu;
     createPresetMenu (menu, actions, ! actions);
 
-    const auto width = LvMenuScale::editorWidthIn (*editor, anchor);
+    const auto width = LvMenuScale::editorWidthIn (editor->getEditorComponent(), anchor);
     LvPopupKeeper::showMenuAsync (*this, menu,
                                   getPresetMenuOptions (width, anchor).withMinimumWidth ((int) (minimumWidth * (float) width)),
                                   [unit = juce::Component::SafePointer<LvQSX2_EuclidMode_ChordModeEditPanel> (this)] (int result)

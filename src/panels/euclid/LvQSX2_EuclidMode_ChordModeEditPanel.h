@@ -13,7 +13,6 @@
 
 class ChordModePanelBase;
 class Lvqsx2AudioProcessor;
-class Lvqsx2AudioProcessorEditor;
 class Qsx2EuclidModeData;
 
 /** The chord edit window: a 128-note keyboard on which the chord lights up,
@@ -60,7 +59,7 @@ public:
         0.4 of the editor's size, pointing at target (in the editor's space),
         its menus showing the owner's five note menus and outlined in the track
         colour, darker. */
-    static juce::CallOutBox& open (ChordModePanelBase& owner, Lvqsx2AudioProcessorEditor& editor,
+    static juce::CallOutBox& open (ChordModePanelBase& owner, juce::Component& editor,
                                    Qsx2EuclidModeData* euclidData, std::array<KeyboardMenu, numSlots>& ownerMenus,
                                    int trackIndex, juce::Colour trackColour, juce::Rectangle<int> target);
 

@@ -1,7 +1,7 @@
 #include "panels/euclid/LvQSX2_EuclidMode_ChordModePanel.h"
 
+#include "editor/LvEditorServices.h"
 #include "editor/LvPopupKeeper.h"
-#include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "lookandfeel/LvStyleProperties.h"
 #include "panels/euclid/ChordNoteItems.h"
 #include "panels/euclid/LvQSX2_EuclidMode_ChordModeEditPanel.h"
@@ -76,8 +76,8 @@ void LvQSX2_EuclidMode_ChordModePanel::openChordEditWindow()
     if (editor == nullptr)
         return;
 
-    LvQSX2_EuclidMode_ChordModeEditPanel::open (*this, *editor, euclidData, noteMenus, trackIndex, getTrackColour (trackIndex),
-                                                editor->getLocalArea (&editButton, editButton.getLocalBounds()));
+    LvQSX2_EuclidMode_ChordModeEditPanel::open (*this, editor->getEditorComponent(), euclidData, noteMenus, trackIndex, getTrackColour (trackIndex),
+                                                editor->getEditorComponent().getLocalArea (&editButton, editButton.getLocalBounds()));
 }
 
 void LvQSX2_EuclidMode_ChordModePanel::cancelKeyInput()

@@ -1,7 +1,7 @@
 #include "panels/euclid/LvQSX2_EuclidMode_CircleDispPanel.h"
 
+#include "editor/LvEditorServices.h"
 #include "editor/LvPopupKeeper.h"
-#include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "lookandfeel/LvStyleProperties.h"
 #include "model/Qsx2EuclidModeData.h"
 #include "panels/euclid/LvQSX2_EuclidMode_MainPanel.h"
@@ -196,10 +196,10 @@ void LvQSX2_EuclidMode_CircleDispPanel::openTrackPitchKeyInput()
         return;
 
     auto panel = std::make_unique<LvQSX2_EuclidMode_TrkPitchKeyInputPanel> (this, euclidModel);
-    panel->setSize ((int) (editor->getWidth() * 0.5), (int) (editor->getHeight() * 0.2));
+    panel->setSize ((int) (editor->getEditorComponent().getWidth() * 0.5), (int) (editor->getEditorComponent().getHeight() * 0.2));
 
     auto& box = LvPopupKeeper::launchCallOutBox (*this, std::move (panel),
-                                                 editor->getLocalArea (&keyButton, keyButton.getLocalBounds()), editor);
+                                                 editor->getEditorComponent().getLocalArea (&keyButton, keyButton.getLocalBounds()), &editor->getEditorComponent());
     box.setColour (juce::BubbleComponent::backgroundColourId, palette->getColour (LvQsx2_ColorPalette::panelBackground));
     box.setColour (juce::BubbleComponent::outlineColourId, juce::Colour (0xffaaaaaa));
     box.setAlwaysOnTop (true);

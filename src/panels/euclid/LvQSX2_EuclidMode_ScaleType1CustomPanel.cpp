@@ -1,8 +1,8 @@
 #include "panels/euclid/LvQSX2_EuclidMode_ScaleType1CustomPanel.h"
 
+#include "editor/LvEditorServices.h"
 #include "editor/LvMenuScale.h"
 #include "editor/LvQsx2_ColorPalette.h"
-#include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "lookandfeel/LvStyleProperties.h"
 #include "model/StateTreeNames.h"
 #include "panels/euclid/LvQSX2_EuclidMode_MainPanel.h"
@@ -195,11 +195,11 @@ void LvQSX2_EuclidMode_ScaleType1CustomPanel::showPresetList()
 {
     const auto* editor = getEditor();
 
-    if (editor != nullptr && editor->getWidth() > 0 && editor->getHeight() > 0)
+    if (editor != nullptr && editor->getEditorComponent().getWidth() > 0 && editor->getEditorComponent().getHeight() > 0)
     {
         juce::PopupMenu menu;
         createPresetMenu (menu, false, true);
-        showUnitPresetMenu (menu, getUnitMenuOptions (LvMenuScale::editorWidthIn (*editor, commandMenuButton), commandMenuButton));
+        showUnitPresetMenu (menu, getUnitMenuOptions (LvMenuScale::editorWidthIn (editor->getEditorComponent(), commandMenuButton), commandMenuButton));
         commandMenuButton.setState (juce::Button::buttonNormal);
     }
 
@@ -210,12 +210,12 @@ void LvQSX2_EuclidMode_ScaleType1CustomPanel::showCommandMenu()
 {
     const auto* editor = getEditor();
 
-    if (editor == nullptr || editor->getWidth() <= 0 || editor->getHeight() <= 0)
+    if (editor == nullptr || editor->getEditorComponent().getWidth() <= 0 || editor->getEditorComponent().getHeight() <= 0)
         return;
 
     juce::PopupMenu menu;
     createPresetMenu (menu, true, false);
-    showUnitPresetMenu (menu, getUnitMenuOptions (LvMenuScale::editorWidthIn (*editor, commandMenuButton), commandMenuButton));
+    showUnitPresetMenu (menu, getUnitMenuOptions (LvMenuScale::editorWidthIn (editor->getEditorComponent(), commandMenuButton), commandMenuButton));
     commandMenuButton.setState (juce::Button::buttonNormal);
 }
 

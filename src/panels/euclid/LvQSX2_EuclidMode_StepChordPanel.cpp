@@ -1,6 +1,6 @@
 #include "panels/euclid/LvQSX2_EuclidMode_StepChordPanel.h"
 
-#include "editor/Lvqsx2AudioProcessorEditor.h"
+#include "editor/LvEditorServices.h"
 #include "lookandfeel/LvStyleProperties.h"
 #include "model/StateTreeNames.h"
 #include "panels/euclid/ChordNoteItems.h"
@@ -137,8 +137,8 @@ void LvQSX2_EuclidMode_StepChordPanel::openChordEditWindow()
         return;
 
     auto& bottomMenu = noteMenus[0];
-    auto& box = LvQSX2_EuclidMode_ChordModeEditPanel::open (*this, *editor, euclidModel, noteMenus, trackIndex, trackColour,
-                                                            editor->getLocalArea (&bottomMenu, bottomMenu.getLocalBounds()));
+    auto& box = LvQSX2_EuclidMode_ChordModeEditPanel::open (*this, editor->getEditorComponent(), euclidModel, noteMenus, trackIndex, trackColour,
+                                                            editor->getEditorComponent().getLocalArea (&bottomMenu, bottomMenu.getLocalBounds()));
     box.setAlwaysOnTop (true);
 }
 

@@ -1,12 +1,12 @@
 #include "panels/euclid/LvQSX2_EuclidMode_TrackPanel.h"
 
+#include "editor/LvEditorServices.h"
 #include "editor/LvTrackColour.h"
-#include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "lookandfeel/LvStyleProperties.h"
-#include "panels/euclid/LvQSX2_EuclidMode_CtrlPanel.h"
-#include "panels/euclid/LvQSX2_EuclidMode_MainPanel.h"
 #include "model/ScaleData.h"
 #include "model/StateTreeNames.h"
+#include "panels/euclid/LvQSX2_EuclidMode_CtrlPanel.h"
+#include "panels/euclid/LvQSX2_EuclidMode_MainPanel.h"
 #include "plugin/LvParamBase.h"
 
 #include <functional>
@@ -419,7 +419,7 @@ juce::String LvQSX2_EuclidMode_TrackPanel::pitchText (double value) const
 
 void LvQSX2_EuclidMode_TrackPanel::writeRandomiseBound()
 {
-    if (auto* editor = findParentComponentOfClass<Lvqsx2AudioProcessorEditor>())
+    if (auto* editor = findParentComponentOfClass<LvEditorServices>())
         editor->getContext().paramBase.setRandomiseBound (trackIndex, (int) rndMaxSizeKnob.getValue());
 }
 
@@ -469,7 +469,7 @@ void LvQSX2_EuclidMode_TrackPanel::updateTrackColours (int colourArgument)
     colourArg = colourArgument;
     auto t = palette->getTrackColour (trackIndex);
 
-    if (findParentComponentOfClass<Lvqsx2AudioProcessorEditor>() != nullptr)
+    if (findParentComponentOfClass<LvEditorServices>() != nullptr)
     {
         t = LvTrackColour::forTrack (*this, trackIndex);
         trackColour = (juce::int64) t.getARGB();

@@ -1,6 +1,6 @@
 #include "panels/euclid/LvQSX2_EuclidMode_TrackPanel.h"
 
-#include "editor/Lvqsx2AudioProcessorEditor.h"
+#include "editor/LvEditorServices.h"
 #include "plugin/LvParamBase.h"
 
 /* The "R" button's randomise and initialise, and the rules that decide which
@@ -27,7 +27,7 @@ void LvQSX2_EuclidMode_TrackPanel::randomise()
 {
     auto bound = maxRandomSteps;
 
-    if (auto* editor = findParentComponentOfClass<Lvqsx2AudioProcessorEditor>())
+    if (auto* editor = findParentComponentOfClass<LvEditorServices>())
     {
         auto& paramBase = editor->getContext().paramBase;
         paramBase.reseed (random);

@@ -1,6 +1,6 @@
 #include "panels/euclid/LvQSX2_EuclidMode_TrkPitchKeyInputPanel.h"
 
-#include "editor/Lvqsx2AudioProcessorEditor.h"
+#include "editor/LvEditorServices.h"
 #include "lookandfeel/LvStyleProperties.h"
 #include "model/Qsx2EuclidModeData.h"
 #include "panels/euclid/LvQSX2_EuclidMode_CircleDispPanel.h"

@@ -4,7 +4,7 @@
 #include "panels/euclid/PitchMslider.h"
 
 #include "editor/LvEditorContext.h"
-#include "editor/Lvqsx2AudioProcessorEditor.h"
+#include "editor/LvEditorServices.h"
 #include "model/StateTreeNames.h"
 #include "panels/euclid/LvQSX2_EuclidMode_PitchUnitPanel.h"
 #include "panels/euclid/Mslider2.h"
@@ -223,7 +223,7 @@ void PitchMslider::midiInButtonClicked (int step)
     // The panel holds this multi-slider by safe pointer: a note or its
     // closing after the step editor has gone is not delivered.
     LvKeyPanel::open (*this, (int) absSliders[(size_t) step].getValue(), step, trackRecords,
-                      editor->getLocalArea (this, sliderRects[step]));
+                      editor->getEditorComponent().getLocalArea (this, sliderRects[step]));
 }
 
 void PitchMslider::handleCommandMessage (int commandId)

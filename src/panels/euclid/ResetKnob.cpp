@@ -1,6 +1,6 @@
 #include "panels/euclid/ResetKnob.h"
 
-#include "editor/Lvqsx2AudioProcessorEditor.h"
+#include "editor/LvEditorServices.h"
 #include "panels/euclid/LvResetCountWndw.h"
 
 ResetKnob::ResetKnob()
@@ -19,11 +19,11 @@ LvResetCountWndw* ResetKnob::openResetCountWindow()
 
     const auto background = palette->getColour (LvQsx2_ColorPalette::panelBackground);
     auto window = std::make_unique<LvResetCountWndw> (windowTitle, background, juce::Colour (0xffdddddd), this);
-    const auto editorHeight = (float) editor->getHeight();
+    const auto editorHeight = (float) editor->getEditorComponent().getHeight();
     window->setSize ((int) (editorHeight * 0.2f), (int) (editorHeight * 0.09f));
 
     auto* opened = window.get();
-    LvCountEntryWndw::launch (std::move (window), *this, *editor);
+    LvCountEntryWndw::launch (std::move (window), *this, editor->getEditorComponent());
     return opened;
 }
 

@@ -4,9 +4,9 @@
 
 #include "panels/euclid/ScaleType3Panel.h"
 
+#include "editor/LvEditorServices.h"
 #include "editor/LvMenuScale.h"
 #include "editor/LvPopupKeeper.h"
-#include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "model/ScaleData.h"
 #include "model/StateTreeNames.h"
 #include "plugin/FolderScan.h"
@@ -224,13 +224,13 @@ void ScaleType3Panel::showPresetList()
 {
     const auto* editor = getEditor();
 
-    if (editor == nullptr || editor->getWidth() <= 0 || editor->getHeight() <= 0)
+    if (editor == nullptr || editor->getEditorComponent().getWidth() <= 0 || editor->getEditorComponent().getHeight() <= 0)
         return;
 
     currentPresetName = presetButton.getButtonText();
 
     LvPopupKeeper::showMenuAsync (*this, createPresetListMenu(),
-                                  getUnitMenuOptions (LvMenuScale::editorWidthIn (*editor, unitMenuButton), unitMenuButton).withMinimumNumColumns (2),
+                                  getUnitMenuOptions (LvMenuScale::editorWidthIn (editor->getEditorComponent(), unitMenuButton), unitMenuButton).withMinimumNumColumns (2),
                                   [panel = juce::Component::SafePointer<ScaleType3Panel> (this)] (int result)
                                   {
                                       if (panel != nullptr && result > 0)
@@ -244,12 +244,12 @@ void ScaleType3Panel::showUnitMenu()
 {
     const auto* editor = getEditor();
 
-    if (editor == nullptr || editor->getWidth() <= 0 || editor->getHeight() <= 0)
+    if (editor == nullptr || editor->getEditorComponent().getWidth() <= 0 || editor->getEditorComponent().getHeight() <= 0)
         return;
 
     juce::PopupMenu menu;
     createPresetMenu (menu, false, false);
-    showUnitPresetMenu (menu, getUnitMenuOptions (LvMenuScale::editorWidthIn (*editor, unitMenuButton), unitMenuButton));
+    showUnitPresetMenu (menu, getUnitMenuOptions (LvMenuScale::editorWidthIn (editor->getEditorComponent(), unitMenuButton), unitMenuButton));
     unitMenuButton.setState (juce::Button::buttonNormal);
 }
 

@@ -1,8 +1,8 @@
 #include "panels/euclid/StepChordButtons.h"
 
+#include "editor/LvEditorServices.h"
 #include "editor/LvMenuScale.h"
 #include "editor/LvPopupKeeper.h"
-#include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "panels/euclid/PitchMslider.h"
 
 StepButtonBase::StepButtonBase()
@@ -18,7 +18,7 @@ void StepButtonBase::mouseDown (const juce::MouseEvent& e)
         return;
     }
 
-    if (findParentComponentOfClass<Lvqsx2AudioProcessorEditor>() != nullptr)
+    if (findParentComponentOfClass<LvEditorServices>() != nullptr)
         showStepMenu();
 
     setState (buttonNormal);
@@ -43,7 +43,7 @@ std::function<void (int)> StepButtonBase::makeMenuCallback()
         if (safe == nullptr || result < cutItem || result > pasteItem)
             return;
 
-        if (safe->findParentComponentOfClass<Lvqsx2AudioProcessorEditor>() == nullptr)
+        if (safe->findParentComponentOfClass<LvEditorServices>() == nullptr)
             return;
 
         if (auto* owner = safe->findParentComponentOfClass<PitchMslider>())
@@ -53,7 +53,7 @@ std::function<void (int)> StepButtonBase::makeMenuCallback()
 
 void StepButtonBase::showStepMenu()
 {
-    auto* editor = findParentComponentOfClass<Lvqsx2AudioProcessorEditor>();
+    auto* editor = findParentComponentOfClass<LvEditorServices>();
 
     if (editor == nullptr)
         return;
@@ -63,7 +63,7 @@ void StepButtonBase::showStepMenu()
     menu.addItem (copyItem, "Copy");
     menu.addItem (pasteItem, "Paste");
 
-    const auto width = LvMenuScale::editorWidthIn (*editor, *this);
+    const auto width = LvMenuScale::editorWidthIn (editor->getEditorComponent(), *this);
     const auto options = juce::PopupMenu::Options()
                              .withTargetComponent (this)
                              .withMinimumWidth ((int) (0.075 * width))

@@ -1,9 +1,9 @@
 #include "panels/grid/BlackLabelBase.h"
 
 #include "editor/LvEditorContext.h"
+#include "editor/LvEditorServices.h"
 #include "editor/LvInternalDrag.h"
 #include "editor/LvPopupKeeper.h"
-#include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "panels/grid/LvQSX2_GridMode_MainPanel.h"
 #include "plugin/PluginProcessor.h"
 
@@ -60,8 +60,8 @@ bool BlackLabelBase::isFromThisEditor (const SourceDetails& details) const
     if (source == nullptr)
         return false;
 
-    auto* ownEditor = findParentComponentOfClass<Lvqsx2AudioProcessorEditor>();
-    return ownEditor != nullptr && source->findParentComponentOfClass<Lvqsx2AudioProcessorEditor>() == ownEditor;
+    auto* ownEditor = findParentComponentOfClass<LvEditorServices>();
+    return ownEditor != nullptr && source->findParentComponentOfClass<LvEditorServices>() == ownEditor;
 }
 
 bool BlackLabelBase::isInterestedInDragSource (const SourceDetails& details)
@@ -89,7 +89,7 @@ void BlackLabelBase::itemDropped (const SourceDetails& details)
     if (sourceTrack == trackIndex && sourceBlock == blockIndex)
         return;
 
-    auto* ownEditor = findParentComponentOfClass<Lvqsx2AudioProcessorEditor>();
+    auto* ownEditor = findParentComponentOfClass<LvEditorServices>();
 
     if (ownEditor == nullptr)
         return;
@@ -101,10 +101,10 @@ void BlackLabelBase::itemDropped (const SourceDetails& details)
                                                    windowBackground, windowText, 0xff282828, windowText, windowText,
                                                    windowBackground);
 
-    const auto width = (float) ownEditor->getWidth();
+    const auto width = (float) ownEditor->getEditorComponent().getWidth();
     window->setSize ((int) (width * 0.2f), (int) (width * 0.1f));
 
-    auto& box = LvPopupKeeper::launchCallOutBox (*this, std::move (window), ownEditor->getLocalArea (this, getLocalBounds()), ownEditor);
+    auto& box = LvPopupKeeper::launchCallOutBox (*this, std::move (window), ownEditor->getEditorComponent().getLocalArea (this, getLocalBounds()), &ownEditor->getEditorComponent());
     box.setColour (juce::BubbleComponent::backgroundColourId, juce::Colour (windowBackground));
     box.setColour (juce::BubbleComponent::outlineColourId, juce::Colour (windowText));
 }
@@ -126,7 +126,7 @@ BlackLabelBase::LvConfirmWndw::LvConfirmWndw (int srcTrack, int dstTrack, int sr
 
 void BlackLabelBase::LvConfirmWndw::copy()
 {
-    auto* editor = dropLabel != nullptr ? dropLabel->findParentComponentOfClass<Lvqsx2AudioProcessorEditor>() : nullptr;
+    auto* editor = dropLabel != nullptr ? dropLabel->findParentComponentOfClass<LvEditorServices>() : nullptr;
 
     if (editor == nullptr)
         return;

@@ -1,8 +1,8 @@
 #include "panels/grid/EditableLabel.h"
 
+#include "editor/LvEditorServices.h"
 #include "editor/LvPopupKeeper.h"
 #include "editor/LvTypedNumber.h"
-#include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "panels/grid/ChainerColours.h"
 #include "panels/grid/LvQSX2_GridMode_Upper_StepSliderUnit.h"
 
@@ -76,12 +76,12 @@ void EditableLabel::mouseDown (const juce::MouseEvent&)
 {
     auto window = std::make_unique<LabelValInputWndw> (getTitleText(), getRangeText(), palette->getColour (12),
                                                        juce::Colour (0xffdddddd), this);
-    auto* editor = findParentComponentOfClass<Lvqsx2AudioProcessorEditor>();
+    auto* editor = findParentComponentOfClass<LvEditorServices>();
 
     if (editor == nullptr)
         return;
 
-    const auto editorHeight = (float) editor->getHeight();
+    const auto editorHeight = (float) editor->getEditorComponent().getHeight();
     window->setSize ((int) (editorHeight * 0.2f), (int) (editorHeight * 0.11f));
 
     // On the desktop, pointing at the cell; the editor's keeper removes it with the editor.

@@ -1,8 +1,8 @@
 #include "panels/grid/LvQSX2_GridMode_ChainerGridPanel.h"
 
+#include "editor/LvEditorServices.h"
 #include "editor/LvMenuScale.h"
 #include "editor/LvPopupKeeper.h"
-#include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "lookandfeel/LvStyleProperties.h"
 #include "model/StateTreeNames.h"
 #include "panels/grid/ChainerColours.h"
@@ -192,7 +192,7 @@ void LvQSX2_GridMode_ChainerGridPanel::showStepSnapshotMenu (int step)
         menu.addItem (2 + s, "Track Snapshot " + juce::String::charToString ((juce::juce_wchar) ('A' + s)), true, false);
 
     auto& button = stepSnapButtons[(size_t) step];
-    const auto width = LvMenuScale::editorWidthIn (*editor, button);
+    const auto width = LvMenuScale::editorWidthIn (editor->getEditorComponent(), button);
     const auto options = juce::PopupMenu::Options()
                              .withTargetComponent (&button)
                              .withTargetScreenArea (juce::Rectangle<int>().withPosition (juce::Desktop::getMousePosition()))

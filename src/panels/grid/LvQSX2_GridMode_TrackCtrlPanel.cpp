@@ -1,8 +1,8 @@
 #include "panels/grid/LvQSX2_GridMode_TrackCtrlPanel.h"
 
+#include "editor/LvEditorServices.h"
 #include "editor/LvMenuScale.h"
 #include "editor/LvPopupKeeper.h"
-#include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "lookandfeel/LvStyleProperties.h"
 #include "panels/grid/LvGridColours.h"
 #include "panels/grid/LvQSX2_GridMode_MainPanel.h"
@@ -109,7 +109,7 @@ void LvQSX2_GridMode_TrackCtrlPanel::showResetMenu()
     if (editor == nullptr)
         return;
 
-    LvPopupKeeper::showMenuAsync (*this, createResetMenu(), createResetMenuOptions (LvMenuScale::editorWidthIn (*editor, initialiseButton)),
+    LvPopupKeeper::showMenuAsync (*this, createResetMenu(), createResetMenuOptions (LvMenuScale::editorWidthIn (editor->getEditorComponent(), initialiseButton)),
                                   [safe = juce::Component::SafePointer<LvQSX2_GridMode_TrackCtrlPanel> (this)] (int itemId)
                                   {
                                       if (safe != nullptr)

@@ -1,6 +1,6 @@
 #include "panels/midi/DdMidiFileItem.h"
 
-#include "editor/Lvqsx2AudioProcessorEditor.h"
+#include "editor/LvEditorServices.h"
 #include "engine/MidiRecFileWriter.h"
 #include "lookandfeel/LvIconLib.h"
 #include "plugin/PluginProcessor.h"
@@ -87,7 +87,7 @@ void DdMidiFileItem::mouseDown (const juce::MouseEvent&)
 juce::File DdMidiFileItem::writeAndDragTake()
 {
     // The take and the folder it is written to belong to the processor.
-    auto* editor = findParentComponentOfClass<Lvqsx2AudioProcessorEditor>();
+    auto* editor = findParentComponentOfClass<LvEditorServices>();
 
     if (editor == nullptr)
         return {};

@@ -1,7 +1,7 @@
 #include "panels/midi/KeyboardMenu.h"
 
+#include "editor/LvEditorServices.h"
 #include "editor/LvPopupKeeper.h"
-#include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "panels/grid/TrkSettingPanel.h"
 #include "panels/midi/KeyboardMenu_PopupWndw.h"
 
@@ -38,7 +38,7 @@ void KeyboardMenuBase::styleCallOutBox (juce::CallOutBox& box, juce::Colour trac
 
 void KeyboardMenuBase::showPopup()
 {
-    auto* editor = findParentComponentOfClass<Lvqsx2AudioProcessorEditor>();
+    auto* editor = findParentComponentOfClass<LvEditorServices>();
 
     if (editor == nullptr)
     {
@@ -48,9 +48,9 @@ void KeyboardMenuBase::showPopup()
     }
 
     auto popup = createPopup (getSelectedItemIndex());
-    popup->setSize ((int) (0.18 * editor->getWidth()), (int) (0.2 * editor->getHeight()));
+    popup->setSize ((int) (0.18 * editor->getEditorComponent().getWidth()), (int) (0.2 * editor->getEditorComponent().getHeight()));
 
-    auto& box = LvPopupKeeper::launchCallOutBox (*this, std::move (popup), getCallOutTarget (*editor), editor);
+    auto& box = LvPopupKeeper::launchCallOutBox (*this, std::move (popup), getCallOutTarget (editor->getEditorComponent()), &editor->getEditorComponent());
     styleCallOutBox (box);
     box.setAlwaysOnTop (true);
 

@@ -1,7 +1,7 @@
 #include "panels/midi/LvKeyMapper.h"
 
+#include "editor/LvEditorServices.h"
 #include "editor/LvPopupKeeper.h"
-#include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "lookandfeel/LvStyleProperties.h"
 
 namespace
@@ -66,7 +66,7 @@ LvKeyMapper::LvKeyMapper (juce::ValueTree tree)
     clearAllButton.onClick = [this] { clearAll(); };
     closeButton.onClick = [this]
     {
-        if (auto* editor = findParentComponentOfClass<Lvqsx2AudioProcessorEditor>())
+        if (auto* editor = findParentComponentOfClass<LvEditorServices>())
             editor->closeMidiMapWindow();
     };
 

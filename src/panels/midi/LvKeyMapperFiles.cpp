@@ -1,6 +1,6 @@
 #include "panels/midi/LvKeyMapper.h"
 
-#include "editor/Lvqsx2AudioProcessorEditor.h"
+#include "editor/LvEditorServices.h"
 #include "model/StateTreeNames.h"
 #include "plugin/PluginSettingState.h"
 #include "plugin/SafeXmlFile.h"
@@ -8,7 +8,14 @@
 namespace
 {
 const juce::String keyMapPattern { "*.qsx2kmap" };
+
+/** The editor a chooser belongs to, or null (the chooser then has no parent). */
+juce::Component* editorComponentAbove (const juce::Component& component)
+{
+    auto* editor = component.findParentComponentOfClass<LvEditorServices>();
+    return editor != nullptr ? &editor->getEditorComponent() : nullptr;
 }
+} // namespace
 
 //==============================================================================
 juce::String LvKeyMapper::withKeyMapExtension (const juce::String& path)
@@ -23,7 +30,7 @@ juce::String LvKeyMapper::withKeyMapExtension (const juce::String& path)
 
 juce::File LvKeyMapper::getChooserStart() const
 {
-    if (auto* editor = findParentComponentOfClass<Lvqsx2AudioProcessorEditor>())
+    if (auto* editor = findParentComponentOfClass<LvEditorServices>())
         if (const auto& location = editor->getContext().settings.keyMapLocation; juce::File::isAbsolutePath (location))
             return juce::File (location);
 
@@ -33,7 +40,7 @@ juce::File LvKeyMapper::getChooserStart() const
 void LvKeyMapper::openSaveChooser()
 {
     chooser = std::make_unique<juce::FileChooser> ("save preset as...", getChooserStart(), keyMapPattern, false, false,
-                                                   findParentComponentOfClass<Lvqsx2AudioProcessorEditor>());
+                                                   editorComponentAbove (*this));
 
     chooser->launchAsync (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
                               | juce::FileBrowserComponent::warnAboutOverwriting,
@@ -47,7 +54,7 @@ void LvKeyMapper::openSaveChooser()
 void LvKeyMapper::openLoadChooser()
 {
     chooser = std::make_unique<juce::FileChooser> (juce::String(), getChooserStart(), keyMapPattern, false, false,
-                                                   findParentComponentOfClass<Lvqsx2AudioProcessorEditor>());
+                                                   editorComponentAbove (*this));
 
     chooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
                           [mapper = juce::Component::SafePointer<LvKeyMapper> (this)] (const juce::FileChooser& c)
@@ -92,7 +99,7 @@ void LvKeyMapper::askBeforeReplacing (const juce::File& file)
 
 void LvKeyMapper::writeKeyMapFile (const juce::File& file)
 {
-    auto* editor = findParentComponentOfClass<Lvqsx2AudioProcessorEditor>();
+    auto* editor = findParentComponentOfClass<LvEditorServices>();
     const auto xml = keymapTree.createXml();
     auto written = xml != nullptr && file.getParentDirectory().createDirectory().wasOk();
 

@@ -1,7 +1,7 @@
 #include "panels/midi/LvKeyPanel.h"
 
+#include "editor/LvEditorServices.h"
 #include "editor/LvPopupKeeper.h"
-#include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "model/Qsx2EuclidModeData.h"
 
 #include <cmath>
@@ -84,19 +84,19 @@ LvKeyPanel::~LvKeyPanel()
 juce::CallOutBox* LvKeyPanel::open (juce::Component& ownerComponent, int note, int step, Qsx2EuclidModeData* data,
                                     juce::Rectangle<int> target)
 {
-    auto* editor = dynamic_cast<Lvqsx2AudioProcessorEditor*> (&ownerComponent);
+    auto* editor = dynamic_cast<LvEditorServices*> (&ownerComponent);
 
     if (editor == nullptr)
-        editor = ownerComponent.findParentComponentOfClass<Lvqsx2AudioProcessorEditor>();
+        editor = ownerComponent.findParentComponentOfClass<LvEditorServices>();
 
     if (editor == nullptr)
         return nullptr;
 
     auto panel = std::make_unique<LvKeyPanel> (note, step, data, &ownerComponent);
-    panel->setSize ((int) (0.97 * editor->getWidth()), (int) (0.2 * editor->getHeight()));
+    panel->setSize ((int) (0.97 * editor->getEditorComponent().getWidth()), (int) (0.2 * editor->getEditorComponent().getHeight()));
     const auto background = panel->palette->getColour (LvQsx2_ColorPalette::panelBackground);
 
-    auto& box = LvPopupKeeper::launchCallOutBox (ownerComponent, std::move (panel), target, editor);
+    auto& box = LvPopupKeeper::launchCallOutBox (ownerComponent, std::move (panel), target, &editor->getEditorComponent());
     box.setColour (juce::BubbleComponent::backgroundColourId, background);
     box.setColour (juce::BubbleComponent::outlineColourId, juce::Colour (0xff909090));
     box.setAlwaysOnTop (true);

@@ -1,7 +1,6 @@
 #include "panels/midi/LvQSX2_MidiMapPanel.h"
 
-#include "editor/Lvqsx2AudioProcessorEditor.h"
-#include "editor/mainpanel/LvQSX2_MainPanel.h"
+#include "editor/LvEditorServices.h"
 #include "lookandfeel/LvStyleProperties.h"
 
 LvQSX2_MidiMapPanel::LvQSX2_MidiMapPanel (juce::ValueTree keymapTree)
@@ -110,8 +109,8 @@ void LvQSX2_MidiMapPanel::placeMapWindow()
     if (editor == nullptr)
         return;
 
-    const auto editorWidth = editor->getWidth();
-    const auto editorHeight = editor->getHeight();
+    const auto editorWidth = editor->getEditorComponent().getWidth();
+    const auto editorHeight = editor->getEditorComponent().getHeight();
     const auto top = (int) (0.05 * editorHeight);
     const auto height = juce::jmax (editorHeight - 2 * top, 0);
     defaultWindowBounds = { (int) (0.1 * editorWidth), top, juce::roundToInt (height * 1.2), height };
@@ -133,10 +132,11 @@ void LvQSX2_MidiMapPanel::placeMapWindow()
 
 void LvQSX2_MidiMapPanel::openMapWindow()
 {
+    // The panel is the main panel's own, so the editor above it answers for
+    // that main panel's mode.
     auto* editor = getEditor();
-    auto* mainPanel = findParentComponentOfClass<LvQSX2_MainPanel>();
 
-    if (editor == nullptr || mainPanel == nullptr)
+    if (editor == nullptr)
         return;
 
     // A window pushed off to the right is brought back where it can be reached.
@@ -147,7 +147,7 @@ void LvQSX2_MidiMapPanel::openMapWindow()
     mapWindow.setAlwaysOnTop (true);
 
     auto& selector = keyMapper.getModeButton();
-    const auto euclidean = mainPanel->getModeButton().getToggleState();
+    const auto euclidean = editor->isEuclideanModeShown();
 
     if (selector.getToggleState() != euclidean)
         selector.setToggleState (euclidean, juce::sendNotification);
@@ -155,6 +155,6 @@ void LvQSX2_MidiMapPanel::openMapWindow()
         keyMapper.showModeButtons();
 
     mapWindow.setVisible (true);
-    editor->addAndMakeVisible (mapWindow);
+    editor->getEditorComponent().addAndMakeVisible (mapWindow);
     mapWindow.toFront (false);
 }

@@ -1,6 +1,6 @@
 #include "panels/midi/MyDocumentWindow.h"
 
-#include "editor/Lvqsx2AudioProcessorEditor.h"
+#include "editor/LvEditorServices.h"
 
 MyDocumentWindow::MyDocumentWindow()
     : juce::DocumentWindow ("Midi Note Map", juce::Colour (0xff000000), 0, false)
@@ -15,7 +15,7 @@ MyDocumentWindow::~MyDocumentWindow()
 
 void MyDocumentWindow::closeButtonPressed()
 {
-    if (auto* editor = findParentComponentOfClass<Lvqsx2AudioProcessorEditor>())
+    if (auto* editor = findParentComponentOfClass<LvEditorServices>())
         editor->closeMidiMapWindow();
 }
 

@@ -1,6 +1,6 @@
 #include "panels/midi/RecLengKnob.h"
 
-#include "editor/Lvqsx2AudioProcessorEditor.h"
+#include "editor/LvEditorServices.h"
 #include "panels/midi/LvRecLengCountWndw.h"
 
 RecLengKnob::RecLengKnob() = default;
@@ -40,17 +40,17 @@ void RecLengKnob::timerCallback()
 
 LvRecLengCountWndw* RecLengKnob::openLengthWindow()
 {
-    auto* editor = findParentComponentOfClass<Lvqsx2AudioProcessorEditor>();
+    auto* editor = findParentComponentOfClass<LvEditorServices>();
 
     if (editor == nullptr)
         return nullptr;
 
     const auto background = palette->getColour (0);
     auto window = std::make_unique<LvRecLengCountWndw> (prompt, background, juce::Colour (0xffdddddd), this);
-    const auto editorHeight = (float) editor->getHeight();
+    const auto editorHeight = (float) editor->getEditorComponent().getHeight();
     window->setSize ((int) (editorHeight * 0.24f), (int) (editorHeight * 0.10f));
     auto* opened = window.get();
-    auto& box = LvCountEntryWndw::launch (std::move (window), *this, *editor);
+    auto& box = LvCountEntryWndw::launch (std::move (window), *this, editor->getEditorComponent());
     box.setColour (juce::BubbleComponent::outlineColourId, juce::Colour (0xff909090));
     return opened;
 }
