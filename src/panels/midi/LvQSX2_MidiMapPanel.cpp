@@ -115,10 +115,14 @@ void LvQSX2_MidiMapPanel::placeMapWindow()
     const auto height = juce::jmax (editorHeight - 2 * top, 0);
     defaultWindowBounds = { (int) (0.1 * editorWidth), top, juce::roundToInt (height * 1.2), height };
 
-    // The window sits outside the main panel's scaled layout, so the editor's
-    // scale comes from that panel's transform.
-    if (auto* mainPanel = findParentComponentOfClass<LvQSX2_MainPanel>())
-        keyMapper.setStripScale (mainPanel->getTransform().getScaleFactor());
+    // The window sits outside the editor's scaled layout, so the editor's
+    // scale comes from the transforms between this panel and the editor.
+    auto scale = 1.0f;
+
+    for (auto* c = getParentComponent(); c != nullptr && c != &editor->getEditorComponent(); c = c->getParentComponent())
+        scale *= c->getTransform().getScaleFactor();
+
+    keyMapper.setStripScale (scale);
 
     mapWindow.setBounds (defaultWindowBounds);
     mapWindow.setTitleBarHeight (12);
