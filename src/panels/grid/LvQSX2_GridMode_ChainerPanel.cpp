@@ -30,7 +30,10 @@ LvQSX2_GridMode_ChainerPanel::LvQSX2_GridMode_ChainerPanel (Qsx2GridModeChainerD
     juce::Timer::callAfterDelay (firstShowDelayMs, [safe = juce::Component::SafePointer<LvQSX2_GridMode_ChainerPanel> (this)]
     {
         if (safe != nullptr)
+        {
+            safe->firstShowPending = false;
             safe->startSelectionTimer (showDelayMs);
+        }
     });
 }
 

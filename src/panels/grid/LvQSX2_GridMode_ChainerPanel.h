@@ -62,6 +62,9 @@ public:
     /** The unit now shown, 0..7. */
     int getShownChainer() const;
 
+    /** True until the first show after construction has been asked for. */
+    bool isFirstShowPending() const noexcept                     { return firstShowPending; }
+
     void resized() override;
     void timerCallback (int timerId) override;
     void updateTrackColours() override;
@@ -74,6 +77,7 @@ private:
     GridSwingPanel swingPanel;
     GridHumizePanel humizePanel;
     Qsx2GridModeChainerData* chainerData;
+    bool firstShowPending = true;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvQSX2_GridMode_ChainerPanel)
 };

@@ -166,11 +166,12 @@ protected:
     {
         ChainerFixture::SetUp();
 
-        // Past the first show, about 230 ms after the panel was built, and past
-        // the selector's follow of the value it was opened with.
-        ASSERT_TRUE (MessagePump::until ([this] { return ! chainerPanel().isTimerRunning (LvQSX2_GridMode_ChainerPanel::showTimer)
-                                                         && ! chainerPanel().getSelector().getRow().isFollowPending()
-                                                         && juce::Time::getMillisecondCounter() - openedAt > 400; }));
+        // Past the first show, about 230 ms after the panel was built (a loaded
+        // machine may take far longer), and past the selector's follow of the
+        // value it was opened with.
+        ASSERT_TRUE (MessagePump::until ([this] { return ! chainerPanel().isFirstShowPending()
+                                                         && ! chainerPanel().isTimerRunning (LvQSX2_GridMode_ChainerPanel::showTimer)
+                                                         && ! chainerPanel().getSelector().getRow().isFollowPending(); }));
     }
 
     juce::Button& selectorButton (int chainer)   { return chainerPanel().getSelector().getRow().getButton (chainer); }
@@ -179,8 +180,6 @@ protected:
 
     /** Waits for chainer's unit to show. */
     bool waitForUnit (int chainer)               { return MessagePump::until ([&] { return shows (chainer); }); }
-
-    juce::uint32 openedAt = juce::Time::getMillisecondCounter();
 };
 
 TEST_F (ChainerPanel, AClickOnTheSelectedChainerChangesNothingAndStartsNoTimer)
