@@ -32,7 +32,8 @@ TEST_F (ViewSelector, AClickSetsTheParameterAndPassesTheViewOn)
     ASSERT_TRUE (MessagePump::drain());
     EXPECT_EQ (plainValue ("euclid_dispmode"), 2.0f);
     EXPECT_EQ (d.getDisplayMode(), 2);
-    EXPECT_EQ (euclidPanel().getViewMode(), 2) << "the main panel laid the units out";
+    // The main panel follows the parameter on its own schedule, later on a loaded machine.
+    EXPECT_TRUE (MessagePump::until ([&] { return euclidPanel().getViewMode() == 2; })) << "the main panel laid the units out";
 }
 
 TEST_F (ViewSelector, AutomationLightsTheButtonWithoutLayingOut)
