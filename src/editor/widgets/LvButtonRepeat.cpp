@@ -1,9 +1,5 @@
 #include "editor/widgets/LvButtonRepeat.h"
 
-#include "model/LvClock.h"
-
-#include <cmath>
-
 LvButtonRepeat::~LvButtonRepeat()
 {
     if (button != nullptr)
@@ -39,7 +35,7 @@ void LvButtonRepeat::buttonStateChanged (juce::Button*)
         }
         else
         {
-            stopTimer();
+            stopTimer (repeatTimer);
         }
     }
 
@@ -47,10 +43,9 @@ void LvButtonRepeat::buttonStateChanged (juce::Button*)
         heldThisPress = false;
 }
 
-void LvButtonRepeat::scheduleIn (double ms)
+void LvButtonRepeat::scheduleIn (int ms)
 {
-    due = LvClock::nowMs() + ms;
-    startTimer (juce::jmax (1, (int) std::ceil (ms)));
+    deadline.start (*this, repeatTimer, ms);
 }
 
 void LvButtonRepeat::buttonClicked (juce::Button*)
@@ -67,17 +62,12 @@ void LvButtonRepeat::buttonClicked (juce::Button*)
         scheduleIn (interval);
 }
 
-void LvButtonRepeat::timerCallback()
+void LvButtonRepeat::timerCallback (int)
 {
-    const auto left = due - LvClock::nowMs();
-
-    if (left >= 1.0)
-    {
-        startTimer ((int) std::ceil (left));
+    if (! deadline.reached (*this, repeatTimer))
         return;
-    }
 
-    stopTimer();
+    stopTimer (repeatTimer);
 
     if (button->getState() != juce::Button::buttonDown || ! button->isEnabled())
         return;
