@@ -1,6 +1,8 @@
 # Every translation unit of the system and its tests includes JUCE's module
-# headers, which cost more to parse than the file's own code. One precompiled
-# header per target parses them once.
+# headers, which cost more to parse than the file's own code. The shared-code
+# library precompiles them once, and every other target (tests, tools,
+# benchmarks) compiles against that same precompiled header rather than
+# making one of its own: each is a minute of CPU and 450 MB on disk.
 
 set(LVQSX2_PRECOMPILED_JUCE_HEADERS
     <juce_core/juce_core.h>
@@ -16,6 +18,14 @@ set(LVQSX2_PRECOMPILED_JUCE_HEADERS
     <juce_audio_utils/juce_audio_utils.h>
     <juce_dsp/juce_dsp.h>)
 
+# The tests spend most of their time inside the framework (its string pool,
+# component set-up and painting), which runs several times slower unoptimised;
+# nobody steps through it. A Debug build therefore compiles JUCE's module
+# sources lightly optimised, with line tables only: backtraces keep their
+# lines, and these flags cost less compile time than full debug information.
+# Set it empty to step through the framework.
+set(LVQSX2_DEBUG_FRAMEWORK_FLAGS "-O1;-g1" CACHE STRING "Compile options for JUCE's module sources in a Debug build")
+
 # The shared-code library also compiles JUCE's own module sources, which set
 # their configuration macros before including the module headers: those must
 # not see the headers already parsed, nor each other in a unity batch.
@@ -24,10 +34,30 @@ function(lvqsx2_precompile_juce_for_library target)
     foreach(dir IN LISTS module_dirs)
         file(GLOB module_sources "${dir}/juce_*/juce_*.cpp" "${dir}/juce_*/juce_*.mm")
         set_source_files_properties(${module_sources} PROPERTIES SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON)
+        lvqsx2_optimise_framework_sources(${module_sources})
     endforeach()
     target_precompile_headers(${target} PRIVATE ${LVQSX2_PRECOMPILED_JUCE_HEADERS})
 endfunction()
 
-function(lvqsx2_precompile_juce target)
-    target_precompile_headers(${target} PRIVATE ${LVQSX2_PRECOMPILED_JUCE_HEADERS} ${ARGN})
+# JUCE sources compiled outside the library (the plug-in format wrappers).
+function(lvqsx2_optimise_framework_sources)
+    foreach(flag IN LISTS LVQSX2_DEBUG_FRAMEWORK_FLAGS)
+        set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS "$<$<CONFIG:Debug>:${flag}>")
+    endforeach()
+endfunction()
+
+# A precompiled header is only taken by a compile with the same code model as
+# the one that made it, and the library's is -fPIC, where CMake compiles
+# executables -fPIE: the executables that reuse it add -fPIC, which comes
+# later on the command line and wins (they still link as position-independent
+# executables). The header's declarations carry the library's hidden
+# visibility, so the reusing targets hide their symbols too; an executable
+# that must export one (a replaced allocator) marks it.
+function(lvqsx2_reuse_juce_pch target)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+        target_compile_options(${target} PRIVATE -fPIC)
+    endif()
+    set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    target_precompile_headers(${target} REUSE_FROM LVQSX2)
 endfunction()

@@ -9,7 +9,10 @@
 # -DLVQSX2_UNITY_BUILD=OFF compiles every source on its own again.
 option(LVQSX2_UNITY_BUILD "Compile the library, test and tool sources in batches" ON)
 
-set(LVQSX2_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch of a unity target")
+# Each batch pays some seconds for the precompiled header's templates whatever
+# its size, so on two cores few large batches build fastest; more cores or
+# quicker rebuilds of one file favour smaller ones.
+set(LVQSX2_UNITY_BATCH_SIZE 32 CACHE STRING "Sources per batch of a unity target")
 
 # QUIET_SUBOBJECT_LINKAGE: GCC takes an included source for a header and
 # warns about every test class derived from a fixture in the source's

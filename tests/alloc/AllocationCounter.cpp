@@ -25,27 +25,32 @@ inline void noteAllocation() noexcept
 }
 } // namespace
 
+// The test binary hides its symbols; these must stay visible to the shared
+// libraries (the C++ runtime's operator new among them), or their
+// allocations would go past the count.
+#define LVQSX2_EXPORTED __attribute__ ((visibility ("default")))
+
 extern "C"
 {
-void* malloc (std::size_t size)
+LVQSX2_EXPORTED void* malloc (std::size_t size)
 {
     noteAllocation();
     return __libc_malloc (size);
 }
 
-void* calloc (std::size_t count, std::size_t size)
+LVQSX2_EXPORTED void* calloc (std::size_t count, std::size_t size)
 {
     noteAllocation();
     return __libc_calloc (count, size);
 }
 
-void* realloc (void* memory, std::size_t size)
+LVQSX2_EXPORTED void* realloc (void* memory, std::size_t size)
 {
     noteAllocation();
     return __libc_realloc (memory, size);
 }
 
-void free (void* memory)
+LVQSX2_EXPORTED void free (void* memory)
 {
     __libc_free (memory);
 }

@@ -8,6 +8,9 @@
 /** Pieces every gallery page of button looks builds its samples with. */
 namespace GalleryHelpers
 {
+    /** The grey of the captions under the samples. */
+    inline const juce::Colour captionGrey (0xff9a9a9a);
+
     /** The page's holder of the shared look, kept alive as long as the sheet. */
     template <class LookType>
     LookType& hold (GallerySheet& sheet)

@@ -17,11 +17,11 @@ namespace
 {
     using Properties = std::vector<std::pair<juce::Identifier, juce::var>>;
 
-    const juce::Colour panel (0xff2a2d31);
+    const juce::Colour panelColour (0xff2a2d31);
     const juce::Colour ink (0xffe6e6e6);
     const juce::Colour accent (0xff17a9eb);
     const juce::Colour warm (0xffe0a020);
-    const juce::Colour captionGrey (0xff9a9a9a);
+    using GalleryHelpers::captionGrey;
 
     using GalleryHelpers::hold;
 
@@ -60,7 +60,7 @@ namespace
 
     //==============================================================================
     std::unique_ptr<juce::Label> makeLabel (juce::LookAndFeel& look, const juce::String& text, const Properties& properties,
-                                            juce::Colour background = panel, juce::Colour textColour = ink)
+                                            juce::Colour background = panelColour, juce::Colour textColour = ink)
     {
         auto label = std::make_unique<juce::Label> (juce::String(), text);
         label->setLookAndFeel (&look);
@@ -122,7 +122,7 @@ namespace
         {
             for (auto disabled : { false, true })
             {
-                auto l = makeLabel (*f.look, disabled ? "Disabled" : "Velocity Range", f.properties, panel,
+                auto l = makeLabel (*f.look, disabled ? "Disabled" : "Velocity Range", f.properties, panelColour,
                                     ink.withAlpha (0.5f));
                 l->setEnabled (! disabled);
                 sheet->add (std::move (l), { disabled ? 220 : 20, y, 160, 26 },
@@ -158,12 +158,12 @@ namespace
         auto disabledArrow = makeLabel (speedRange, {}, arrowProps);
         disabledArrow->setEnabled (false);
         sheet->add (std::move (disabledArrow), { 620, 270, 24, 80 }, "disabled");
-        sheet->add (makeLabel (speedRange, {}, {}, panel, juce::Colour (0xff202020)), { 690, 270, 24, 80 },
+        sheet->add (makeLabel (speedRange, {}, {}, panelColour, juce::Colour (0xff202020)), { 690, 270, 24, 80 },
                     "white layer");
 
-        sheet->add (makeLabel (modRange, "ignored text", {}, panel, juce::Colours::black), { 420, 400, 120, 22 },
+        sheet->add (makeLabel (modRange, "ignored text", {}, panelColour, juce::Colours::black), { 420, 400, 120, 22 },
                     "LvCLAF_EuclidModRangeLabel");
-        sheet->add (makeLabel (modRange, {}, { { "bglayercolor", "0" } }, panel, accent), { 600, 400, 120, 22 },
+        sheet->add (makeLabel (modRange, {}, { { "bglayercolor", "0" } }, panelColour, accent), { 600, 400, 120, 22 },
                     "clear layer");
 
         // Chainer: step LEDs and the row captions.
@@ -383,14 +383,14 @@ namespace
             slot->setRange (-1.0, 1.0);
             slot->setValue (s.value, juce::dontSendNotification);
             slot->setEnabled (s.enabled);
-            slot->setColour (juce::Slider::backgroundColourId, panel);
+            slot->setColour (juce::Slider::backgroundColourId, panelColour);
             sheet->add (std::move (slot), { x, 440, 48, 48 }, s.caption);
             x += 104;
         }
 
         auto wide = makeKnob (mod, {}, 0.4, { { "disptext", "2" } });
         wide->setRange (-1.0, 1.0);
-        wide->setColour (juce::Slider::backgroundColourId, panel);
+        wide->setColour (juce::Slider::backgroundColourId, panelColour);
         sheet->add (std::move (wide), { 20, 540, 90, 48 }, "wider than high");
 
         return sheet;

@@ -1,5 +1,7 @@
 #include "GalleryPages.h"
 
+#include "GalleryHelpers.h"
+
 #include "lookandfeel/LookAndFeel_V4_DocumentWindowButton.h"
 #include "lookandfeel/LvCLAF_Base.h"
 #include "lookandfeel/LvCLAF_CustomPopMenu.h"
@@ -12,16 +14,10 @@
 
 namespace
 {
-    const juce::Colour captionGrey (0xff9a9a9a);
-    const juce::Colour paper (0xffe8e8e8);
+    using GalleryHelpers::captionGrey;
+    using GalleryHelpers::hold;
 
-    template <class LookType>
-    std::shared_ptr<juce::SharedResourcePointer<LookType>> hold (GallerySheet& sheet)
-    {
-        auto holder = std::make_shared<juce::SharedResourcePointer<LookType>>();
-        sheet.keep (holder);
-        return holder;
-    }
+    const juce::Colour paper (0xffe8e8e8);
 
     void drawNote (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> area)
     {
@@ -33,7 +29,7 @@ namespace
     std::unique_ptr<GallerySheet> typefacePage()
     {
         auto sheet = std::make_unique<GallerySheet> ("Typefaces: the nine style names and the faces they draw", 980, 740);
-        auto base = hold<LvCLAF_Base> (*sheet);
+        auto* base = &hold<LvCLAF_Base> (*sheet);
 
         auto y = 64;
 
@@ -41,7 +37,7 @@ namespace
         {
             sheet->addSwatch ({ 20, y, 940, 36 }, [base, name] (juce::Graphics& g, juce::Rectangle<int> r)
             {
-                const auto face = (*base)->getTypefaceForFont (juce::Font (name, 10.0f, juce::Font::bold));
+                const auto face = base->getTypefaceForFont (juce::Font (name, 10.0f, juce::Font::bold));
                 drawNote (g, juce::String ("\"") + name + "\"  draws  " + face->getName() + " " + face->getStyle(),
                           r.removeFromLeft (320).withTrimmedRight (20).withSizeKeepingCentre (300, 26));
                 LvCLAF_Base::drawStyledFittedText (g, "The quick brown fox 0123456789 +-%", name, r.toFloat(), 0.8f,
@@ -130,15 +126,15 @@ namespace
     std::unique_ptr<GallerySheet> popupMenuPage()
     {
         auto sheet = std::make_unique<GallerySheet> ("Popup menus: every item state, per look", 960, 420);
-        auto base = hold<LvCLAF_Base> (*sheet);
-        auto midiLearn = hold<LvCLAF_MidiLearnPopMenu> (*sheet);
-        auto custom = hold<LvCLAF_CustomPopMenu> (*sheet);
+        auto* base = &hold<LvCLAF_Base> (*sheet);
+        auto* midiLearn = &hold<LvCLAF_MidiLearnPopMenu> (*sheet);
+        auto* custom = &hold<LvCLAF_CustomPopMenu> (*sheet);
 
         struct Column { const char* caption; juce::LookAndFeel* look; int itemHeight; };
         const Column columns[] = {
-            { "LvCLAF_Base, the editor's colours (main menu)", &(*base).getObject(),      24 },
-            { "LvCLAF_MidiLearnPopMenu (right-click menus)",   &(*midiLearn).getObject(), 32 },
-            { "LvCLAF_CustomPopMenu (grid track control)",     &(*custom).getObject(),    30 },
+            { "LvCLAF_Base, the editor's colours (main menu)", base,      24 },
+            { "LvCLAF_MidiLearnPopMenu (right-click menus)",   midiLearn, 32 },
+            { "LvCLAF_CustomPopMenu (grid track control)",     custom,    30 },
         };
 
         auto x = 20;
@@ -161,7 +157,7 @@ namespace
     std::unique_ptr<GallerySheet> alertPage()
     {
         auto sheet = std::make_unique<GallerySheet> ("Alert boxes: icon types and 1, 2 and 3 buttons", 960, 520);
-        auto base = hold<LvCLAF_Base> (*sheet);
+        auto* base = &hold<LvCLAF_Base> (*sheet);
 
         struct Sample
         {
@@ -188,8 +184,8 @@ namespace
 
         for (const auto& s : samples)
         {
-            std::unique_ptr<juce::AlertWindow> window ((*base)->createAlertWindow (s.title, s.message, s.b1, s.b2, s.b3,
-                                                                                  s.type, s.buttons, nullptr));
+            std::unique_ptr<juce::AlertWindow> window (base->createAlertWindow (s.title, s.message, s.b1, s.b2, s.b3,
+                                                                                s.type, s.buttons, nullptr));
             const juce::Rectangle<int> area (s.at.x, s.at.y, window->getWidth(), window->getHeight());
             sheet->add (std::move (window), area,
                         juce::String (s.buttons) + " button(s), " + juce::String (area.getWidth()) + " x "
@@ -254,12 +250,12 @@ namespace
     {
         auto sheet = std::make_unique<GallerySheet> ("Windows: title bars, title-bar buttons, call-out box, lasso, "
                                                      "corner resizers, scroll bars, slider bubble", 1000, 800);
-        auto base = hold<LvCLAF_Base> (*sheet);
-        auto resizeCorner = hold<LvCLAF_ResizeCorner> (*sheet);
+        auto* base = &hold<LvCLAF_Base> (*sheet);
+        auto* resizeCorner = &hold<LvCLAF_ResizeCorner> (*sheet);
 
         // The note map panel's colours on its own look instance.
-        (*resizeCorner)->getCurrentColourScheme().setUIColour (juce::LookAndFeel_V4::ColourScheme::widgetBackground,
-                                                                juce::Colour (LvLookColours::noteMapTitleBar));
+        resizeCorner->getCurrentColourScheme().setUIColour (juce::LookAndFeel_V4::ColourScheme::widgetBackground,
+                                                             juce::Colour (LvLookColours::noteMapTitleBar));
 
         auto noteMapContent = std::make_shared<WindowContent> ("title never drawn; grip at the bottom right");
         auto trackColourContent = std::make_shared<WindowContent> ("close button on the left");
@@ -267,7 +263,7 @@ namespace
         sheet->keep (trackColourContent);
 
         sheet->add (makeWindow ("Midi Note Map", juce::Colour (0xff101214), juce::DocumentWindow::allButtons, false,
-                                &(*resizeCorner).getObject(), true, 26, *noteMapContent),
+                                resizeCorner, true, 26, *noteMapContent),
                     { 20, 70, 440, 200 }, "\"Midi Note Map\": LvCLAF_ResizeCorner, buttons on the right");
 
         sheet->add (makeWindow ("Track Color Editor", juce::Colours::black, juce::DocumentWindow::closeButton, true,
@@ -283,7 +279,7 @@ namespace
         {
             for (auto column = 0; column < 5; ++column)
             {
-                std::shared_ptr<juce::Button> button ((*base)->createDocumentWindowButton (types[row]));
+                std::shared_ptr<juce::Button> button (base->createDocumentWindowButton (types[row]));
                 button->setSize (62, 52);
                 button->setToggleState (column == 3, juce::dontSendNotification);
                 button->setEnabled (column != 4);
@@ -303,14 +299,14 @@ namespace
         {
             juce::Component lasso;
             lasso.setBounds (r);
-            (*base)->drawLasso (g, lasso);
+            base->drawLasso (g, lasso);
         }, "lasso");
 
         // Corner resizers: the base leaves them invisible; the note map's look draws grips.
         auto x = 20;
 
-        for (auto* look : { static_cast<juce::LookAndFeel*> (&(*base).getObject()),
-                            static_cast<juce::LookAndFeel*> (&(*resizeCorner).getObject()) })
+        for (auto* look : { static_cast<juce::LookAndFeel*> (base),
+                            static_cast<juce::LookAndFeel*> (resizeCorner) })
         {
             for (const auto size : { 20, 40 })
             {
@@ -335,13 +331,13 @@ namespace
         {
             sheet->addSwatch ({ 20, barY, 240, 16 }, [base, bar, state] (juce::Graphics& g, juce::Rectangle<int> r)
             {
-                (*base)->drawScrollbar (g, *bar, 0, 0, r.getWidth(), r.getHeight(), false, 60, 90, state.over, state.down);
+                base->drawScrollbar (g, *bar, 0, 0, r.getWidth(), r.getHeight(), false, 60, 90, state.over, state.down);
             }, juce::String ("horizontal scroll bar, ") + state.name);
 
             sheet->addSwatch ({ 300 + (int) (&state - barStates) * 60, 640, 16, 140 },
                               [base, bar, state] (juce::Graphics& g, juce::Rectangle<int> r)
             {
-                (*base)->drawScrollbar (g, *bar, 0, 0, r.getWidth(), r.getHeight(), true, 30, 50, state.over, state.down);
+                base->drawScrollbar (g, *bar, 0, 0, r.getWidth(), r.getHeight(), true, 30, 50, state.over, state.down);
             }, state.name);
             barY += 50;
         }
@@ -360,9 +356,9 @@ namespace
             } bubble;
 
             const juce::Rectangle<float> body (30.0f, 6.0f, 60.0f, 30.0f);
-            (*base)->drawBubble (g, bubble, { 60.0f, 52.0f }, body);
-            g.setColour ((*base)->findColour (juce::TooltipWindow::textColourId));
-            g.setFont ((*base)->getSliderPopupFont (*slider));
+            base->drawBubble (g, bubble, { 60.0f, 52.0f }, body);
+            g.setColour (base->findColour (juce::TooltipWindow::textColourId));
+            g.setFont (base->getSliderPopupFont (*slider));
             g.drawText ("64", body, juce::Justification::centred);
         }, "slider bubble (placed above)");
 

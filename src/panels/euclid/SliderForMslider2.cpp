@@ -2,7 +2,11 @@
 
 #include "lookandfeel/LvStyleProperties.h"
 
+// Made a bar with no text box from the start: every owner sets those, and the
+// framework's default style would build and throw away a text box per bar
+// (thousands of them in one editor).
 SliderForMslider2::SliderForMslider2()
+    : juce::Slider (juce::Slider::LinearBarVertical, juce::Slider::NoTextBox)
 {
     onOffValue.addListener (this);
 }
