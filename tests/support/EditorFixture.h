@@ -39,6 +39,11 @@ protected:
         closeEditor();
         processor.reset();
         HostTypeQuery::overrideForTesting (std::nullopt);
+
+        // An editor queues thousands of label and value updates as it is
+        // built; served now, while they are no-ops, they do not pile up for
+        // a later test (the framework's queue slows with its length).
+        MessagePump::drain();
     }
 
     /** Writes a key into the settings file, as a previous session would have. */

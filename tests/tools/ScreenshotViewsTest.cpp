@@ -32,7 +32,7 @@ TEST_P (EachScreenshotView, IsWrittenAtItsSizeTimesTheScale)
     for (const auto scale : { 1, 2 })
     {
         const auto file = folder.folder().getChildFile (view.name + ".png");
-        ASSERT_TRUE (PngFile::write (view.render (scale), file)) << view.name;
+        ASSERT_TRUE (PngFile::write (renderView (view, scale), file)) << view.name;
 
         const auto image = juce::ImageFileFormat::loadFrom (file);
         EXPECT_EQ (image.getWidth(), view.baseSize.x * scale) << view.name << " @" << scale;

@@ -48,7 +48,7 @@ int main (int argc, char** argv)
 
                     const auto file = folder.getChildFile (view.name + "@" + juce::String (scale) + "x.png");
 
-                    if (PngFile::write (view.render (scale), file))
+                    if (PngFile::write (renderView (view, scale), file))
                     {
                         std::cout << file.getFullPathName() << "\n";
                     }

@@ -13,6 +13,7 @@
 #include "lookandfeel/LvCLAF_FlatKnob.h"
 #include "lookandfeel/LvStyleProperties.h"
 #include "plugin/PluginProcessor.h"
+#include "support/MessagePump.h"
 
 #include <memory>
 
@@ -231,6 +232,13 @@ static std::vector<ScreenshotView> withHostMenus (std::vector<ScreenshotView> vi
     const auto menus = ScreenshotRender::getHostMenuViews();
     views.insert (views.end(), menus.begin(), menus.end());
     return views;
+}
+
+juce::Image renderView (const ScreenshotView& view, int scale)
+{
+    auto image = view.render (scale);
+    MessagePump::drain();
+    return image;
 }
 
 const std::vector<ScreenshotView>& getScreenshotViews()

@@ -26,6 +26,13 @@ struct ScreenshotView
 /** Every view, in the order the tool writes them. */
 const std::vector<ScreenshotView>& getScreenshotViews();
 
+/** Renders the view, then serves the messages its processor and editor left
+    queued (thousands of label and value updates for objects now gone). The
+    framework's message queue spends time in proportion to its length on
+    every message it hands out, so views rendered one after another in one
+    process would otherwise slow each other down more and more. */
+juce::Image renderView (const ScreenshotView& view, int scale);
+
 namespace ScreenshotRender
 {
 /** A fresh processor's editor at scale × the base layout (the window size a
