@@ -19,12 +19,15 @@ set(LVQSX2_PRECOMPILED_JUCE_HEADERS
     <juce_dsp/juce_dsp.h>)
 
 # The tests spend most of their time inside the framework (its string pool,
-# component set-up and painting), which runs several times slower unoptimised;
-# nobody steps through it. A Debug build therefore compiles JUCE's module
-# sources lightly optimised, with line tables only: backtraces keep their
-# lines, and these flags cost less compile time than full debug information.
-# Set it empty to step through the framework.
-set(LVQSX2_DEBUG_FRAMEWORK_FLAGS "-O1;-g1" CACHE STRING "Compile options for JUCE's module sources in a Debug build")
+# component set-up and painting, the parameter tree), which runs several
+# times slower unoptimised; nobody steps through it. A Debug build therefore
+# compiles those modules lightly optimised, and every module with line tables
+# only: backtraces keep their lines, and the build saves the time full debug
+# information costs. Set both empty to step through the framework.
+set(LVQSX2_DEBUG_FRAMEWORK_FLAGS "-g1" CACHE STRING "Compile options for JUCE's module sources in a Debug build")
+set(LVQSX2_DEBUG_HOT_FRAMEWORK_FLAGS "-O1;-Wno-dangling-pointer" CACHE STRING
+    "Further compile options in a Debug build for the JUCE modules the tests spend their time in")
+set(LVQSX2_HOT_FRAMEWORK_MODULES juce_core juce_events juce_data_structures juce_graphics juce_gui_basics juce_audio_processors)
 
 # The shared-code library also compiles JUCE's own module sources, which set
 # their configuration macros before including the module headers: those must
@@ -39,10 +42,19 @@ function(lvqsx2_precompile_juce_for_library target)
     target_precompile_headers(${target} PRIVATE ${LVQSX2_PRECOMPILED_JUCE_HEADERS})
 endfunction()
 
-# JUCE sources compiled outside the library (the plug-in format wrappers).
+# Also for the JUCE sources compiled outside the library (the plug-in format wrappers).
 function(lvqsx2_optimise_framework_sources)
-    foreach(flag IN LISTS LVQSX2_DEBUG_FRAMEWORK_FLAGS)
-        set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS "$<$<CONFIG:Debug>:${flag}>")
+    foreach(source IN LISTS ARGN)
+        get_filename_component(module "${source}" NAME_WE)
+        set(flags ${LVQSX2_DEBUG_FRAMEWORK_FLAGS})
+
+        if(module IN_LIST LVQSX2_HOT_FRAMEWORK_MODULES)
+            list(APPEND flags ${LVQSX2_DEBUG_HOT_FRAMEWORK_FLAGS})
+        endif()
+
+        foreach(flag IN LISTS flags)
+            set_property(SOURCE "${source}" APPEND PROPERTY COMPILE_OPTIONS "$<$<CONFIG:Debug>:${flag}>")
+        endforeach()
     endforeach()
 endfunction()
 

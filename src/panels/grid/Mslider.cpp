@@ -45,6 +45,8 @@ Mslider::Mslider()
         bar.setColour (juce::Slider::trackColourId, barColour);
         bar.setColour (juce::Slider::textBoxOutlineColourId, juce::Colours::transparentBlack);
     }
+
+    appliedBarColour.reset();
 }
 
 Mslider::~Mslider()
@@ -303,13 +305,15 @@ void Mslider::updateColours (juce::int32 tag)
         barColour = panel->getTrackColour (track);
 
     applyBarColours (barColour);
-
-    for (auto& bar : bars)
-        bar.setColour (juce::Slider::trackColourId, barColour.withAlpha ((juce::uint8) 0x4a));
 }
 
 void Mslider::applyBarColours (juce::Colour c)
 {
+    if (appliedBarColour == c)
+        return;
+
+    appliedBarColour = c;
+
     for (auto& bar : bars)
     {
         bar.setColour (juce::Slider::backgroundColourId, c.withAlpha ((juce::uint8) 0x14));

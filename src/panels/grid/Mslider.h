@@ -5,6 +5,7 @@
 #include "panels/euclid/SliderForMslider2.h"
 
 #include <array>
+#include <optional>
 
 class Qsx2GridModeData;
 
@@ -74,7 +75,7 @@ public:
     /** Recolours the bars with the track's colour. */
     void updateColours (juce::int32 tag);
 
-    /** The bar colours for base colour c. */
+    /** The bar colours for base colour c; nothing when the bars already have them. */
     void applyBarColours (juce::Colour c);
 
     void writeAllStepValues();
@@ -130,6 +131,11 @@ private:
     juce::Random random;
     juce::Colour barColour;
     juce::Colour darkColour;
+
+    // The base colour every bar has the colours of, while no other colour has
+    // been set on them: an editor recolours its 3072 bars several times as it
+    // is built, and each colour set costs the framework a name look-up.
+    std::optional<juce::Colour> appliedBarColour;
     int snapshot = 0;
     juce::String code;
     juce::ValueTree stateTree;
