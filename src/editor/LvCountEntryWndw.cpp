@@ -9,7 +9,7 @@
 namespace
 {
     /** Each of red, green and blue moved towards white: 255 − (255 − c) × factor. */
-    juce::Colour lightened (juce::Colour colour, double factor)
+    juce::Colour countEntryLightened (juce::Colour colour, double factor)
     {
         const auto channel = [factor] (juce::uint8 c) { return (juce::uint8) (int) (255.0 - (255.0 - c) * factor); };
         return juce::Colour (channel (colour.getRed()), channel (colour.getGreen()), channel (colour.getBlue()),
@@ -27,8 +27,8 @@ LvCountEntryWndw::LvCountEntryWndw (const juce::String& promptText, juce::Colour
 {
     addAndMakeVisible (textEditor);
     textEditor.setColour (juce::TextEditor::textColourId, textColour);
-    textEditor.setColour (juce::TextEditor::backgroundColourId, lightened (backgroundColour, 0.9090909));
-    textEditor.setColour (juce::TextEditor::outlineColourId, lightened (backgroundColour, 0.86956525));
+    textEditor.setColour (juce::TextEditor::backgroundColourId, countEntryLightened (backgroundColour, 0.9090909));
+    textEditor.setColour (juce::TextEditor::outlineColourId, countEntryLightened (backgroundColour, 0.86956525));
     textEditor.onReturnKey = [this] { commit (textEditor.getText()); };
 }
 

@@ -9,7 +9,7 @@
 
 namespace
 {
-    juce::Colour brightened (juce::Colour c)
+    juce::Colour learnBrightened (juce::Colour c)
     {
         const auto lift = [] (juce::uint8 channel) { return (juce::uint8) (255.0f - (255.0f - (float) channel) * 0.9090909f); };
         return juce::Colour (lift (c.getRed()), lift (c.getGreen()), lift (c.getBlue()), c.getAlpha());
@@ -84,7 +84,7 @@ LvMidiLearnWndw3::LvMidiLearnWndw3 (FxKnob* k, juce::Component* parent,
 
     addAndMakeVisible (valueEditor);
     valueEditor.setColour (juce::TextEditor::textColourId, editorTextColour);
-    valueEditor.setColour (juce::TextEditor::backgroundColourId, brightened (backgroundColour));
+    valueEditor.setColour (juce::TextEditor::backgroundColourId, learnBrightened (backgroundColour));
     valueEditor.setColour (juce::TextEditor::outlineColourId, juce::Colour (0xff808080));
     valueEditor.setWantsKeyboardFocus (true);
     valueEditor.onReturnKey = [this] { applyTypedValue(); };

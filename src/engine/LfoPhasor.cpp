@@ -1,15 +1,17 @@
 #include "engine/LfoPhasor.h"
 
+#include "engine/ClockMaths.h"
+
 #include <cmath>
 #include <limits>
 
 namespace
 {
-constexpr double minSampleRate = 1000.0;
+using ClockMaths::minSampleRate;
 
 /** x - floor (x), kept below 1 where float rounding would give exactly 1
     (a tiny negative x); NaN gives 0. */
-inline float wrapPhase (float x) noexcept
+inline float wrapFloatPhase (float x) noexcept
 {
     // Called for every sample, nearly always with a value already in range
     // or just one cycle over. For those the general form gives x or x - 1
@@ -26,7 +28,7 @@ inline float wrapPhase (float x) noexcept
 }
 /** p after count additions of increment, as
         for (k = 0; k < count; ++k)
-            p = wrap ? wrapPhase (p + increment) : p + increment;
+            p = wrap ? wrapFloatPhase (p + increment) : p + increment;
     leaves it, to the last bit.
 
     While p stays inside one binade [top / 2, top), every float addition
@@ -42,7 +44,7 @@ float accumulate (float p, float increment, int count, bool wrap) noexcept
     constexpr int floatDigits = std::numeric_limits<float>::digits;
 
     const auto addOnce = [increment, wrap] (float x) noexcept
-    { return wrap ? wrapPhase (x + increment) : x + increment; };
+    { return wrap ? wrapFloatPhase (x + increment) : x + increment; };
 
     const auto regular = increment > smallest && increment < 0.25f && p >= 0.0f
                          && (wrap ? p < 1.0f : std::isfinite (p));
@@ -127,14 +129,14 @@ void LfoPhasor::setOffset (float newOffset) noexcept
 
 void LfoPhasor::setPhase (float newPhase) noexcept
 {
-    phase = wrapPhase (newPhase);
+    phase = wrapFloatPhase (newPhase);
 }
 
 void LfoPhasor::lockToPosition (double ppq, double cyclesPerBeat) noexcept
 {
     const auto cycles = std::abs (ppq) * cyclesPerBeat;
     const auto wrapped = cycles - std::floor (cycles);
-    phase = wrapPhase ((float) wrapped);
+    phase = wrapFloatPhase ((float) wrapped);
 }
 
 bool LfoPhasor::render (float* out, int numSamples) noexcept
@@ -146,7 +148,7 @@ bool LfoPhasor::render (float* out, int numSamples) noexcept
     {
         for (int i = 0; i < numSamples; ++i)
         {
-            p = wrapPhase (p + increment);
+            p = wrapFloatPhase (p + increment);
             out[i] = p;
         }
     }
@@ -155,11 +157,11 @@ bool LfoPhasor::render (float* out, int numSamples) noexcept
         for (int i = 0; i < numSamples; ++i)
         {
             p += increment;
-            out[i] = wrapPhase (p + offset);
+            out[i] = wrapFloatPhase (p + offset);
         }
     }
 
-    phase = wrapPhase (p);
+    phase = wrapFloatPhase (p);
     return true;
 }
 
@@ -171,5 +173,5 @@ void LfoPhasor::advance (int numSamples) noexcept
     // wraps the phase once at the end.
     const auto count = juce::jmax (numSamples, 0);
     phase = offset == 0.0f ? accumulate (phase, increment, count, true)
-                           : wrapPhase (accumulate (phase, increment, count, false));
+                           : wrapFloatPhase (accumulate (phase, increment, count, false));
 }

@@ -1,6 +1,7 @@
 #include "engine/LvQSX2_ChainerClock.h"
 
 #include "engine/AccumulatedRamp.h"
+#include "engine/ClockMaths.h"
 #include "engine/EngineSeeds.h"
 #include "model/Qsx2GlobalData.h"
 #include "model/Qsx2GridModeChainerData.h"
@@ -24,15 +25,10 @@ constexpr double maxCatchUpFraction = 0.9;
 // Block ramp rise per clock step, before the block size factor.
 constexpr double blockRampPerClockStep = 0.25;
 
-constexpr double minSampleRate = 1000.0;
+using ClockMaths::minSampleRate;
+using ClockMaths::wrapPhase;
 
 constexpr std::array<double, LvQSX2_ChainerClock::numSpeeds> beatsPerClockStep { 4.0, 2.0, 1.0, 0.5, 0.25 };
-
-inline double wrapPhase (double x) noexcept
-{
-    const auto wrapped = x - std::floor (x);
-    return wrapped >= 0.0 && wrapped < 1.0 ? wrapped : 0.0;
-}
 
 /** The ramp in clock steps, 0 up to 16, each step beginning stepOffset late. */
 inline double clockPosition (double rampValue) noexcept

@@ -1,6 +1,7 @@
 #include "engine/LvQSX2_GridBlockPlayer.h"
 
 #include "engine/AccumulatedRamp.h"
+#include "engine/ClockMaths.h"
 #include "engine/EngineSeeds.h"
 #include "model/GridRecords.h"
 #include "model/Qsx2GlobalData.h"
@@ -23,7 +24,7 @@ constexpr double humanizeScale = 1.0 / 128.0;
 constexpr int humanizeCurve = 5;
 constexpr int humanizeSignBit = 1 << 30;
 
-constexpr double minSampleRate = 1000.0;
+using ClockMaths::minSampleRate;
 constexpr size_t shiftCurvePoints = 128;
 
 float shiftCurveFunction (float x)

@@ -1,4 +1,6 @@
 #include "engine/LvQSX2_LfoSahEngine.h"
+
+#include "engine/ClockMaths.h"
 #include "engine/EngineSeeds.h"
 
 #include "model/Qsx2GlobalData.h"
@@ -10,7 +12,7 @@
 namespace
 {
 constexpr float minTempo = 10.0f;
-constexpr double minSampleRate = 1000.0;
+using ClockMaths::minSampleRate;
 
 // The wave shapes behind waves 0 to 4; the last three tables (soft square and
 // the two staircases) are kept for the display's sake, while waves 5 to 7 are

@@ -1,6 +1,7 @@
 #include "engine/TempoPhasor.h"
 
 #include "engine/AccumulatedRamp.h"
+#include "engine/ClockMaths.h"
 #include "model/Qsx2GlobalData.h"
 
 #include <cmath>
@@ -11,14 +12,8 @@ constexpr std::array<double, TempoPhasor::numClockIndices> cycleBars { 128.0, 64
 constexpr std::array<double, TempoPhasor::numClockIndices> stepLengthTable { 1920.0, 960.0, 480.0, 240.0, 120.0, 60.0, 30.0, 15.0, 7.5, 3.75 };
 
 constexpr double beatsPerBar = 4.0;
-constexpr double minSampleRate = 1000.0;
-
-/** x - floor (x), kept below 1 where rounding would give exactly 1; NaN gives 0. */
-inline double wrapPhase (double x) noexcept
-{
-    const auto wrapped = x - std::floor (x);
-    return wrapped >= 0.0 && wrapped < 1.0 ? wrapped : 0.0;
-}
+using ClockMaths::minSampleRate;
+using ClockMaths::wrapPhase;
 } // namespace
 
 TempoPhasor::TempoPhasor (const Qsx2GlobalData& global) :

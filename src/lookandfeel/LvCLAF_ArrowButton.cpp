@@ -30,7 +30,7 @@ void LvCLAF_ArrowButton::drawButtonBackground (juce::Graphics& g, juce::Button& 
                                                                          : "solid right triangle");
 
     g.setColour (isDown (button) ? textOnColour (button) : textOffColour (button));
-    drawIcon (g, icon, getIconArea (button.getWidth(), button.getHeight()), enabled);
+    LvButtonLookParts::drawIcon (g, icon, getIconArea (button.getWidth(), button.getHeight()), enabled);
 
     if (shouldDrawButtonAsHighlighted && enabled)
     {

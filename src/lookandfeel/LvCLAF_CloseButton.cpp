@@ -8,7 +8,7 @@ using namespace LvButtonLookParts;
 
 namespace
 {
-    juce::Path iconFor (const juce::String& text)
+    juce::Path closeIconFor (const juce::String& text)
     {
         if (text == "Close")   return LvIconLib::getIcon ("cross");
         if (text == "Sort")    return LvIconLib::getIcon ("sort");
@@ -53,7 +53,7 @@ void LvCLAF_CloseButton::drawButtonBackground (juce::Graphics& g, juce::Button& 
     }
 
     g.setColour (colour);
-    drawIcon (g, iconFor (button.getButtonText()), area, button.isEnabled());
+    LvButtonLookParts::drawIcon (g, closeIconFor (button.getButtonText()), area, button.isEnabled());
 }
 
 void LvCLAF_CloseButton::drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool)

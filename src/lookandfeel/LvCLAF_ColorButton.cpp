@@ -19,7 +19,7 @@ void LvCLAF_ColorButton::drawButtonBackground (juce::Graphics& g, juce::Button& 
                             shouldDrawButtonAsHighlighted ? 16.0f : 2.0f);
 
     g.setColour (buttonColour (button));
-    drawIcon (g, LvIconLib::getIcon ("colour sign"), { 0.3f * w, 0.3f * h, 0.4f * w, 0.4f * h }, true);
+    LvButtonLookParts::drawIcon (g, LvIconLib::getIcon ("colour sign"), { 0.3f * w, 0.3f * h, 0.4f * w, 0.4f * h }, true);
 }
 
 void LvCLAF_ColorButton::drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool)

@@ -9,7 +9,7 @@ using namespace LvButtonLookParts;
 namespace
 {
     // The inset is a share of the text area taken off each side.
-    constexpr IconChoice iconChoices[] = {
+    constexpr IconChoice dirIconChoices[] = {
         { ">",     "bold right chevron", 0.25f },
         { "<",     "bold left chevron",  0.25f },
         { "Menu",  "menu bars",          0.25f },
@@ -73,10 +73,10 @@ void LvCLAF_DirButton::drawButtonText (juce::Graphics& g, juce::TextButton& butt
 
     if (drawsIcon (button))
     {
-        if (const auto* choice = findIconChoice (iconChoices, text))
+        if (const auto* choice = findIconChoice (dirIconChoices, text))
         {
             const auto r = area.toFloat();
-            drawIcon (g, LvIconLib::getIcon (choice->icon),
+            LvButtonLookParts::drawIcon (g, LvIconLib::getIcon (choice->icon),
                       r.reduced (choice->inset * r.getWidth(), choice->inset * r.getHeight()), true);
         }
 

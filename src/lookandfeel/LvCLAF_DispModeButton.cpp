@@ -52,7 +52,7 @@ void LvCLAF_DispModeButton::drawButtonText (juce::Graphics& g, juce::TextButton&
 
     const auto w = (float) button.getWidth();
     const auto h = (float) button.getHeight();
-    drawIcon (g, glyphPaths[button.getButtonText()], { 0.21f * w, 0.21f * h, max0 (0.58f * w), max0 (0.58f * h) }, true);
+    LvInsetButtonParts::drawIcon (g, glyphPaths[button.getButtonText()], { 0.21f * w, 0.21f * h, max0 (0.58f * w), max0 (0.58f * h) }, true);
 }
 
 void LvCLAF_DispModeButton::buildGlyphPaths()

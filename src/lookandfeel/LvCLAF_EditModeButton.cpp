@@ -22,7 +22,7 @@ void LvCLAF_EditModeButton::drawButtonBackground (juce::Graphics& g, juce::Butto
     const auto on = isDown (button) || button.getToggleState();
 
     g.setColour (on ? textOnColour (button) : textOffColour (button));
-    drawIcon (g, LvIconLib::getIcon ("pencil"), getIconArea (button), enabled);
+    LvButtonLookParts::drawIcon (g, LvIconLib::getIcon ("pencil"), getIconArea (button), enabled);
 
     if (shouldDrawButtonAsHighlighted && enabled)
     {

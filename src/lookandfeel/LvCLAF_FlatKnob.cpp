@@ -6,7 +6,7 @@
 
 namespace
 {
-    float readFactor (const juce::Component& component, const juce::Identifier& name, double defaultValue)
+    float readKnobFactor (const juce::Component& component, const juce::Identifier& name, double defaultValue)
     {
         return LvLookMaths::finite (LvStyle::readDecimal (component, name, defaultValue));
     }
@@ -60,7 +60,7 @@ void LvCLAF_FlatKnob::drawRotarySlider (juce::Graphics& g, int, int, int width, 
     // The knob takes the top-left square of the smaller side; the text goes below it.
     const auto m = juce::jmin (W, H);
     const auto t0 = LvLookMaths::trunc (0.98f * (float) H);
-    const auto t1 = LvLookMaths::trunc ((float) m * readFactor (slider, LvStyleProp::textyfactor, 1.0));
+    const auto t1 = LvLookMaths::trunc ((float) m * readKnobFactor (slider, LvStyleProp::textyfactor, 1.0));
     const auto textTop = juce::jmin (t0, t1);
     const auto textH = juce::jmax (t0 - t1, 0);
 
@@ -151,13 +151,13 @@ void LvCLAF_FlatKnob::drawRotarySlider (juce::Graphics& g, int, int, int width, 
         nameH = textH - valueH;
 
         fillTextLine (g,
-                      makeFontWithPointHeight ("Medium", (float) valueH * readFactor (slider, LvStyleProp::fontsize2, 0.58)),
+                      makeFontWithPointHeight ("Medium", (float) valueH * readKnobFactor (slider, LvStyleProp::fontsize2, 0.58)),
                       active ? slider.getTextFromValue (slider.getValue()) : juce::String ("----"),
                       { 0, textTop + nameH, m, valueH }, 0.3f, text.withAlpha (0.7f));
     }
 
     fillTextLine (g,
-                  makeFontWithPointHeight ("Medium", (float) nameH * readFactor (slider, LvStyleProp::fontsize, 0.58)),
+                  makeFontWithPointHeight ("Medium", (float) nameH * readKnobFactor (slider, LvStyleProp::fontsize, 0.58)),
                   active ? slider.getName() : juce::String ("----"),
                   { 0, textTop, m, nameH }, 0.5f, text);
 

@@ -5,9 +5,9 @@
 
 namespace
 {
-    const juce::String opaqueBlack ("ff000000");
+    const juce::String menuOpaqueBlack ("ff000000");
 
-    float readFactor (const juce::Component& box, const juce::Identifier& name, double defaultValue)
+    float readMenuFactor (const juce::Component& box, const juce::Identifier& name, double defaultValue)
     {
         return LvLookMaths::finite (LvStyle::readDecimal (box, name, defaultValue));
     }
@@ -15,14 +15,14 @@ namespace
     // The point height most menus size their text by: a share of the box's height, whole points.
     int pointHeightFor (const juce::ComboBox& box, double defaultFactor)
     {
-        return LvLookMaths::round ((float) box.getHeight() * readFactor (box, LvStyleProp::fontsize, defaultFactor));
+        return LvLookMaths::round ((float) box.getHeight() * readMenuFactor (box, LvStyleProp::fontsize, defaultFactor));
     }
 
     // The note menus are narrow columns, so their text follows the width instead.
     juce::Font widthScaledFont (const juce::ComboBox& box, const char* face, double defaultFactor)
     {
         const auto height = LvLookMaths::round ((float) box.getWidth()
-                                                * readFactor (box, LvStyleProp::fontsize, defaultFactor));
+                                                * readMenuFactor (box, LvStyleProp::fontsize, defaultFactor));
         return { face, (float) height, juce::Font::bold };
     }
 
@@ -41,7 +41,7 @@ namespace
     juce::Rectangle<int> textBoundsBesideArrow (const juce::ComboBox& box, double defaultArrowSize)
     {
         const auto w = box.getWidth();
-        const auto arrow = LvLookMaths::round ((float) w * readFactor (box, LvStyleProp::arrowsize, defaultArrowSize));
+        const auto arrow = LvLookMaths::round ((float) w * readMenuFactor (box, LvStyleProp::arrowsize, defaultArrowSize));
         return LvLookMaths::box (2, 0, juce::jmin (w, w - arrow), box.getHeight());
     }
 
@@ -78,11 +78,11 @@ namespace
 
     void drawFlatFace (juce::Graphics& g, juce::ComboBox& box, int width, int height)
     {
-        g.fillAll (LvStyle::readColour (box, LvStyleProp::bgcolor, opaqueBlack));
+        g.fillAll (LvStyle::readColour (box, LvStyleProp::bgcolor, menuOpaqueBlack));
 
         const auto w = juce::jmax (0, width - 2);
         const auto h = juce::jmax (0, height - 2);
-        const auto corner = juce::jmax (0.0f, readFactor (box, LvStyleProp::corner, 0.0));
+        const auto corner = juce::jmax (0.0f, readMenuFactor (box, LvStyleProp::corner, 0.0));
 
         juce::Path face;
         face.addRoundedRectangle (1.0f, 1.0f, (float) w, (float) h, corner);
@@ -94,7 +94,7 @@ namespace
 
         // The arrow zone is the face's rightmost share, shrunk by a pixel at the sides
         // and by 39 % of the face's height at the top and bottom.
-        const auto share = juce::jmin ((float) w, (float) w * readFactor (box, LvStyleProp::arrowsize, 0.1));
+        const auto share = juce::jmin ((float) w, (float) w * readMenuFactor (box, LvStyleProp::arrowsize, 0.1));
         const auto zoneSize = LvLookMaths::trunc (share);
         const auto zone = LvLookMaths::box ((float) (w - zoneSize + 2), 1.0f + 0.39f * (float) h,
                                             (float) (zoneSize - 2), (float) h - 0.78f * (float) h);

@@ -18,7 +18,7 @@ void LvCLAF_FoldButton::drawButtonBackground (juce::Graphics& g, juce::Button& b
 
     const juce::Rectangle<float> face (0.03f * h, 0.03f * h, max0 (w - 0.06f * h), max0 (h - 0.06f * h));
 
-    if (! isDrawable (face))
+    if (! LvInsetButtonParts::isDrawable (face))
         return;
 
     g.setColour (button.findColour (toggled ? juce::TextButton::buttonOnColourId : juce::TextButton::buttonColourId));

@@ -7,7 +7,7 @@
 namespace
 {
     // Opaque black as the panels would store it: bare digits, no leading zeros.
-    const juce::String opaqueBlack ("ff000000");
+    const juce::String labelOpaqueBlack ("ff000000");
 
     juce::Colour textColour (const juce::Label& label)
     {
@@ -25,7 +25,7 @@ namespace
         return colour.withAlpha (component.isEnabled() ? (juce::uint8) 255 : disabledAlpha);
     }
 
-    juce::Rectangle<int> innerArea (const juce::Component& component)
+    juce::Rectangle<int> labelInnerArea (const juce::Component& component)
     {
         return LvLookMaths::box (1, 1, component.getWidth() - 2, component.getHeight() - 2);
     }
@@ -66,7 +66,7 @@ juce::String LvCLAF_Label::getDisplayText (const juce::String& componentName, co
 
 void LvCLAF_Label::drawLabel (juce::Graphics& g, juce::Label& label)
 {
-    g.fillAll (LvStyle::readColour (label, LvStyleProp::bgcolor, opaqueBlack));
+    g.fillAll (LvStyle::readColour (label, LvStyleProp::bgcolor, labelOpaqueBlack));
 
     // Few labels have a layer; a clear one would still be blended into every pixel.
     const auto layer = LvStyle::readColour (label, LvStyleProp::bglayercolor, "0x00ffffff");
@@ -75,7 +75,7 @@ void LvCLAF_Label::drawLabel (juce::Graphics& g, juce::Label& label)
         g.fillAll (layer);
 
     g.setColour (backgroundColour (label));
-    g.fillRoundedRectangle (innerArea (label).toFloat(), 2.0f);
+    g.fillRoundedRectangle (labelInnerArea (label).toFloat(), 2.0f);
 
     drawStyledFittedText (g, getDisplayText (label.getName(), label.getText()), fontFace (label),
                           label.getLocalBounds().toFloat(), fontFactor (label, 0.6),
@@ -93,7 +93,7 @@ void LvCLAF_Label2::drawLabel (juce::Graphics& g, juce::Label& label)
 //==============================================================================
 void LvCLAF_Label3::drawLabel (juce::Graphics& g, juce::Label& label)
 {
-    g.fillAll (LvStyle::readColour (label, LvStyleProp::bgcolor, opaqueBlack));
+    g.fillAll (LvStyle::readColour (label, LvStyleProp::bgcolor, labelOpaqueBlack));
 
     g.setColour (textColour (label));
     g.setFont (styledFont (fontFace (label), (float) label.getHeight() * fontFactor (label, 0.6)));
@@ -103,9 +103,9 @@ void LvCLAF_Label3::drawLabel (juce::Graphics& g, juce::Label& label)
 //==============================================================================
 void LvCLAF_InstLabel::drawLabel (juce::Graphics& g, juce::Label& label)
 {
-    const auto inner = innerArea (label);
+    const auto inner = labelInnerArea (label);
 
-    g.fillAll (LvStyle::readColour (label, LvStyleProp::bgcolor, opaqueBlack));
+    g.fillAll (LvStyle::readColour (label, LvStyleProp::bgcolor, labelOpaqueBlack));
 
     g.setColour (backgroundColour (label));
     g.fillRoundedRectangle (LvLookMaths::box (2, 2, label.getWidth() - 4, label.getHeight() - 4).toFloat(), 2.0f);
@@ -114,7 +114,7 @@ void LvCLAF_InstLabel::drawLabel (juce::Graphics& g, juce::Label& label)
     g.setFont (styledFont (fontFace (label), (float) inner.getHeight() * fontFactor (label, 0.6)));
     g.drawFittedText (label.getText(), inner, label.getJustificationType(), 1, 0.5f);
 
-    g.setColour (withEnabledAlpha (LvStyle::readColour (label, LvStyleProp::outlinecolor, opaqueBlack), label, 97));
+    g.setColour (withEnabledAlpha (LvStyle::readColour (label, LvStyleProp::outlinecolor, labelOpaqueBlack), label, 97));
     g.drawRect (inner, 1);
 }
 
@@ -141,7 +141,7 @@ void LvCLAF_TooltipLabel::drawLabel (juce::Graphics& g, juce::Label& label)
 
     g.setColour (textColour (label).withAlpha ((juce::uint8) 204));
     g.setFont (makeFontWithPointHeight ("Regular", (float) juce::roundToInt ((float) label.getHeight() * 0.6f)));
-    g.drawFittedText (label.getText(), innerArea (label), label.getJustificationType(), 1, 0.1f);
+    g.drawFittedText (label.getText(), labelInnerArea (label), label.getJustificationType(), 1, 0.1f);
 }
 
 juce::Font LvCLAF_TooltipLabel::getLabelFont (juce::Label& label)
@@ -155,7 +155,7 @@ void LvCLAF_InfoSvgLabel::drawLabel (juce::Graphics& g, juce::Label& label)
     g.fillAll (backgroundColour (label));
 
     g.setColour (textColour (label).withAlpha ((juce::uint8) 230));
-    g.fillPath (LvIconLib::fitInto (LvIconLib::getIcon ("info i"), innerArea (label).toFloat(), true));
+    g.fillPath (LvIconLib::fitInto (LvIconLib::getIcon ("info i"), labelInnerArea (label).toFloat(), true));
 }
 
 //==============================================================================
@@ -232,7 +232,7 @@ void LvCLAF_GridVerLabel::drawLabel (juce::Graphics& g, juce::Label& label)
     const auto totalHeight = (float) juce::jmax (0, label.getHeight() - 1);
     const auto rowHeight = totalHeight * 0.111111f;
 
-    g.fillAll (LvStyle::readColour (label, LvStyleProp::bgcolor, opaqueBlack));
+    g.fillAll (LvStyle::readColour (label, LvStyleProp::bgcolor, labelOpaqueBlack));
 
     g.setColour (textColour (label));
     g.setFont (styledFont (fontFace (label), rowHeight * 0.88f));

@@ -98,11 +98,11 @@ void LvCLAF_LfoButton::drawButtonText (juce::Graphics& g, juce::TextButton& butt
 
     if (pictogram != nullptr)
     {
-        drawIcon (g, *pictogram, area, true);
+        LvInsetButtonParts::drawIcon (g, *pictogram, area, true);
     }
     else if (text == "SC")
     {
         // The plug is long and flat; kept smaller so it does not touch the face's sides.
-        drawIcon (g, toggled ? connectedPath : disconnectedPath, area.reduced (0.06f * w), true);
+        LvInsetButtonParts::drawIcon (g, toggled ? connectedPath : disconnectedPath, area.reduced (0.06f * w), true);
     }
 }

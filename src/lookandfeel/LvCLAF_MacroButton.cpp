@@ -18,7 +18,7 @@ void LvCLAF_MacroButton::drawButtonBackground (juce::Graphics& g, juce::Button& 
     const auto H = button.getHeight() - 1;
     const juce::Rectangle<float> face (0.5f, 0.5f, (float) W, (float) H);
 
-    if (isDrawable (face))
+    if (LvInsetButtonParts::isDrawable (face))
     {
         const auto onColour = button.findColour (juce::TextButton::buttonOnColourId);
 

@@ -41,10 +41,10 @@ void LvCLAF_MainModeButton::drawButtonBackground (juce::Graphics& g, juce::Butto
 
     // Off is grid mode: the grid is lit; on is Euclidean mode: the dot ring is.
     g.setColour (withAlphaByte (toggled ? textOffColour (button) : textOnColour (button), 0xff));
-    drawIcon (g, LvIconLib::getIcon ("grid"), getGridArea (w, h), enabled);
+    LvButtonLookParts::drawIcon (g, LvIconLib::getIcon ("grid"), getGridArea (w, h), enabled);
 
     g.setColour (withAlphaByte (toggled ? textOnColour (button) : textOffColour (button), enabled ? 0xff : 0x4c));
-    drawIcon (g, LvIconLib::getIcon ("dot ring"), getDotRingArea (w, h), enabled);
+    LvButtonLookParts::drawIcon (g, LvIconLib::getIcon ("dot ring"), getDotRingArea (w, h), enabled);
 
     if (shouldDrawButtonAsHighlighted)
     {

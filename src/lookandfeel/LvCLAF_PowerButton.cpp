@@ -23,5 +23,5 @@ void LvCLAF_PowerButton::drawButtonBackground (juce::Graphics& g, juce::Button& 
 void LvCLAF_PowerButton::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool, bool)
 {
     g.setColour (button.getToggleState() ? textOnColour (button) : textOffColour (button));
-    drawIcon (g, powerIcon, insetArea ((float) button.getWidth(), (float) button.getHeight(), 1.0f), true);
+    LvButtonLookParts::drawIcon (g, powerIcon, insetArea ((float) button.getWidth(), (float) button.getHeight(), 1.0f), true);
 }

@@ -9,7 +9,7 @@ using namespace LvButtonLookParts;
 namespace
 {
     // The inset is a share of the height taken off the top and the bottom; icons keep the full width.
-    constexpr IconChoice iconChoices[] = {
+    constexpr IconChoice presetIconChoices[] = {
         { "<",    "bold left chevron",  0.25f },
         { ">",    "bold right chevron", 0.25f },
         { "Menu", "menu bars",          0.25f },
@@ -19,7 +19,7 @@ namespace
 
     const IconChoice* findIcon (const juce::String& text)
     {
-        return findIconChoice (iconChoices, text);
+        return findIconChoice (presetIconChoices, text);
     }
 }
 
@@ -79,7 +79,7 @@ void LvCLAF_PresetButton::drawButtonText (juce::Graphics& g, juce::TextButton& b
 
     if (const auto* choice = findIcon (text))
     {
-        drawIcon (g, LvIconLib::getIcon (choice->icon), getIconArea (text, w, h), true);
+        LvButtonLookParts::drawIcon (g, LvIconLib::getIcon (choice->icon), getIconArea (text, w, h), true);
         return;
     }
 

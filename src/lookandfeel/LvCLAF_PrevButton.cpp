@@ -21,7 +21,7 @@ void LvCLAF_PrevButton::drawButtonBackground (juce::Graphics& g, juce::Button& b
     g.setColour (button.findColour (on ? juce::TextButton::textColourOnId : juce::TextButton::textColourOffId));
 
     const auto e = (float) (int) (h * 0.12f);
-    drawIcon (g, LvIconLib::getIcon ("ear"), { 0.0f, e, max0 (w), max0 (h - 2.0f * e) }, true);
+    LvInsetButtonParts::drawIcon (g, LvIconLib::getIcon ("ear"), { 0.0f, e, max0 (w), max0 (h - 2.0f * e) }, true);
 
     if (shouldDrawButtonAsHighlighted)
     {

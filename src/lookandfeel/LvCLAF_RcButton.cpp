@@ -22,7 +22,7 @@ void LvCLAF_RcButton::drawButtonBackground (juce::Graphics& g, juce::Button& but
     const auto colour = isDown (button) ? textOnColour (button) : textOffColour (button);
 
     g.setColour (withAlphaByte (colour, enabled ? 0xff : 0x4c));
-    drawIcon (g, button.getButtonText() == "R" ? dieIcon : eraserIcon, area, enabled);
+    LvButtonLookParts::drawIcon (g, button.getButtonText() == "R" ? dieIcon : eraserIcon, area, enabled);
 
     if (shouldDrawButtonAsHighlighted && enabled)
     {

@@ -63,7 +63,7 @@ void LvCLAF_ReButton::drawButtonText (juce::Graphics& g, juce::TextButton& butto
     {
         g.setColour (colour);
         const auto inset = (float) (int) (0.31f * (float) h);
-        drawIcon (g, text == ">" ? rightChevron : leftChevron, insetArea ((float) w, (float) h, inset), true);
+        LvButtonLookParts::drawIcon (g, text == ">" ? rightChevron : leftChevron, insetArea ((float) w, (float) h, inset), true);
         return;
     }
 

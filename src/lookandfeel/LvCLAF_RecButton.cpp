@@ -31,7 +31,7 @@ void LvCLAF_RecButton::drawButtonBackground (juce::Graphics& g, juce::Button& bu
             g.strokePath (circle, juce::PathStrokeType (1.0f));
     }
 
-    if (isDrawable (frame))
+    if (LvInsetButtonParts::isDrawable (frame))
     {
         g.drawRoundedRectangle (frame, 3.0f, 1.0f);
 

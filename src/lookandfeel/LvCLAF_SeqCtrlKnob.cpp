@@ -8,7 +8,7 @@ namespace
 {
     constexpr auto pi = juce::MathConstants<float>::pi;
 
-    juce::Path strokedOutline (const juce::Path& path, float thickness)
+    juce::Path knobStrokedOutline (const juce::Path& path, float thickness)
     {
         juce::Path outline;
         juce::PathStrokeType (thickness, juce::PathStrokeType::mitered, juce::PathStrokeType::butt)
@@ -22,7 +22,7 @@ LvCLAF_SeqCtrlKnob::LvCLAF_SeqCtrlKnob()
 {
     juce::Path ring;
     ring.addCentredArc (20.0f, 20.0f, 20.0f, 20.0f, 0.0f, (float) rangeStart * pi, (float) rangeEnd * pi, true);
-    trackOutlinePath = strokedOutline (ring, 1.3f);
+    trackOutlinePath = knobStrokedOutline (ring, 1.3f);
 
     bipolarMarkPath.addTriangle (0.0f, 0.0f, 120.0f, 0.0f, 60.0f, 100.0f);
 
@@ -57,7 +57,7 @@ void LvCLAF_SeqCtrlKnob::ModulationArc::draw (juce::Graphics& g, float depth, in
         juce::Path arc;
         arc.addCentredArc (centreX, centreY, radius, radius, 0.0f, currentAngle, endAngle, true);
         g.setColour (arcColour);
-        g.fillPath (strokedOutline (arc, thickness));
+        g.fillPath (knobStrokedOutline (arc, thickness));
     };
 
     if (polarity != 1)

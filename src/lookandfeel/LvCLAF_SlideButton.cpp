@@ -19,7 +19,7 @@ void LvCLAF_SlideButton::drawButtonBackground (juce::Graphics& g, juce::Button& 
     const auto E = max0 ((float) button.getHeight() - 2.0f);
     const juce::Rectangle<float> track (1.0f, 1.0f, C, E);
 
-    if (! isDrawable (track))
+    if (! LvInsetButtonParts::isDrawable (track))
         return;
 
     g.setColour (button.findColour (juce::TextButton::buttonColourId));

@@ -8,7 +8,7 @@ using namespace LvButtonLookParts;
 
 namespace
 {
-    juce::Path iconFor (const juce::String& text)
+    juce::Path stepCtrlIconFor (const juce::String& text)
     {
         if (text == "right")  return LvIconLib::getIcon ("thin right chevron");
         if (text == "left")   return LvIconLib::getIcon ("thin left chevron");
@@ -68,5 +68,5 @@ void LvCLAF_StepCtrlButton::drawButtonText (juce::Graphics& g, juce::TextButton&
     const auto text = button.getButtonText();
 
     g.setColour (shouldDrawButtonAsDown ? textOnColour (button) : textOffColour (button));
-    drawIcon (g, iconFor (text), getIconArea (text, button.getWidth(), button.getHeight()), true);
+    LvButtonLookParts::drawIcon (g, stepCtrlIconFor (text), getIconArea (text, button.getWidth(), button.getHeight()), true);
 }

@@ -24,13 +24,13 @@ void LvCLAF_StepModeButton::drawButtonBackground (juce::Graphics& g, juce::Butto
     const auto alpha = enabled ? 0xff : 0x4c;
     const juce::Rectangle<float> badge (1.0f, 1.0f, max0 (w - 2.0f), max0 (h - 2.0f));
 
-    if (isDrawable (badge))
+    if (LvInsetButtonParts::isDrawable (badge))
     {
         g.setColour (withAlpha (colour, juce::jmin (255, juce::roundToInt ((float) alpha * 0.5f))));
         g.drawRoundedRectangle (badge, 2.0f, 0.5f);
     }
 
-    if (isDrawable (textArea))
+    if (LvInsetButtonParts::isDrawable (textArea))
     {
         // Sized by the text area's width, so a tall narrow badge keeps a small "S".
         g.setFont (makeFontWithPointHeight ("SemiBold", 0.78f * textArea.getWidth()));
@@ -40,7 +40,7 @@ void LvCLAF_StepModeButton::drawButtonBackground (juce::Graphics& g, juce::Butto
                           juce::Justification::centred, 1, 0.3f);
     }
 
-    if (shouldDrawButtonAsHighlighted && enabled && isDrawable (badge))
+    if (shouldDrawButtonAsHighlighted && enabled && LvInsetButtonParts::isDrawable (badge))
     {
         g.setColour (button.findColour (juce::TextButton::textColourOnId));
         g.drawRoundedRectangle (badge, 2.0f, 1.0f);

@@ -16,7 +16,7 @@ void LvCLAF_StepModeOnOffButton::drawButtonBackground (juce::Graphics& g, juce::
     const juce::Rectangle<float> face (2.0f, 2.0f, max0 ((float) button.getWidth() - 4.0f),
                                        max0 ((float) button.getHeight() - 4.0f));
 
-    if (! isDrawable (face))
+    if (! LvInsetButtonParts::isDrawable (face))
         return;
 
     const auto onColour = button.findColour (juce::TextButton::buttonOnColourId);

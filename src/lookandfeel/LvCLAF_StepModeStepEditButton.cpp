@@ -33,7 +33,7 @@ void LvCLAF_StepModeStepEditButton::drawButtonBackground (juce::Graphics& g, juc
 
     const auto icon = LvIconLib::getIcon ("bar graph");
 
-    if (! icon.isEmpty() && isDrawable (barsArea))
+    if (! icon.isEmpty() && LvInsetButtonParts::isDrawable (barsArea))
     {
         // Stretched, not fitted: the bars fill the zone whatever its proportions.
         auto stretched = icon;

@@ -8,7 +8,7 @@ using namespace LvButtonLookParts;
 
 namespace
 {
-    juce::Path iconFor (const juce::String& svgName, bool toggled)
+    juce::Path svgIconFor (const juce::String& svgName, bool toggled)
     {
         if (svgName == "power")
             return LvIconLib::getIcon ("power");
@@ -32,9 +32,9 @@ void LvCLAF_SvgButton::drawButtonBackground (juce::Graphics& g, juce::Button& bu
     const auto w = (float) button.getWidth();
     const auto h = (float) button.getHeight();
     const auto area = insetArea (w, h, 0.01f * h);
-    const auto icon = iconFor (LvStyle::readText (button, LvStyleProp::svgname, {}), toggled);
+    const auto icon = svgIconFor (LvStyle::readText (button, LvStyleProp::svgname, {}), toggled);
 
-    if (! icon.isEmpty() && isDrawable (area))
+    if (! icon.isEmpty() && LvButtonLookParts::isDrawable (area))
     {
         const auto scale = LvStyle::readDecimal (button, LvStyleProp::scale, 1.0);
         auto fitted = LvIconLib::fitInto (icon, area);

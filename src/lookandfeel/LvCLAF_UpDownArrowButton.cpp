@@ -30,7 +30,7 @@ void LvCLAF_UpDownArrowButton::drawButtonBackground (juce::Graphics& g, juce::Bu
                                                        : juce::TextButton::textColourOffId));
 
     const auto* name = button.getButtonText() == "up" ? "note shift up" : "note shift down";
-    drawIcon (g, LvIconLib::getIcon (name), iconArea, enabled);
+    LvInsetButtonParts::drawIcon (g, LvIconLib::getIcon (name), iconArea, enabled);
 
     if (shouldDrawButtonAsHighlighted && enabled)
     {

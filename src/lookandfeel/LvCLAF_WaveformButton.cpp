@@ -68,7 +68,7 @@ void LvCLAF_WaveformButton::drawButtonText (juce::Graphics& g, juce::TextButton&
     const auto k = (float) (int) (0.2f * h);
     const juce::Rectangle<float> area (k, k, max0 (w - 2.0f * k), max0 (h - 2.0f * k));
 
-    if (icon.isEmpty() || ! isDrawable (area))
+    if (icon.isEmpty() || ! LvInsetButtonParts::isDrawable (area))
         return;
 
     icon.applyTransform (icon.getTransformToScaleToFit (area, true, juce::Justification::centred));

@@ -74,6 +74,16 @@ public:
     juce::CriticalSection lock;
 
 protected:
+    /** One character of an identifier read as an integer: a digit gives its value, anything else 0. */
+    static int digitAt (const juce::String& id, int index)
+    {
+        if (index < 0 || index >= id.length())
+            return 0;
+
+        const auto c = id[index];
+        return juce::CharacterFunctions::isDigit (c) ? (int) (c - '0') : 0;
+    }
+
     /** Adds an identifier to `paramKeys` and to the lookup behind handleParam. */
     void addParamKey (const juce::String& id)
     {

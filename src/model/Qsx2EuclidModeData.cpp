@@ -50,7 +50,7 @@ namespace
     constexpr float defaultStepChordNote = 0.0f;
 
     // Tracks start on the drum-map notes and with rotations 0..7.
-    constexpr int startNotes[] = { 36, 38, 40, 41, 43, 45, 47, 48 };
+    constexpr int defaultStartNotes[] = { 36, 38, 40, 41, 43, 45, 47, 48 };
 
     int toClampedInt (float value, float fallback, int minValue, int maxValue) noexcept
     {
@@ -446,7 +446,7 @@ void Qsx2EuclidModeData::applyTrackCase (int track, int caseNumber, float value)
             case 4:
                 applyModGroup (offset, value, record.pitchMod, [&record, track] (float v)
                 {
-                    record.pitch = toClampedInt (v, (float) startNotes[track], 0, 127);
+                    record.pitch = toClampedInt (v, (float) defaultStartNotes[track], 0, 127);
                 });
                 updateTrackModFlags (pitchTarget, track);
                 break;

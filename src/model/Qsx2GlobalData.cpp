@@ -4,7 +4,7 @@ namespace
 {
 constexpr int gridStartNotes[Qsx2GlobalData::numTracks] { 36, 38, 40, 41, 43, 45, 47, 48 };
 
-enum Cases
+enum GlobalCase
 {
     swingCase = 1,
     humanizeCase = 6,

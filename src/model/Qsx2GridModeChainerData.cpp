@@ -4,7 +4,7 @@
 
 namespace
 {
-enum SuffixCase
+enum ChainerSuffixCase
 {
     dirCase = 1,
     speedCase,
@@ -18,24 +18,14 @@ constexpr int chainerPrefixCase = 1;
 
 // A target packs (field, chainer, step) into one int; the field numbers are
 // the suffix cases.
-constexpr int packTarget (int field, int chainer, int step) noexcept
+constexpr int packChainerTarget (int field, int chainer, int step) noexcept
 {
     return (field << 16) | (chainer << 8) | step;
 }
 
-constexpr int fieldOf (int target) noexcept { return target >> 16; }
+constexpr int chainerFieldOf (int target) noexcept { return target >> 16; }
 constexpr int chainerOf (int target) noexcept { return (target >> 8) & 255; }
-constexpr int stepOf (int target) noexcept { return target & 255; }
-
-/** One character read as an integer: a digit gives its value, anything else 0. */
-int digitAt (const juce::String& id, int index)
-{
-    if (index < 0 || index >= id.length())
-        return 0;
-
-    const auto c = id[index];
-    return juce::CharacterFunctions::isDigit (c) ? (int) (c - '0') : 0;
-}
+constexpr int chainerStepOf (int target) noexcept { return target & 255; }
 } // namespace
 
 void Qsx2GridModeChainerData::initParamKeys()
@@ -87,7 +77,7 @@ int Qsx2GridModeChainerData::parseIdentifier (const juce::String& id) const
         const auto suffixCase = caseOf (suffixCases, id.substring (7));
 
         if (suffixCase >= dirCase && suffixCase <= snapCase)
-            return packTarget (suffixCase, chainer, 0);
+            return packChainerTarget (suffixCase, chainer, 0);
 
         return 0;
     }
@@ -102,7 +92,7 @@ int Qsx2GridModeChainerData::parseIdentifier (const juce::String& id) const
     const auto codeCase = caseOf (suffixCases, id.substring (3, 6));
 
     if (codeCase == stepBlockCase || codeCase == stepSnapCase)
-        return packTarget (codeCase, chainer - 1, step - 1);
+        return packChainerTarget (codeCase, chainer - 1, step - 1);
 
     return 0;
 }
@@ -117,9 +107,9 @@ void Qsx2GridModeChainerData::applyTarget (int target, float value) noexcept
 {
     auto& chainer = chainers[(size_t) chainerOf (target)];
     auto& snapshot = chainer.snapshots[(size_t) (int) chainer.snap];
-    const auto step = stepOf (target);
+    const auto step = chainerStepOf (target);
 
-    switch (fieldOf (target))
+    switch (chainerFieldOf (target))
     {
         case dirCase:
             snapshot.dir = toInt (finiteOr (value, (float) ChainerSnapshotRecord::defaultDir));

@@ -9,7 +9,7 @@ enum PrefixCase
     trackOnPrefixCase = 101
 };
 
-enum SuffixCase
+enum GridSuffixCase
 {
     snapSuffixCase = 2,
     masterChainerSuffixCase = 3,
@@ -57,16 +57,6 @@ constexpr int fieldOf (int target) noexcept { return target >> 12; }
 constexpr int trackOf (int target) noexcept { return (target >> 8) & 15; }
 constexpr int blockOf (int target) noexcept { return (target >> 4) & 15; }
 constexpr int stepOf (int target) noexcept { return target & 15; }
-
-/** One character read as an integer: a digit gives its value, anything else 0. */
-int digitAt (const juce::String& id, int index)
-{
-    if (index < 0 || index >= id.length())
-        return 0;
-
-    const auto c = id[index];
-    return juce::CharacterFunctions::isDigit (c) ? (int) (c - '0') : 0;
-}
 
 const char* const stepCodes[] { "oo", "v", "g", "pc", "p", "st", "r" };
 } // namespace

@@ -9,7 +9,7 @@
 
 namespace
 {
-enum Cases
+enum ScaleCase
 {
     onCase = 1,
     typeCase,
@@ -17,8 +17,8 @@ enum Cases
     rootCase,
     rootShiftCase,
     firstCustomMapCase,
-    firstTrackCase = firstCustomMapCase + ScaleData::numPitchClasses,
-    lastCase = firstTrackCase + ScaleData::numTracks - 1
+    firstTrackEnableCase = firstCustomMapCase + ScaleData::numPitchClasses,
+    lastCase = firstTrackEnableCase + ScaleData::numTracks - 1
 };
 
 // Parameter defaults: a value that is not a finite number counts as these.
@@ -33,7 +33,7 @@ constexpr float trackEnabledDefault = 1.0f;
 constexpr int customNoNoteValue = 12;
 
 constexpr int lowestNote = 0;
-constexpr int highestNote = 127;
+constexpr int highestScaleNote = 127;
 
 int octaveOf (int note) noexcept { return note / ScaleData::numPitchClasses; }
 size_t classOf (int note) noexcept { return (size_t) (note % ScaleData::numPitchClasses); }
@@ -127,16 +127,16 @@ void ScaleData::setParam (const juce::String& id, float value) noexcept
             break;
     }
 
-    if (c >= firstCustomMapCase && c < firstTrackCase)
+    if (c >= firstCustomMapCase && c < firstTrackEnableCase)
     {
         const auto pitchClass = keyOrder[(size_t) (c - firstCustomMapCase)];
         const auto m = juce::jlimit (0, customNoNoteValue, Base::toInt (Base::finiteOr (value, (float) pitchClass)));
         customMap[(size_t) pitchClass] = m == customNoNoteValue ? noNote : m;
         customMapChanged = true;
     }
-    else if (c >= firstTrackCase && c <= lastCase)
+    else if (c >= firstTrackEnableCase && c <= lastCase)
     {
-        trackEnabled[(size_t) (c - firstTrackCase)] = Base::toBool (Base::finiteOr (value, trackEnabledDefault));
+        trackEnabled[(size_t) (c - firstTrackEnableCase)] = Base::toBool (Base::finiteOr (value, trackEnabledDefault));
     }
 }
 
@@ -214,7 +214,7 @@ void ScaleData::rebuildNoteMap()
 
 int ScaleData::quantizeNote (int note) const noexcept
 {
-    const auto n = juce::jlimit (lowestNote, highestNote, note);
+    const auto n = juce::jlimit (lowestNote, highestScaleNote, note);
 
     if (! on)
         return n;
@@ -222,7 +222,7 @@ int ScaleData::quantizeNote (int note) const noexcept
     // The custom map can reach one below the octave's C (no note) or past 127
     // in the top octave; the result still has to name a MIDI note.
     if (type != 0)
-        return juce::jlimit (lowestNote, highestNote, octaveOf (n) * numPitchClasses + customMap[classOf (n)]);
+        return juce::jlimit (lowestNote, highestScaleNote, octaveOf (n) * numPitchClasses + customMap[classOf (n)]);
 
     const int r = root;
     int c = 0;
@@ -243,7 +243,7 @@ int ScaleData::quantizeNote (int note) const noexcept
         c = octaveOf (m) * numPitchClasses + noteMap[classOf (m)];
     }
 
-    return juce::jlimit (lowestNote, highestNote, c + r);
+    return juce::jlimit (lowestNote, highestScaleNote, c + r);
 }
 
 bool ScaleData::tryCopyNoteMap (NoteMap& dest) noexcept

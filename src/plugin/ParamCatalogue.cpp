@@ -6,7 +6,7 @@ namespace
     constexpr float continuous = 0.0f;
 
     // Grid tracks and Euclidean tracks start on the same drum-map notes.
-    constexpr int startNotes[] = { 36, 38, 40, 41, 43, 45, 47, 48 };
+    constexpr int euclidStartNotes[] = { 36, 38, 40, 41, 43, 45, 47, 48 };
 
     // The user map starts as the major scale, followed by the five remaining semitones.
     constexpr int scaleMapDefaults[] = { 0, 2, 4, 5, 7, 9, 11, 1, 3, 6, 8, 10 };
@@ -93,7 +93,7 @@ void ParamCatalogue::build()
         row (0, "_page", name (" Page"), 1.0f, 0.0f);
         row (1, "_masterchainer", name (" MasterChaner"), 7.0f, (float) (t - 1));
         row (2, "_snap", name (" Snapshot"), 7.0f, 0.0f);
-        row (3, "_note", name (" Note"), 127.0f, (float) startNotes[t - 1]);
+        row (3, "_note", name (" Note"), 127.0f, (float) euclidStartNotes[t - 1]);
         row (4, "_ch", name (" CH"), 15.0f, 0.0f);
         row (5, "_mute", name (" Mute"), 1.0f, 0.0f);
         row (6, "_solo", name (" Solo"), 1.0f, 0.0f);
@@ -164,7 +164,7 @@ void ParamCatalogue::build()
         modulatedRow (19, "_steps", " Step",        " Steps",      0.0f,   31.0f,  stepped,    7.0f);
         modulatedRow (24, "_pulse", " Pulse",       " Pulse",      0.0f,   31.0f,  stepped,    0.0f);
         modulatedRow (29, "_rot",   " Rotate",      " Rotate",     0.0f,   31.0f,  stepped,    (float) (t - 1));
-        modulatedRow (34, "_ptch",  " Pitch",       " Pitch",      0.0f,   127.0f, stepped,    (float) startNotes[t - 1]);
+        modulatedRow (34, "_ptch",  " Pitch",       " Pitch",      0.0f,   127.0f, stepped,    (float) euclidStartNotes[t - 1]);
         modulatedRow (39, "_pshft", " Pitch Shift", " PitchShift", -60.0f, 60.0f,  stepped,    0.0f);
         modulatedRow (44, "_velo",  " Velo",        " Velo",       0.0f,   1.0f,   continuous, 0.0f);
         modulatedRow (49, "_gate",  " Gate",        " Gate",       0.0f,   1.0f,   continuous, 0.0f);

@@ -6,7 +6,7 @@
 
 namespace
 {
-bool isUnitIndex (int index) noexcept
+bool isTrackOrBlockIndex (int index) noexcept
 {
     return juce::isPositiveAndBelow (index, 8);
 }
@@ -109,7 +109,7 @@ juce::ValueTree renamedChainerProperties (const juce::ValueTree& source, int src
 
 void Lvqsx2AudioProcessor::copyGridBlock (int srcTrack, int dstTrack, int srcBlock, int dstBlock)
 {
-    if (! (isUnitIndex (srcTrack) && isUnitIndex (dstTrack) && isUnitIndex (srcBlock) && isUnitIndex (dstBlock)))
+    if (! (isTrackOrBlockIndex (srcTrack) && isTrackOrBlockIndex (dstTrack) && isTrackOrBlockIndex (srcBlock) && isTrackOrBlockIndex (dstBlock)))
         return;
 
     runUnderStateLock ([this, srcTrack, dstTrack, srcBlock, dstBlock]
@@ -130,7 +130,7 @@ void Lvqsx2AudioProcessor::copyGridBlock (int srcTrack, int dstTrack, int srcBlo
 
 void Lvqsx2AudioProcessor::copyGridSnapshot (int srcTrack, int dstTrack, int srcSnap, int dstSnap)
 {
-    if (! (isUnitIndex (srcTrack) && isUnitIndex (dstTrack) && isUnitIndex (srcSnap) && isUnitIndex (dstSnap)))
+    if (! (isTrackOrBlockIndex (srcTrack) && isTrackOrBlockIndex (dstTrack) && isTrackOrBlockIndex (srcSnap) && isTrackOrBlockIndex (dstSnap)))
         return;
 
     runUnderStateLock ([this, srcTrack, dstTrack, srcSnap, dstSnap]
@@ -165,7 +165,7 @@ void Lvqsx2AudioProcessor::copyGridSnapshot (int srcTrack, int dstTrack, int src
 
 void Lvqsx2AudioProcessor::copyChainerSnapshot (int srcChainer, int dstChainer, int srcSnap, int dstSnap)
 {
-    if (! (isUnitIndex (srcChainer) && isUnitIndex (dstChainer) && isUnitIndex (srcSnap) && isUnitIndex (dstSnap)))
+    if (! (isTrackOrBlockIndex (srcChainer) && isTrackOrBlockIndex (dstChainer) && isTrackOrBlockIndex (srcSnap) && isTrackOrBlockIndex (dstSnap)))
         return;
 
     runUnderStateLock ([this, srcChainer, dstChainer, srcSnap, dstSnap]

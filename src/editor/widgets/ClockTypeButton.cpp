@@ -5,7 +5,7 @@
 
 namespace
 {
-    LvSelectorRow::Setup makeSetup (const LvQsx2_ColorPalette& palette, bool vertical)
+    LvSelectorRow::Setup clockTypeButtonSetup (const LvQsx2_ColorPalette& palette, bool vertical)
     {
         using Edge = juce::Button::ConnectedEdgeFlags;
 
@@ -33,7 +33,7 @@ namespace
 }
 
 ClockTypeButton::ClockTypeButton (bool isVertical)
-    : LvSelectorPanel (makeSetup (juce::SharedResourcePointer<LvQsx2_ColorPalette>().getObject(), isVertical),
+    : LvSelectorPanel (clockTypeButtonSetup (juce::SharedResourcePointer<LvQsx2_ColorPalette>().getObject(), isVertical),
                        isVertical, 0.33f)
 {
 }

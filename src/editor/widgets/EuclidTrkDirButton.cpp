@@ -7,7 +7,7 @@ namespace
 {
     constexpr float dirCellFactor = 0.246f;
 
-    LvSelectorRow::Setup makeSetup (const LvQsx2_ColorPalette& palette)
+    LvSelectorRow::Setup euclidTrkDirButtonSetup (const LvQsx2_ColorPalette& palette)
     {
         using Edge = juce::Button::ConnectedEdgeFlags;
         const auto background = palette[LvQsx2_ColorPalette::panelBackground];
@@ -30,7 +30,7 @@ namespace
 }
 
 EuclidTrkDirButton::EuclidTrkDirButton()
-    : LvSelectorPanel (makeSetup (juce::SharedResourcePointer<LvQsx2_ColorPalette>().getObject()), true, dirCellFactor)
+    : LvSelectorPanel (euclidTrkDirButtonSetup (juce::SharedResourcePointer<LvQsx2_ColorPalette>().getObject()), true, dirCellFactor)
 {
 }
 

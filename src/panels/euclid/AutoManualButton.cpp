@@ -6,7 +6,7 @@
 
 namespace
 {
-LvSelectorRow::Setup makeSetup()
+LvSelectorRow::Setup autoManualButtonSetup()
 {
     using Edge = juce::Button::ConnectedEdgeFlags;
     const juce::SharedResourcePointer<LvQsx2_ColorPalette> palette;
@@ -29,7 +29,7 @@ LvSelectorRow::Setup makeSetup()
 } // namespace
 
 AutoManualButton::AutoManualButton()
-    : row (*this, makeSetup())
+    : row (*this, autoManualButtonSetup())
 {
 }
 

@@ -3,13 +3,12 @@
 #include "editor/LvTrackColour.h"
 #include "lookandfeel/LvStyleProperties.h"
 #include "panels/euclid/LvQSX2_EuclidMode_TrackPanel.h"
+#include "panels/euclid/StepColours.h"
 
 namespace
 {
-    constexpr juce::uint8 layerAlpha = 5;
-
     /** v × p in single precision, truncated toward zero. */
-    int proportion (float p, int v)
+    int muteSoloProportion (float p, int v)
     {
         return (int) ((float) v * p);
     }
@@ -40,7 +39,7 @@ EuclidMuteSoloPanel::EuclidMuteSoloPanel()
 
     soloButton.onClick = [this] { soloClicked(); };
 
-    trackColour = palette->getTrackColour (0).withAlpha (layerAlpha);
+    trackColour = palette->getTrackColour (0).withAlpha (StepColours::layerAlpha);
 }
 
 EuclidMuteSoloPanel::~EuclidMuteSoloPanel()
@@ -72,7 +71,7 @@ void EuclidMuteSoloPanel::attachToTrack (juce::AudioProcessorValueTreeState& sta
     muteButton.setParamID ("euclid_mute" + n);
     soloButton.setParamID ("euclid_solo" + n);
 
-    trackColour = palette->getTrackColour (trackIndex).withAlpha (layerAlpha);
+    trackColour = palette->getTrackColour (trackIndex).withAlpha (StepColours::layerAlpha);
 
     for (auto* button : { &muteButton, &soloButton })
     {
@@ -131,14 +130,14 @@ void EuclidMuteSoloPanel::resized()
 
     if (stacked)
     {
-        const auto top = juce::jmin (b, proportion (0.48f, b));
+        const auto top = juce::jmin (b, muteSoloProportion (0.48f, b));
         muteButton.setBounds (1, 2, a, juce::jmax (0, top - 2));
         const auto low = juce::jmin (b - top, top);
         soloButton.setBounds (1, b - low + 2, a, juce::jmax (0, low - 2));
     }
     else
     {
-        const auto c = proportion (0.49f, a);
+        const auto c = muteSoloProportion (0.49f, a);
         muteButton.setBounds (1, 1, c, b);
         const auto w = juce::jmin (a - c, c);
         soloButton.setBounds (a - w + 1, 1, w, b);

@@ -17,8 +17,8 @@
 
 namespace
 {
-    /** The lit key's colour: the track colour, lightened towards white. */
-    juce::Colour lightened (juce::Colour c)
+    /** The lit key's colour: the track colour, chordLightened towards white. */
+    juce::Colour chordLightened (juce::Colour c)
     {
         const auto lighten = [] (juce::uint8 v) { return (juce::uint8) (255.0 - (255.0 - v) * 0.9090909); };
         return juce::Colour (lighten (c.getRed()), lighten (c.getGreen()), lighten (c.getBlue()), c.getAlpha());
@@ -119,7 +119,7 @@ void LvQSX2_EuclidMode_ChordModeEditPanel::setUpKeys (juce::Colour trackColour)
     const auto setUpKey = [&] (juce::TextButton& key, bool white, int note)
     {
         addAndMakeVisible (key);
-        ScreenKeyboard::styleKey (key, white, note, lightened (trackColour), background, keyLook.getObject());
+        ScreenKeyboard::styleKey (key, white, note, chordLightened (trackColour), background, keyLook.getObject());
 
         // The keyboard shows the chord; notes are picked in the menus.
         key.setInterceptsMouseClicks (false, false);

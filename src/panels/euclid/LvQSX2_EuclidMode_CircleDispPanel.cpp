@@ -11,7 +11,7 @@
 
 namespace
 {
-constexpr auto twoPi = juce::MathConstants<float>::twoPi;
+constexpr auto fullTurn = juce::MathConstants<float>::twoPi;
 
 /** The colour with alpha a: none at or below 0, full at or above 1, else the nearest byte. */
 juce::Colour withAlphaOf (juce::Colour colour, float a)
@@ -487,7 +487,7 @@ void LvQSX2_EuclidMode_CircleDispPanel::renderRings (juce::Graphics& g)
         if (euclidModel == nullptr || ! euclidModel->tracks[t].on || n < 1 || n > maxSteps)
             continue;
 
-        const auto stepAngle = twoPi * stepShare[(size_t) n - 1];
+        const auto stepAngle = fullTurn * stepShare[(size_t) n - 1];
         const auto gap = stepAngle * ringGaps[(size_t) n - 1];
         const auto shrink = 0.93f * s * inverseImageWidth;
 
@@ -532,7 +532,7 @@ void LvQSX2_EuclidMode_CircleDispPanel::renderCells (juce::Graphics& g)
         g.setColour (trackColours[(size_t) t].withAlpha ((juce::uint8) 13));
         g.fillRect (cell);
 
-        const auto stepAngle = twoPi * stepShare[(size_t) n - 1];
+        const auto stepAngle = fullTurn * stepShare[(size_t) n - 1];
         const auto gap = stepAngle * cellGaps[(size_t) n - 1];
 
         auto& list = segments[(size_t) t];

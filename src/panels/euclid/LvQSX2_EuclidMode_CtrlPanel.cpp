@@ -11,7 +11,7 @@
 
 namespace
 {
-    void setStyle (juce::Component& c, const juce::Identifier& name, const juce::var& value)
+    void setCtrlStyle (juce::Component& c, const juce::Identifier& name, const juce::var& value)
     {
         c.getProperties().set (name, value);
     }
@@ -44,7 +44,7 @@ LvQSX2_EuclidMode_CtrlPanel::LvQSX2_EuclidMode_CtrlPanel()
     styleKnob (swingKnob, "Swing", "Sets the swing depth");
     styleKnob (humanizeKnob, "Humanize", "Sets the humanize depth");
     styleKnob (resetKnob, "Reset", "Sets the reset trigger. After this count, the sequencer will re-start from the first step.");
-    setStyle (humanizeKnob.mainKnob, LvStyleProp::fontsize2, 0.9);
+    setCtrlStyle (humanizeKnob.mainKnob, LvStyleProp::fontsize2, 0.9);
 
     // The reset knob's own tip is the one shown: its main knob never sees the mouse.
     resetKnob.setTooltip ("Sets the reset count. After this count, the sequencer will re-start from the start step");
@@ -94,8 +94,8 @@ void LvQSX2_EuclidMode_CtrlPanel::styleKnob (LvModulatableKnob& knob, const juce
     }
 
     dial.setColour (juce::Slider::textBoxTextColourId, palette->getColour (24));
-    setStyle (dial, LvStyleProp::fontsize, 0.33);
-    setStyle (dial, LvStyleProp::fontsize2, 1.0);
+    setCtrlStyle (dial, LvStyleProp::fontsize, 0.33);
+    setCtrlStyle (dial, LvStyleProp::fontsize2, 1.0);
 }
 
 void LvQSX2_EuclidMode_CtrlPanel::styleClockSlider()
@@ -119,7 +119,7 @@ void LvQSX2_EuclidMode_CtrlPanel::styleReButton (MomentaryButton& button, const 
     addAndMakeVisible (button);
     button.setButtonText (text);
     button.setLookAndFeel (&reButtonLook.getObject());
-    setStyle (button, LvStyleProp::fontsize, 0.85);
+    setCtrlStyle (button, LvStyleProp::fontsize, 0.85);
     button.setColour (juce::TextButton::buttonOnColourId, juce::Colour (0xffbbbbbb));
     button.setColour (juce::TextButton::buttonColourId, palette->getColour (LvQsx2_ColorPalette::panelBackground));
     button.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff909090));
@@ -212,12 +212,12 @@ void LvQSX2_EuclidMode_CtrlPanel::attachParameters (juce::AudioProcessorValueTre
         dial.textFromValueFunction = b.text;
 
         if (b.bipolar)
-            setStyle (dial, LvStyleProp::bipolar, 1);
+            setCtrlStyle (dial, LvStyleProp::bipolar, 1);
 
         if (b.displayRange.has_value())
         {
-            setStyle (dial, "displow", b.displayRange->first);
-            setStyle (dial, "disphigh", b.displayRange->second);
+            setCtrlStyle (dial, "displow", b.displayRange->first);
+            setCtrlStyle (dial, "disphigh", b.displayRange->second);
         }
 
         dial.updateText();

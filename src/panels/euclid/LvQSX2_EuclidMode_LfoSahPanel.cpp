@@ -2,6 +2,7 @@
 
 #include "lookandfeel/LvStyleProperties.h"
 #include "model/Qsx2LfoSahData.h"
+#include "panels/euclid/ScaleLayoutMaths.h"
 
 namespace
 {
@@ -20,22 +21,22 @@ const char* const switchSuffixes[] { "_bi", "_inv", "_squ", "_sat" };
 const char* const switchTooltips[] { "Bipolar switch, output signal becomes -1 ~ +1 range", "Invert the waveform",
                                      "Squares the output signal", "Saturates the output signal" };
 
-int fractionOf (int length, float factor)   { return (int) ((float) length * factor); }
+using ScaleLayoutMaths::fractionOf;
 
-juce::uint8 lightened (juce::uint8 c, float keep)   { return (juce::uint8) (int) (255.0f - (float) (255 - c) * keep); }
+juce::uint8 lightenedChannel (juce::uint8 c, float keep)   { return (juce::uint8) (int) (255.0f - (float) (255 - c) * keep); }
 juce::uint8 scaled (juce::uint8 c, float factor)    { return (juce::uint8) (int) ((float) c * factor); }
 
 juce::Colour lightenedColour (juce::Colour c, float keep)
 {
-    return juce::Colour (lightened (c.getRed(), keep), lightened (c.getGreen(), keep), lightened (c.getBlue(), keep)).withAlpha (c.getAlpha());
+    return juce::Colour (lightenedChannel (c.getRed(), keep), lightenedChannel (c.getGreen(), keep), lightenedChannel (c.getBlue(), keep)).withAlpha (c.getAlpha());
 }
 
-juce::Colour scaledColour (juce::Colour c, float factor)
+juce::Colour lfoScaledColour (juce::Colour c, float factor)
 {
     return juce::Colour (scaled (c.getRed(), factor), scaled (c.getGreen(), factor), scaled (c.getBlue(), factor)).withAlpha (c.getAlpha());
 }
 
-juce::Rectangle<int> insetBy (juce::Rectangle<int> r, int dx, int dy)
+juce::Rectangle<int> insetClamped (juce::Rectangle<int> r, int dx, int dy)
 {
     return { r.getX() + dx, r.getY() + dy, juce::jmax (r.getWidth() - 2 * dx, 0), juce::jmax (r.getHeight() - 2 * dy, 0) };
 }
@@ -159,7 +160,7 @@ void LvQSX2_EuclidMode_LfoSahPanel::setUpSwitch (MappableButton& button, const j
     button.getProperties().set (LvStyleProp::bglayercolor, ModPanelStyle::layerColourText());
     button.setColour (juce::TextButton::buttonOnColourId, light);
     button.setColour (juce::TextButton::buttonColourId, dark);
-    button.setColour (juce::TextButton::textColourOffId, scaledColour (light, 0.6666667f));
+    button.setColour (juce::TextButton::textColourOffId, lfoScaledColour (light, 0.6666667f));
     button.setColour (juce::TextButton::textColourOnId, dark);
     button.onClick = [this] { scheduleCurveRedraw(); };
 }
@@ -393,17 +394,17 @@ void LvQSX2_EuclidMode_LfoSahPanel::resized()
     auto top = area.removeFromTop (juce::jmin (fractionOf (IH, 0.11f), IH));
     const auto T = top.getHeight();
     const auto S = juce::jmin (IW, T);
-    powerButton.setBounds (insetBy (top.removeFromLeft (S), 1, 1));
-    dragHandle.setBounds (insetBy (top.removeFromRight (juce::jmin (top.getWidth(), S)), 1, 1));
+    powerButton.setBounds (insetClamped (top.removeFromLeft (S), 1, 1));
+    dragHandle.setBounds (insetClamped (top.removeFromRight (juce::jmin (top.getWidth(), S)), 1, 1));
     top.removeFromLeft (juce::jmin (fractionOf (S, 0.45f), top.getWidth()));
     modeSwitch.setBounds (top.removeFromLeft (juce::jmin (fractionOf (top.getWidth(), 0.6f), top.getWidth())));
     top.removeFromRight (juce::jmin (fractionOf (S, 0.25f), top.getWidth()));
-    unitLabel.setBounds (insetBy (top.removeFromRight (juce::jmin (fractionOf (top.getWidth(), 0.56f), top.getWidth())), 1, 1));
+    unitLabel.setBounds (insetClamped (top.removeFromRight (juce::jmin (fractionOf (top.getWidth(), 0.56f), top.getWidth())), 1, 1));
 
     // The displays, the LFO picture leaving a strip below it for the marker.
     const auto R = area.getHeight();
     const auto displayRow = area.removeFromTop (juce::jmin (fractionOf (R, 0.39f), R));
-    const auto display = insetBy (displayRow, fractionOf (IW, 0.01f), fractionOf (displayRow.getHeight(), 0.15f));
+    const auto display = insetClamped (displayRow, fractionOf (IW, 0.01f), fractionOf (displayRow.getHeight(), 0.15f));
     sahDisplay.setBounds (display);
 
     const auto dh = display.getHeight();
@@ -418,22 +419,22 @@ void LvQSX2_EuclidMode_LfoSahPanel::resized()
 
     // The selectors share one row.
     const auto selectorRow = area.removeFromTop (juce::jmin (fractionOf (area.getHeight(), 0.19f), area.getHeight()));
-    waveformSelector.setBounds (insetBy (selectorRow, 1, 1));
-    interpolationSelector.setBounds (insetBy (selectorRow, fractionOf (IW, 0.1f), 1));
+    waveformSelector.setBounds (insetClamped (selectorRow, 1, 1));
+    interpolationSelector.setBounds (insetClamped (selectorRow, fractionOf (IW, 0.1f), 1));
 
     area.removeFromTop (juce::jmin (fractionOf (area.getHeight(), 0.1f), area.getHeight()));
 
     // The sync box and the four switches.
     auto optionRow = area.removeFromTop (juce::jmin (selectorRow.getHeight(), area.getHeight()));
     const auto box = optionRow.removeFromLeft (juce::jmin (fractionOf (IW, 0.3f), IW));
-    syncBox.setBounds (insetBy (box, fractionOf (box.getWidth(), 0.1f), 1));
+    syncBox.setBounds (insetClamped (box, fractionOf (box.getWidth(), 0.1f), 1));
 
     const auto SW = fractionOf (optionRow.getWidth(), 0.25f);
 
     for (auto& b : switches)
     {
         const auto slot = optionRow.removeFromLeft (juce::jmin (SW, optionRow.getWidth()));
-        b.setBounds (insetBy (slot, fractionOf (slot.getWidth(), 0.1f), 1));
+        b.setBounds (insetClamped (slot, fractionOf (slot.getWidth(), 0.1f), 1));
     }
 
     // The knobs down to 97 % of the height.

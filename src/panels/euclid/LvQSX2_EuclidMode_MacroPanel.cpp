@@ -2,10 +2,11 @@
 
 #include "lookandfeel/LvStyleProperties.h"
 #include "model/StateTreeNames.h"
+#include "panels/euclid/ScaleLayoutMaths.h"
 
 namespace
 {
-int fractionOf (int length, float factor)   { return (int) ((float) length * factor); }
+using ScaleLayoutMaths::fractionOf;
 }
 
 LvQSX2_EuclidMode_MacroPanel::LvQSX2_EuclidMode_MacroPanel()

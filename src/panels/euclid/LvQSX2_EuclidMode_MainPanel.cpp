@@ -4,7 +4,7 @@
 
 namespace
 {
-    int proportion (int length, double factor)
+    int mainProportion (int length, double factor)
     {
         return juce::jmax (0, (int) ((double) length * factor));
     }
@@ -67,18 +67,18 @@ void LvQSX2_EuclidMode_MainPanel::resized()
     const auto H = getHeight();
     localArea = juce::Rectangle<int> (0, 0, W, H).toFloat();
 
-    const auto mx = juce::jlimit (4, 12, proportion (W, 0.0043));
-    const auto my = juce::jlimit (4, 20, proportion (H, 0.01));
+    const auto mx = juce::jlimit (4, 12, mainProportion (W, 0.0043));
+    const auto my = juce::jlimit (4, 20, mainProportion (H, 0.01));
     const auto IW = juce::jmax (0, W - 2 * mx);
     const auto IH = juce::jmax (0, H - 2 * my);
-    const auto upperH = proportion (IH, 0.711);
+    const auto upperH = mainProportion (IH, 0.711);
 
     auto top = juce::Rectangle<int> (mx, my, IW, upperH);
     bottomArea = juce::Rectangle<int> (mx, my + upperH, IW, IH - upperH);
-    top.removeFromBottom (juce::jmin (proportion (mx, 0.6), upperH));
+    top.removeFromBottom (juce::jmin (mainProportion (mx, 0.6), upperH));
 
-    const auto cw = proportion (IW, 0.06);
-    const auto gapH = proportion (cw, 0.09);
+    const auto cw = mainProportion (IW, 0.06);
+    const auto gapH = mainProportion (cw, 0.09);
     auto ctrlColumn = top.removeFromRight (cw);
     top.removeFromRight (juce::jmin (gapH, top.getWidth()));
 
@@ -86,14 +86,14 @@ void LvQSX2_EuclidMode_MainPanel::resized()
     ctrlColumnArea = ctrlColumn.withY (upperPanel.getY()).withHeight (upperPanel.getHeight());
     ctrlPanel.setBounds (ctrlColumnArea.reduced (3));
 
-    auto right = bottomArea.removeFromRight (proportion (bottomArea.getWidth(), 0.19));
+    auto right = bottomArea.removeFromRight (mainProportion (bottomArea.getWidth(), 0.19));
     bottomArea.removeFromRight (juce::jmin (gapH, bottomArea.getWidth()));
 
-    octTpArea = right.removeFromBottom (proportion (right.getHeight(), 0.165));
-    right.removeFromBottom (proportion (octTpArea.getHeight(), 0.1));
+    octTpArea = right.removeFromBottom (mainProportion (right.getHeight(), 0.165));
+    right.removeFromBottom (mainProportion (octTpArea.getHeight(), 0.1));
     scaleArea = right;
 
-    const auto pad = juce::jlimit (3, 10, proportion (bottomArea.getHeight(), 0.023));
+    const auto pad = juce::jlimit (3, 10, mainProportion (bottomArea.getHeight(), 0.023));
     stepEditorArea = bottomArea.reduced (pad);
     modPanel.setBounds (stepEditorArea);
     octTpPanel.setBounds (octTpArea.reduced (3));

@@ -12,7 +12,7 @@ using ScaleLayoutMaths::fractionOf;
 namespace
 {
 /** Each channel moved toward white: 255 − (255 − c) × factor, alpha kept. */
-juce::Colour lightened (juce::Colour colour, float factor)
+juce::Colour scaleLightened (juce::Colour colour, float factor)
 {
     const auto channel = [factor] (juce::uint8 c) { return (juce::uint8) (255.0f - (255.0f - (float) c) * factor); };
     return juce::Colour (channel (colour.getRed()), channel (colour.getGreen()), channel (colour.getBlue()), colour.getAlpha());
@@ -55,7 +55,7 @@ LvQSX2_EuclidMode_ScalePanel::LvQSX2_EuclidMode_ScalePanel (juce::AudioProcessor
     powerButton.setTooltip ("Scale effect on/off");
     powerButton.setColour (juce::TextButton::buttonOnColourId, palette->getColour (13));
     powerButton.setColour (juce::TextButton::buttonColourId, background);
-    powerButton.setColour (juce::TextButton::textColourOffId, lightened (background, 0.8333333f));
+    powerButton.setColour (juce::TextButton::textColourOffId, scaleLightened (background, 0.8333333f));
     powerButton.setColour (juce::TextButton::textColourOnId, juce::Colour (0xffcccccc));
 
     // The attachment switches the button with a click notification, so a

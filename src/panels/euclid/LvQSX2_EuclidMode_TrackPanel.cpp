@@ -7,6 +7,7 @@
 #include "model/StateTreeNames.h"
 #include "panels/euclid/LvQSX2_EuclidMode_CtrlPanel.h"
 #include "panels/euclid/LvQSX2_EuclidMode_MainPanel.h"
+#include "panels/euclid/StepColours.h"
 #include "plugin/LvParamBase.h"
 
 #include <functional>
@@ -16,7 +17,6 @@
 
 namespace
 {
-    constexpr juce::uint8 layerAlpha = 5;
     constexpr double defaultRandomiseBound = 16.0;
 
     struct KnobSetUp
@@ -39,7 +39,7 @@ namespace
 
     juce::String layerText (juce::Colour colour)
     {
-        return LvStyle::colourToText (colour.withAlpha (layerAlpha));
+        return LvStyle::colourToText (colour.withAlpha (StepColours::layerAlpha));
     }
 
     /** The shortest form with at most six significant digits: 0.5, 1, 1.14, 8. */
@@ -51,12 +51,12 @@ namespace
         return out.str();
     }
 
-    juce::String percentText (double value)
+    juce::String trackPercentText (double value)
     {
         return LvQSX2_EuclidMode_CtrlPanel::percentText (value);
     }
 
-    void setStyle (juce::Component& c, const juce::Identifier& name, const juce::var& value)
+    void setTrackStyle (juce::Component& c, const juce::Identifier& name, const juce::var& value)
     {
         c.getProperties().set (name, value);
     }
@@ -153,7 +153,7 @@ void LvQSX2_EuclidMode_TrackPanel::setUpChildren()
     addAndMakeVisible (chordModeButton);
     chordModeButton.setLookAndFeel (&rcLook.getObject());
     chordModeButton.setTooltip ("Chord trigger mode");
-    setStyle (chordModeButton, LvStyleProp::reducefactor, 0.0);
+    setTrackStyle (chordModeButton, LvStyleProp::reducefactor, 0.0);
     chordModeButton.setClickingTogglesState (true);
     chordModeButton.setLookAndFeel (&chordModeLook.getObject());
 
@@ -199,9 +199,9 @@ void LvQSX2_EuclidMode_TrackPanel::setUpChildren()
     speedRangeLabel.setJustificationType (juce::Justification::centred);
 
     channelLabel.setLookAndFeel (&labelLook.getObject());
-    setStyle (channelLabel, LvStyleProp::bgcolor, LvStyle::colourToText (panelColour));
-    setStyle (channelLabel, LvStyleProp::bglayercolor, layerText (palette->getTrackColour (0)));
-    setStyle (channelLabel, LvStyleProp::fontsize, 0.9);
+    setTrackStyle (channelLabel, LvStyleProp::bgcolor, LvStyle::colourToText (panelColour));
+    setTrackStyle (channelLabel, LvStyleProp::bglayercolor, layerText (palette->getTrackColour (0)));
+    setTrackStyle (channelLabel, LvStyleProp::fontsize, 0.9);
     channelLabel.setColour (juce::Label::backgroundColourId, panelColour);
     channelLabel.setColour (juce::Label::textColourId, juce::Colour (0xff909090));
     channelLabel.setJustificationType (juce::Justification::centred);
@@ -210,7 +210,7 @@ void LvQSX2_EuclidMode_TrackPanel::setUpChildren()
     const auto styleMenu = [panelColour] (LvComboBox& box, juce::LookAndFeel& look, const juce::String& tooltip, double fontSize)
     {
         box.setTooltip (tooltip);
-        setStyle (box, LvStyleProp::fontsize, fontSize);
+        setTrackStyle (box, LvStyleProp::fontsize, fontSize);
         box.setLookAndFeel (&look);
         box.setColour (juce::ComboBox::backgroundColourId, panelColour);
         box.setColour (juce::ComboBox::outlineColourId, juce::Colour (0xff383838));
@@ -285,7 +285,7 @@ void LvQSX2_EuclidMode_TrackPanel::attachToTrack (juce::AudioProcessorValueTreeS
     muteSoloPanel.getSoloButton().setColour (juce::TextButton::buttonOnColourId, defaultColour);
     muteSoloPanel.attachToTrack (state, trackIndex);
 
-    setStyle (channelLabel, LvStyleProp::bglayercolor, layerText (defaultColour));
+    setTrackStyle (channelLabel, LvStyleProp::bglayercolor, layerText (defaultColour));
 
     for (int k = 0; k < numKnobs; ++k)
     {
@@ -330,7 +330,7 @@ void LvQSX2_EuclidMode_TrackPanel::attachToTrack (juce::AudioProcessorValueTreeS
     {
         setUpSwitch (relativeModeButton, "Relative Mode", "If active, output pitch of this track will be relative to the track1 pitch",
                      pitchRelativeLook.getObject(), [this] { updatePitchAreaVisibility(); });
-        setStyle (relativeModeButton, LvStyleProp::fontsize, 0.7);
+        setTrackStyle (relativeModeButton, LvStyleProp::fontsize, 0.7);
         styleRelativeModeButton();
 
         addAndMakeVisible (pitchShiftKnob);
@@ -343,9 +343,9 @@ void LvQSX2_EuclidMode_TrackPanel::attachToTrack (juce::AudioProcessorValueTreeS
         pitchShiftKnob.attachParameter (state, prefix + "_pshft");
 
         auto& dial = pitchShiftKnob.mainKnob;
-        setStyle (dial, LvStyleProp::bipolar, 1);
-        setStyle (dial, "displow", -60);
-        setStyle (dial, "disphigh", 60);
+        setTrackStyle (dial, LvStyleProp::bipolar, 1);
+        setTrackStyle (dial, "displow", -60);
+        setTrackStyle (dial, "disphigh", 60);
         dial.textFromValueFunction = [] (double v) { return (v > 0.0 ? "+" : "") + juce::String ((int) v) + "st"; };
         dial.updateText();
     }
@@ -380,19 +380,19 @@ void LvQSX2_EuclidMode_TrackPanel::setUpKnobTexts()
         auto& dial = knob.mainKnob;
 
         if (fontSize > 0.0)
-            setStyle (dial, LvStyleProp::fontsize, fontSize);
+            setTrackStyle (dial, LvStyleProp::fontsize, fontSize);
 
         if (bipolar.has_value())
-            setStyle (dial, LvStyleProp::bipolar, *bipolar);
+            setTrackStyle (dial, LvStyleProp::bipolar, *bipolar);
 
-        setStyle (dial, "displow", low);
-        setStyle (dial, "disphigh", high);
+        setTrackStyle (dial, "displow", low);
+        setTrackStyle (dial, "disphigh", high);
         dial.textFromValueFunction = std::move (text);
         dial.updateText();
     };
 
     const auto countFromOne = [] (double v) { return juce::String ((int) v + 1); };
-    const auto percent = [] (double v) { return percentText (v); };
+    const auto percent = [] (double v) { return trackPercentText (v); };
 
     setText (knobs[stepsKnob], 0.39, {}, 1, 32, countFromOne);
     setText (knobs[pulseKnob], 0.39, {}, 1, 32, countFromOne);
@@ -400,7 +400,7 @@ void LvQSX2_EuclidMode_TrackPanel::setUpKnobTexts()
     setText (knobs[speedKnob], 0.32, 1, 0, 2, [this] (double v) { return speedText (v); });
     setText (knobs[pitchKnob], 0.0, {}, 0, 127, [this] (double v) { return pitchText (v); });
     setText (knobs[veloKnob], 0.0, {}, -1, 127, [] (double v) { return v == 0.0 ? juce::String ("--") : LvQSX2_EuclidMode_CtrlPanel::velocityText (v); });
-    setText (knobs[gateKnob], 0.0, {}, 0, 100, [] (double v) { return v == 0.0 ? juce::String ("--") : percentText (v); });
+    setText (knobs[gateKnob], 0.0, {}, 0, 100, [] (double v) { return v == 0.0 ? juce::String ("--") : trackPercentText (v); });
     setText (knobs[probKnob], 0.0, {}, 0, 100, percent);
     setText (slurProbKnob, 0.0, {}, 0, 100, percent);
 }
@@ -430,25 +430,25 @@ void LvQSX2_EuclidMode_TrackPanel::applyDefaultColours()
     const auto layer = layerText (t);
     const auto panelColour = palette->getColour (LvQsx2_ColorPalette::panelBackground);
 
-    setStyle (syncButton, LvStyleProp::bglayercolor, layer);
+    setTrackStyle (syncButton, LvStyleProp::bglayercolor, layer);
     syncButton.setColour (juce::TextButton::buttonOnColourId, t.darker (0.1f));
     syncButton.setColour (juce::TextButton::buttonColourId, panelColour);
     syncButton.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff808080));
     syncButton.setColour (juce::TextButton::textColourOnId, juce::Colour (0xff000000));
 
-    setStyle (onOffButton, LvStyleProp::bglayercolor, layer);
+    setTrackStyle (onOffButton, LvStyleProp::bglayercolor, layer);
     onOffButton.setColour (juce::TextButton::buttonOnColourId, juce::Colour (0xffc0c0c0));
     onOffButton.setColour (juce::TextButton::buttonColourId, panelColour);
     onOffButton.setColour (juce::TextButton::textColourOffId, t.withAlpha (0.18f));
     onOffButton.setColour (juce::TextButton::textColourOnId, t);
 
-    setStyle (rndButton, LvStyleProp::bglayercolor, layer);
+    setTrackStyle (rndButton, LvStyleProp::bglayercolor, layer);
     rndButton.setColour (juce::TextButton::buttonOnColourId, juce::Colour (0xffc0c0c0));
     rndButton.setColour (juce::TextButton::buttonColourId, panelColour);
     rndButton.setColour (juce::TextButton::textColourOffId, t.withAlpha (0.8f));
     rndButton.setColour (juce::TextButton::textColourOnId, t.withAlpha (0.1f));
 
-    setStyle (chordModeButton, LvStyleProp::bglayercolor, layer);
+    setTrackStyle (chordModeButton, LvStyleProp::bglayercolor, layer);
     chordModeButton.setColour (juce::TextButton::buttonOnColourId, t.darker (0.1f).withAlpha (0.5f));
     chordModeButton.setColour (juce::TextButton::buttonColourId, panelColour);
     chordModeButton.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff686868));
@@ -457,11 +457,11 @@ void LvQSX2_EuclidMode_TrackPanel::applyDefaultColours()
     for (auto& knob : knobs)
     {
         knob.setLayerColour (t.withAlpha (0.02f));
-        setStyle (knob, LvStyleProp::bglayercolor, layer);
+        setTrackStyle (knob, LvStyleProp::bglayercolor, layer);
     }
 
     for (auto* c : std::initializer_list<juce::Component*> { &modRangeLabel, &pitchModRangeBox, &midiChannelBox, &speedRangeLabel })
-        setStyle (*c, LvStyleProp::bglayercolor, layer);
+        setTrackStyle (*c, LvStyleProp::bglayercolor, layer);
 }
 
 void LvQSX2_EuclidMode_TrackPanel::updateTrackColours (int colourArgument)
@@ -484,26 +484,26 @@ void LvQSX2_EuclidMode_TrackPanel::updateTrackColours (int colourArgument)
 
     const auto layer = layerText (t);
 
-    setStyle (onOffButton, LvStyleProp::bglayercolor, layer);
+    setTrackStyle (onOffButton, LvStyleProp::bglayercolor, layer);
     onOffButton.setColour (juce::TextButton::textColourOffId, t.withAlpha ((juce::uint8) 46));
     onOffButton.setColour (juce::TextButton::textColourOnId, t);
 
-    setStyle (rndButton, LvStyleProp::bglayercolor, layer);
+    setTrackStyle (rndButton, LvStyleProp::bglayercolor, layer);
     rndButton.setColour (juce::TextButton::textColourOffId, t.withAlpha ((juce::uint8) 204));
     rndButton.setColour (juce::TextButton::textColourOnId, t.withAlpha ((juce::uint8) 26));
 
-    setStyle (syncButton, LvStyleProp::bglayercolor, layer);
+    setTrackStyle (syncButton, LvStyleProp::bglayercolor, layer);
     syncButton.setColour (juce::TextButton::buttonOnColourId, t.darker (0.1f));
 
-    setStyle (chordModeButton, LvStyleProp::bglayercolor, layer);
+    setTrackStyle (chordModeButton, LvStyleProp::bglayercolor, layer);
     chordModeButton.setColour (juce::TextButton::buttonOnColourId, t.darker (0.1f).withAlpha ((juce::uint8) 128));
     chordModeButton.setColour (juce::TextButton::textColourOnId, t.brighter (0.1f));
 
     for (auto* c : std::initializer_list<juce::Component*> { &modRangeLabel, &pitchModRangeBox, &midiChannelBox, &speedRangeLabel })
-        setStyle (*c, LvStyleProp::bglayercolor, layer);
+        setTrackStyle (*c, LvStyleProp::bglayercolor, layer);
 
     for (auto& knob : knobs)
-        knob.setLayerColour (t.withAlpha (layerAlpha));
+        knob.setLayerColour (t.withAlpha (StepColours::layerAlpha));
 
     muteSoloPanel.updateTrackColours (colourArg);
 
@@ -517,7 +517,7 @@ void LvQSX2_EuclidMode_TrackPanel::updateTrackColours (int colourArgument)
 
     if (trackIndex > 0)
     {
-        setStyle (relativeModeButton, LvStyleProp::bglayercolor, layer);
+        setTrackStyle (relativeModeButton, LvStyleProp::bglayercolor, layer);
         relativeModeButton.setColour (juce::TextButton::buttonColourId, palette->getColour (LvQsx2_ColorPalette::panelBackground));
         relativeModeButton.setColour (juce::TextButton::buttonOnColourId, t);
         relativeModeButton.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff808080));

@@ -10,7 +10,7 @@
 namespace
 {
     // A track has at most 32 steps; without an editor the randomiser may use them all.
-    constexpr int maxRandomSteps = 32;
+    constexpr int maxRandomStepCount = 32;
     constexpr float initialSteps = 7.0f;
     constexpr float initialPulses = 0.0f;
 }
@@ -25,7 +25,7 @@ void LvQSX2_EuclidMode_TrackPanel::handleCommandMessage (int commandId)
 
 void LvQSX2_EuclidMode_TrackPanel::randomise()
 {
-    auto bound = maxRandomSteps;
+    auto bound = maxRandomStepCount;
 
     if (auto* editor = findParentComponentOfClass<LvEditorServices>())
     {
@@ -34,7 +34,7 @@ void LvQSX2_EuclidMode_TrackPanel::randomise()
 
         // The bound comes from the stored state, where an edited file can put
         // anything; the generator takes only a positive bound.
-        bound = juce::jlimit (1, maxRandomSteps, paramBase.getRandomiseBound (trackIndex));
+        bound = juce::jlimit (1, maxRandomStepCount, paramBase.getRandomiseBound (trackIndex));
     }
     else
     {

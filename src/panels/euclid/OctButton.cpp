@@ -5,7 +5,7 @@
 
 namespace
 {
-LvSelectorRow::Setup makeSetup()
+LvSelectorRow::Setup octButtonSetup()
 {
     using Edge = juce::Button::ConnectedEdgeFlags;
     const juce::SharedResourcePointer<LvQsx2_ColorPalette> palette;
@@ -28,7 +28,7 @@ LvSelectorRow::Setup makeSetup()
 } // namespace
 
 OctButton::OctButton()
-    : ButtonSelector (makeSetup(), 0.195f)
+    : ButtonSelector (octButtonSetup(), 0.195f)
 {
 }
 

@@ -6,7 +6,7 @@
 
 namespace
 {
-    LvSelectorRow::Setup makeSetup (const LvQsx2_ColorPalette& palette)
+    LvSelectorRow::Setup probSelButtonSetup (const LvQsx2_ColorPalette& palette)
     {
         using Edge = juce::Button::ConnectedEdgeFlags;
 
@@ -31,7 +31,7 @@ namespace
 }
 
 ProbSelButton::ProbSelButton()
-    : row (*this, makeSetup (juce::SharedResourcePointer<LvQsx2_ColorPalette>().getObject()))
+    : row (*this, probSelButtonSetup (juce::SharedResourcePointer<LvQsx2_ColorPalette>().getObject()))
 {
     row.getValueSlider().addListener (this);
 

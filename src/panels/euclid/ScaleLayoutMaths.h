@@ -1,6 +1,6 @@
 #pragma once
 
-/** The scale panels' layouts take fixed fractions of their sizes. */
+/** The Euclidean panels' layouts take fixed fractions of their sizes. */
 namespace ScaleLayoutMaths
 {
     /** n × fraction, truncated toward zero. */

@@ -7,14 +7,14 @@
 
 namespace
 {
-LvSelectorRow::Setup makeSetup (const juce::StringArray& texts, const juce::StringArray& tooltips, double fontSize)
+LvSelectorRow::Setup scalePanelSelectorsSetup (const juce::StringArray& texts, const juce::StringArray& tooltips, double fontSize)
 {
     return makeTwoWaySelectorSetup (texts, tooltips, fontSize, 0x26);
 }
 } // namespace
 
 TpScaleOrderButton::TpScaleOrderButton()
-    : ButtonSelector (makeSetup ({ "TP > Scale", "Scale > TP" },
+    : ButtonSelector (scalePanelSelectorsSetup ({ "TP > Scale", "Scale > TP" },
                                  { "Process order: transpose > scale. In this case, output midi notes will always in scale",
                                    "Process order: scale > transpose. In this case, output midi notes can be out of scale" },
                                  0.9),
@@ -26,7 +26,7 @@ TpScaleOrderButton::~TpScaleOrderButton() = default;
 
 //==============================================================================
 ScaleTypeButton::ScaleTypeButton()
-    : ButtonSelector (makeSetup ({ "Type1", "Type2" }, {}, 1.2), 0.5f)
+    : ButtonSelector (scalePanelSelectorsSetup ({ "Type1", "Type2" }, {}, 1.2), 0.5f)
 {
 }
 

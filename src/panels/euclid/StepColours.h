@@ -14,6 +14,9 @@ namespace detail
     inline juce::uint8 truncated (double value)   { return (juce::uint8) juce::jlimit (0, 255, (int) (value + 1.0e-9)); }
 }
 
+/** The alpha of a track colour laid over a panel as its layer colour. */
+constexpr juce::uint8 layerAlpha = 5;
+
 inline juce::Colour brightened (juce::Colour c, double a)
 {
     const auto channel = [a] (juce::uint8 x) { return detail::truncated (255.0 - (255.0 - x) / (1.0 + a)); };

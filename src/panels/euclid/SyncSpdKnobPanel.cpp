@@ -1,11 +1,10 @@
 #include "panels/euclid/SyncSpdKnobPanel.h"
 
 #include "lookandfeel/LvStyleProperties.h"
+#include "panels/euclid/StepColours.h"
 
 namespace
 {
-    constexpr juce::uint8 layerAlpha = 5;
-
     const std::array<const char*, SyncSpdKnobPanel::numRates> rateTexts {
         "8/1", "4/1", "2/1", "1/1", "1/2", "1/4", "1/8", "1/16", "1/32", "1/64"
     };
@@ -23,7 +22,7 @@ SyncSpdKnobPanel::SyncSpdKnobPanel()
     addAndMakeVisible (clockTypeButton);
 
     backgroundColour = palette->getColour (LvQsx2_ColorPalette::panelBackground);
-    trackColour = palette->getTrackColour (0).withAlpha (layerAlpha);
+    trackColour = palette->getTrackColour (0).withAlpha (StepColours::layerAlpha);
 }
 
 SyncSpdKnobPanel::~SyncSpdKnobPanel()
@@ -43,7 +42,7 @@ void SyncSpdKnobPanel::attachToTrack (juce::AudioProcessorValueTreeState& state,
     const auto prefix = "euclid_trk" + juce::String (trackIndex + 1);
     const auto colour = palette->getTrackColour (trackIndex);
 
-    speedKnob.getProperties().set (LvStyleProp::bglayercolor, LvStyle::colourToText (colour.withAlpha (layerAlpha)));
+    speedKnob.getProperties().set (LvStyleProp::bglayercolor, LvStyle::colourToText (colour.withAlpha (StepColours::layerAlpha)));
 
     clockTypeButton.attachParameter (state, prefix + "_syncspdclktype");
     clockTypeButton.setTrackIndex (trackIndex);
@@ -64,7 +63,7 @@ void SyncSpdKnobPanel::updateTrackColours()
 
     clockTypeButton.colourTag = colourTag;
     clockTypeButton.updateTrackColours();
-    trackColour = colour.withAlpha (layerAlpha);
+    trackColour = colour.withAlpha (StepColours::layerAlpha);
     speedKnob.getProperties().set (LvStyleProp::bglayercolor, LvStyle::colourToText (trackColour));
     repaint();
 }

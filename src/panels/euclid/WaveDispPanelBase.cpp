@@ -2,7 +2,7 @@
 
 namespace
 {
-    juce::uint8 lightened (juce::uint8 c)   { return (juce::uint8) (int) (255.0f - (float) (255 - c) * 0.9090909f); }
+    juce::uint8 waveLightened (juce::uint8 c)   { return (juce::uint8) (int) (255.0f - (float) (255 - c) * 0.9090909f); }
     juce::uint8 darkened (juce::uint8 c)    { return (juce::uint8) (int) ((float) c * 0.9090909f); }
 }
 
@@ -10,7 +10,7 @@ WaveDispPanelBase::WaveDispPanelBase (float width)
     : outlineWidth (width)
 {
     const auto panel = palette->getColour (LvQsx2_ColorPalette::panelBackground);
-    backgroundColour = juce::Colour (lightened (panel.getRed()), lightened (panel.getGreen()), lightened (panel.getBlue()));
+    backgroundColour = juce::Colour (waveLightened (panel.getRed()), waveLightened (panel.getGreen()), waveLightened (panel.getBlue()));
     outlineColour = juce::Colour (darkened (panel.getRed()), darkened (panel.getGreen()), darkened (panel.getBlue()));
 
     setInterceptsMouseClicks (false, false);

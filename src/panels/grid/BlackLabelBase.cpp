@@ -10,9 +10,9 @@
 namespace
 {
     const juce::Identifier blockIndexProperty ("blkindex");
-    const juce::Identifier trackIndexProperty ("trkindex");
+    const juce::Identifier labelTrackIndexProperty ("trkindex");
 
-    bool isUnitIndex (int index) noexcept   { return 0 <= index && index < 8; }
+    bool isBlockOrTrackIndex (int index) noexcept   { return 0 <= index && index < 8; }
 
     constexpr juce::uint32 windowBackground = 0xff303030;
     constexpr juce::uint32 windowText = 0xffdddddd;
@@ -31,7 +31,7 @@ juce::ScaledImage BlackLabelBase::createDragImage()
 void BlackLabelBase::setDragSourceProperties()
 {
     getProperties().set (blockIndexProperty, blockIndex);
-    getProperties().set (trackIndexProperty, trackIndex);
+    getProperties().set (labelTrackIndexProperty, trackIndex);
 }
 
 void BlackLabelBase::mouseDrag (const juce::MouseEvent& e)
@@ -45,7 +45,7 @@ std::pair<int, int> BlackLabelBase::readSource (const SourceDetails& details)
     {
         const auto& properties = component->getProperties();
         return { (int) properties.getWithDefault (blockIndexProperty, -1),
-                 (int) properties.getWithDefault (trackIndexProperty, -1) };
+                 (int) properties.getWithDefault (labelTrackIndexProperty, -1) };
     }
 
     return { -1, -1 };
@@ -82,8 +82,8 @@ void BlackLabelBase::itemDropped (const SourceDetails& details)
 {
     const auto [sourceBlock, sourceTrack] = readSource (details);
 
-    if (! isInterestedInDragSource (details) || ! isUnitIndex (sourceBlock) || ! isUnitIndex (sourceTrack)
-        || ! isUnitIndex (blockIndex) || ! isUnitIndex (trackIndex))
+    if (! isInterestedInDragSource (details) || ! isBlockOrTrackIndex (sourceBlock) || ! isBlockOrTrackIndex (sourceTrack)
+        || ! isBlockOrTrackIndex (blockIndex) || ! isBlockOrTrackIndex (trackIndex))
         return;
 
     if (sourceTrack == trackIndex && sourceBlock == blockIndex)

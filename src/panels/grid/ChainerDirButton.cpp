@@ -6,7 +6,7 @@
 
 namespace
 {
-    LvSelectorRow::Setup makeSetup (const LvQsx2_ColorPalette& palette)
+    LvSelectorRow::Setup chainerDirButtonSetup (const LvQsx2_ColorPalette& palette)
     {
         using Edge = juce::Button::ConnectedEdgeFlags;
         const auto track = palette.getTrackColour (0);
@@ -36,7 +36,7 @@ namespace
 }
 
 ChainerDirButton::ChainerDirButton()
-    : row (*this, makeSetup (*palette))
+    : row (*this, chainerDirButtonSetup (*palette))
 {
 }
 

@@ -8,7 +8,7 @@
 
 namespace
 {
-    LvSelectorRow::Setup makeSetup (const LvQsx2_ColorPalette& palette)
+    LvSelectorRow::Setup chainerSelButtonSetup (const LvQsx2_ColorPalette& palette)
     {
         using Edge = juce::Button::ConnectedEdgeFlags;
 
@@ -37,7 +37,7 @@ namespace
 }
 
 ChainerSelButton::ChainerSelButton()
-    : row (*this, makeSetup (*palette))
+    : row (*this, chainerSelButtonSetup (*palette))
 {
     for (int c = 0; c < numButtons; ++c)
         applyColour (c, palette->getTrackColour (c));

@@ -9,7 +9,7 @@
 
 namespace
 {
-    LvSelectorRow::Setup makeSetup (const LvQsx2_ColorPalette& palette)
+    LvSelectorRow::Setup chainerSnapButtonSetup (const LvQsx2_ColorPalette& palette)
     {
         using Edge = juce::Button::ConnectedEdgeFlags;
         const auto track = palette.getTrackColour (0);
@@ -45,7 +45,7 @@ namespace
 
 ChainerSnapButton::ChainerSnapButton()
     : backgroundColour (palette->getColour (2)),
-      row (*this, makeSetup (*palette))
+      row (*this, chainerSnapButtonSetup (*palette))
 {
     row.onChange = [this] (LvSelectorRow::Change change, int)
     {

@@ -7,7 +7,7 @@
 
 namespace
 {
-    LvSelectorRow::Setup makeSetup (const LvQsx2_ColorPalette& palette)
+    LvSelectorRow::Setup channerSrcButtonSetup (const LvQsx2_ColorPalette& palette)
     {
         using Edge = juce::Button::ConnectedEdgeFlags;
         constexpr auto left = Edge::ConnectedOnLeft, right = Edge::ConnectedOnRight;
@@ -33,7 +33,7 @@ namespace
 }
 
 ChannerSrcButton::ChannerSrcButton()
-    : row (*this, makeSetup (palette.getObject()))
+    : row (*this, channerSrcButtonSetup (palette.getObject()))
 {
     // Each button starts in the default colour of the chainer it stands for.
     for (int i = 0; i < numButtons; ++i)

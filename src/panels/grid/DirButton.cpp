@@ -7,7 +7,7 @@
 
 namespace
 {
-    LvSelectorRow::Setup makeSetup (const LvQsx2_ColorPalette& palette)
+    LvSelectorRow::Setup dirButtonSetup (const LvQsx2_ColorPalette& palette)
     {
         using Edge = juce::Button::ConnectedEdgeFlags;
         const auto trackColour = palette.getTrackColour (0);
@@ -32,7 +32,7 @@ namespace
 }
 
 DirButton::DirButton()
-    : LvSelectorPanel (makeSetup (juce::SharedResourcePointer<LvQsx2_ColorPalette>().getObject()), false, 0.25f)
+    : LvSelectorPanel (dirButtonSetup (juce::SharedResourcePointer<LvQsx2_ColorPalette>().getObject()), false, 0.25f)
 {
     // The row sets the parameter; the click focuses the track after it, even on the lit button.
     for (int k = 0; k < getRow().getNumButtons(); ++k)

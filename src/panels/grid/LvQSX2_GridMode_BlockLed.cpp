@@ -5,7 +5,7 @@
 namespace
 {
     /** Each channel c becomes int(255 - (255 - c) * factor); the alpha is set. */
-    juce::Colour brightened (juce::Colour colour, float factor, juce::uint8 alpha)
+    juce::Colour ledBrightened (juce::Colour colour, float factor, juce::uint8 alpha)
     {
         const auto channel = [factor] (juce::uint8 c) { return (juce::uint8) (int) (255.0f - (float) (255 - c) * factor); };
         return juce::Colour (channel (colour.getRed()), channel (colour.getGreen()), channel (colour.getBlue()), alpha);
@@ -43,7 +43,7 @@ void LvQSX2_GridMode_BlockLed::setTrackAndBlock (int newTrack, int newBlock)
 {
     track = juce::jlimit (0, numSteps - 1, newTrack);
     block = juce::jlimit (0, numSteps - 1, newBlock);
-    markerColour = brightened (palette->getTrackColour (track), 0.7692308f, 0x80);
+    markerColour = ledBrightened (palette->getTrackColour (track), 0.7692308f, 0x80);
     marker.setFill (markerColour);
 }
 
@@ -56,7 +56,7 @@ void LvQSX2_GridMode_BlockLed::connectPosition()
 
 void LvQSX2_GridMode_BlockLed::updateTrackColour (juce::Colour trackColour)
 {
-    markerColour = brightened (trackColour, 0.6666667f, 0x99);
+    markerColour = ledBrightened (trackColour, 0.6666667f, 0x99);
     marker.setFill (markerColour);
 }
 

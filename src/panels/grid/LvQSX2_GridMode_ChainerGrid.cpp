@@ -25,7 +25,7 @@ LvQSX2_GridMode_ChainerGrid::LvQSX2_GridMode_ChainerGrid()
 
 namespace
 {
-juce::Path strokedOutline (const juce::Path& path, float thickness)
+juce::Path gridStrokedOutline (const juce::Path& path, float thickness)
 {
     juce::Path outline;
     juce::PathStrokeType (thickness).createStrokedPath (outline, path, {}, 4.0f);
@@ -229,7 +229,7 @@ void LvQSX2_GridMode_ChainerGrid::resized()
                                                                              topRight.getRight(), bottomLeft.getBottom()));
     }
 
-    gridShape.setPath (strokedOutline (cellsPath, 0.5f));
+    gridShape.setPath (gridStrokedOutline (cellsPath, 0.5f));
     rebuildDrawing();
 }
 
@@ -250,7 +250,7 @@ void LvQSX2_GridMode_ChainerGrid::rebuildDrawing()
     selectionFill.setFill (ChainerColours::multiplied (colour, 0.8333333f));
     selectionFill.setPath (selection);
     selectionOutline.setFill (colour);
-    selectionOutline.setPath (strokedOutline (selection, 1.0f));
+    selectionOutline.setPath (gridStrokedOutline (selection, 1.0f));
 
     if (hoverColumn < 0 || hoverRow < 0)
     {
@@ -261,7 +261,7 @@ void LvQSX2_GridMode_ChainerGrid::rebuildDrawing()
     juce::Path hover;
     hover.addRectangle (cellRectangles.getReference (juce::jlimit (0, numSteps * numRows - 1, hoverColumn * numRows + hoverRow)));
     hoverOutline.setFill (ChainerColours::brightened (colour, 0.7692308f));
-    hoverOutline.setPath (strokedOutline (hover, 1.0f));
+    hoverOutline.setPath (gridStrokedOutline (hover, 1.0f));
     hoverOutline.setVisible (true);
 }
 

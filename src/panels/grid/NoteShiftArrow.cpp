@@ -7,7 +7,7 @@
 namespace
 {
     constexpr float arrowShade = 0.7692308f;
-    constexpr int highestNote = 127;
+    constexpr int highestShiftNote = 127;
 }
 
 NoteShiftArrow::NoteShiftArrow()
@@ -47,7 +47,7 @@ int NoteShiftArrow::shiftedIndex (int index, int direction) noexcept
     if (index < 0)
         return 0;
 
-    return juce::jlimit (0, highestNote, index + (direction == up ? 1 : -1));
+    return juce::jlimit (0, highestShiftNote, index + (direction == up ? 1 : -1));
 }
 
 void NoteShiftArrow::shift (int direction)

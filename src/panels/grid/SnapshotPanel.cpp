@@ -10,9 +10,9 @@
 
 namespace
 {
-    constexpr auto trackPanelBackground = 11;
+    constexpr auto snapshotPanelBackground = 11;
 
-    LvSelectorRow::Setup makeSetup (const LvQsx2_ColorPalette& palette, int track)
+    LvSelectorRow::Setup snapshotPanelSetup (const LvQsx2_ColorPalette& palette, int track)
     {
         using Edge = juce::Button::ConnectedEdgeFlags;
         constexpr auto left = Edge::ConnectedOnLeft, right = Edge::ConnectedOnRight;
@@ -23,7 +23,7 @@ namespace
         setup.look = LvSelectorRow::shareLook<LvCLAF_DirButton>();
         setup.properties.set (LvStyleProp::fontsize, 0.83);
         setup.properties.set ("istextdisp", 1);
-        setup.properties.set (LvStyleProp::bgcolor, LvStyle::colourToText (palette.getColour (trackPanelBackground)));
+        setup.properties.set (LvStyleProp::bgcolor, LvStyle::colourToText (palette.getColour (snapshotPanelBackground)));
         setup.onColour = LvGridColour::scaled (palette.getTrackColour (0), 0.9090909f);
         setup.offColour = setup.onColour;
         setup.textOffColour = palette.getColour (26);
@@ -37,7 +37,7 @@ namespace
 }
 
 SnapButton::SnapButton (int track)
-    : row (*this, makeSetup (palette.getObject(), track))
+    : row (*this, snapshotPanelSetup (palette.getObject(), track))
 {
     // Like every snapshot button of an owner's row, each starts on track 0
     // until setTrack gives them the row's track.
@@ -117,11 +117,11 @@ SnapshotPanel::SnapshotPanel (int track)
     caption.setText ("Snapshot", juce::dontSendNotification);
     caption.setJustificationType (juce::Justification::centredLeft);
     caption.setEditable (false);
-    caption.setColour (juce::Label::backgroundColourId, palette->getColour (trackPanelBackground));
+    caption.setColour (juce::Label::backgroundColourId, palette->getColour (snapshotPanelBackground));
     caption.setColour (juce::Label::textColourId, palette->getColour (26));
     caption.getProperties().set (LvStyleProp::fontsize, 0.75);
     caption.getProperties().set (LvStyleProp::fontface, "Medium");
-    caption.getProperties().set (LvStyleProp::bgcolor, LvStyle::colourToText (palette->getColour (trackPanelBackground)));
+    caption.getProperties().set (LvStyleProp::bgcolor, LvStyle::colourToText (palette->getColour (snapshotPanelBackground)));
 }
 
 SnapshotPanel::~SnapshotPanel()
@@ -150,7 +150,7 @@ void SnapshotPanel::setTrack (int track)
     linkButton.setClickingTogglesState (true);
     linkButton.getProperties().set (LvStyleProp::fontsize, 0.9);
     linkButton.getProperties().set ("istextdisp", 1);
-    linkButton.getProperties().set (LvStyleProp::bgcolor, LvStyle::colourToText (palette->getColour (trackPanelBackground)));
+    linkButton.getProperties().set (LvStyleProp::bgcolor, LvStyle::colourToText (palette->getColour (snapshotPanelBackground)));
     linkButton.setButtonText ("Link To Trk1");
     linkButton.onClick = [this] { applySnapLink(); };
     applyLinkColour (colour);
@@ -246,7 +246,7 @@ void SnapshotPanel::resized()
     const auto gap = juce::jmin (2, rest);
     snapButton.setBounds (1, strip + gap + 1, w, rest - gap);
 
-    face.layOut (getWidth(), getHeight(), palette->getColour (trackPanelBackground));
+    face.layOut (getWidth(), getHeight(), palette->getColour (snapshotPanelBackground));
 }
 
 void SnapshotPanel::updateTrackColours()

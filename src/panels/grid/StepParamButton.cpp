@@ -7,10 +7,10 @@
 
 namespace
 {
-    constexpr float onShade = 0.86956525f;
-    constexpr float textShade = 0.6666667f;
+    constexpr float stepParamOnShade = 0.86956525f;
+    constexpr float stepParamTextShade = 0.6666667f;
 
-    LvSelectorRow::Setup makeSetup (bool column)
+    LvSelectorRow::Setup stepParamButtonSetup (bool column)
     {
         using Edge = juce::Button::ConnectedEdgeFlags;
         const juce::SharedResourcePointer<LvQsx2_ColorPalette> palette;
@@ -22,9 +22,9 @@ namespace
         setup.properties.set (LvStyleProp::fontsize, column ? 0.99 : 1.05);
         setup.properties.set ("istextdisp", 1);
         setup.properties.set (LvStyleProp::bgcolor, LvStyle::colourToText (palette->getColour (2)));
-        setup.onColour = GridColourShades::timesRgb (colour, onShade);
+        setup.onColour = GridColourShades::timesRgb (colour, stepParamOnShade);
         setup.offColour = colour.withAlpha ((juce::uint8) 0x1a);
-        setup.textOffColour = GridColourShades::timesRgb (colour, textShade);
+        setup.textOffColour = GridColourShades::timesRgb (colour, stepParamTextShade);
         setup.textOnColour = juce::Colour (0xff000000);
 
         if (column)
@@ -45,7 +45,7 @@ namespace
 }
 
 StepParamSelector::StepParamSelector (bool isColumn)
-    : LvSelectorPanel (makeSetup (isColumn), isColumn, 0.16666667f),
+    : LvSelectorPanel (stepParamButtonSetup (isColumn), isColumn, 0.16666667f),
       column (isColumn)
 {
 }
@@ -74,7 +74,7 @@ void StepParamSelector::showPageInPanel()
 
 void StepParamSelector::applyTrackColour (juce::Colour colour)
 {
-    getRow().setButtonColour (juce::TextButton::buttonOnColourId, GridColourShades::timesRgb (colour, onShade));
+    getRow().setButtonColour (juce::TextButton::buttonOnColourId, GridColourShades::timesRgb (colour, stepParamOnShade));
     getRow().setButtonColour (juce::TextButton::buttonColourId, colour.withAlpha ((juce::uint8) 0x1a));
-    getRow().setButtonColour (juce::TextButton::textColourOffId, GridColourShades::timesRgb (colour, textShade));
+    getRow().setButtonColour (juce::TextButton::textColourOffId, GridColourShades::timesRgb (colour, stepParamTextShade));
 }

@@ -10,7 +10,7 @@
 
 namespace
 {
-    constexpr auto trackPanelBackground = 11;
+    constexpr auto settingPanelBackground = 11;
     constexpr auto captionText = 26;
     constexpr int numChannels = 16;
 }
@@ -66,7 +66,7 @@ void TrkSettingPanel::setUpCaption (juce::Label& caption, const juce::String& te
     caption.setText (text, juce::dontSendNotification);
     caption.setJustificationType (juce::Justification::centred);
     caption.setEditable (false);
-    caption.setColour (juce::Label::backgroundColourId, palette->getColour (trackPanelBackground));
+    caption.setColour (juce::Label::backgroundColourId, palette->getColour (settingPanelBackground));
     caption.setColour (juce::Label::textColourId, palette->getColour (captionText));
     caption.getProperties().set (LvStyleProp::fontsize, 0.8);
     caption.getProperties().set (LvStyleProp::fontface, "Medium");
@@ -99,7 +99,7 @@ void TrkSettingPanel::setUpNameLabel()
     nameLabel.setJustificationType (juce::Justification::centred);
     nameLabel.setEditable (true, false, false);
     nameLabel.setColour (juce::Label::backgroundColourId,
-                         LvGridColour::scaled (palette->getColour (trackPanelBackground), 0.952381f));
+                         LvGridColour::scaled (palette->getColour (settingPanelBackground), 0.952381f));
     nameLabel.setColour (juce::Label::textColourId, juce::Colour (0xff757575));
     nameLabel.getProperties().set (LvStyleProp::fontsize, 0.78);
     nameLabel.getProperties().set (LvStyleProp::fontface, "Medium");
@@ -114,8 +114,8 @@ void TrkSettingPanel::setUpEarButton()
     earButton.setButtonText ("Ear");
     earButton.setLookAndFeel (&earLook.getObject());
     earButton.setTooltip ("Trigger assigned note to preview the target sound");
-    earButton.setColour (juce::TextButton::buttonOnColourId, palette->getColour (trackPanelBackground));
-    earButton.setColour (juce::TextButton::buttonColourId, palette->getColour (trackPanelBackground));
+    earButton.setColour (juce::TextButton::buttonOnColourId, palette->getColour (settingPanelBackground));
+    earButton.setColour (juce::TextButton::buttonColourId, palette->getColour (settingPanelBackground));
     earButton.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff656565));
     earButton.setColour (juce::TextButton::textColourOnId, juce::Colour (0xffd0d0d0));
     earButton.setClickingTogglesState (true);
@@ -259,5 +259,5 @@ void TrkSettingPanel::resized()
     captions[channelCaption].setBounds (x3 + 2, 5, juce::jmax (0, c3 - 4), topHeight);
     channelBox.setBounds (x3 + 2, top + 5, juce::jmax (0, c3 - 4), bottomHeight);
 
-    face.layOut (getWidth(), getHeight(), palette->getColour (trackPanelBackground));
+    face.layOut (getWidth(), getHeight(), palette->getColour (settingPanelBackground));
 }

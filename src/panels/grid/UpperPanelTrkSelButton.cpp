@@ -9,7 +9,7 @@ namespace
 {
     constexpr float onShade = 0.9009009f;
 
-    LvSelectorRow::Setup makeSetup (const LvQsx2_ColorPalette& palette)
+    LvSelectorRow::Setup upperPanelTrkSelButtonSetup (const LvQsx2_ColorPalette& palette)
     {
         using Edge = juce::Button::ConnectedEdgeFlags;
         constexpr auto both = Edge::ConnectedOnLeft | Edge::ConnectedOnRight;
@@ -30,7 +30,7 @@ namespace
 }
 
 UpperPanelTrkSelButton::UpperPanelTrkSelButton()
-    : row (*this, makeSetup (palette.getObject()))
+    : row (*this, upperPanelTrkSelButtonSetup (palette.getObject()))
 {
     // Until the first recolour each button wears the default colour of its own track.
     for (int i = 0; i < numButtons; ++i)

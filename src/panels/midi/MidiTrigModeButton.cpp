@@ -5,7 +5,7 @@
 
 namespace
 {
-    LvSelectorRow::Setup makeSetup (const LvQsx2_ColorPalette& palette)
+    LvSelectorRow::Setup midiTrigModeButtonSetup (const LvQsx2_ColorPalette& palette)
     {
         using Edge = juce::Button::ConnectedEdgeFlags;
         const auto black = palette[0];
@@ -28,7 +28,7 @@ namespace
 }
 
 MidiTrigModeButton::MidiTrigModeButton()
-    : row (*this, makeSetup (juce::SharedResourcePointer<LvQsx2_ColorPalette>().getObject()))
+    : row (*this, midiTrigModeButtonSetup (juce::SharedResourcePointer<LvQsx2_ColorPalette>().getObject()))
 {
 }
 
