@@ -3,9 +3,11 @@
 # same inline JUCE and GoogleTest code and debug information again: compiled
 # a batch at a time they build in a fraction of the time on two cores. A batch
 # is one translation unit, so the file-local names of a unity target's
-# sources (anonymous namespaces, file-scope using-directives) must not meet:
-# the tests keep theirs distinct, and a library source whose names meet an
-# earlier one's compiles on its own (src/CMakeLists.txt).
+# sources (anonymous namespaces, file-scope using-directives) must not meet,
+# whichever sources share a batch: each source names its own helpers
+# distinctly, and calls a function that two namespaces it may meet define
+# alike by its namespace. Two helpers of one name but different parameters
+# would not fail to compile; a call could quietly take the other file's.
 # -DLVQSX2_UNITY_BUILD=OFF compiles every source on its own again.
 option(LVQSX2_UNITY_BUILD "Compile the library, test and tool sources in batches" ON)
 
