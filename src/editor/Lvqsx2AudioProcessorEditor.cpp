@@ -2,6 +2,7 @@
 
 #include "editor/LvHostKeyboardFocus.h"
 #include "editor/LvMenuScale.h"
+#include "editor/LvPixelCache.h"
 #include "editor/LvOverWritePresetWndw2.h"
 #include "lookandfeel/LvLookColours.h"
 #include "plugin/EditorHostResize.h"
@@ -55,6 +56,13 @@ Lvqsx2AudioProcessorEditor::Lvqsx2AudioProcessorEditor (Lvqsx2AudioProcessor& p)
     trackColourWindow.setWantsKeyboardFocus (false);
 
     addAndMakeVisible (mainPanel);
+
+    // Most paints of the window (a host's own repaints, a menu or window
+    // closing over it, the first paint after a load) find the panels as they
+    // were: they are copied from the window-pixel picture of the main panel,
+    // and only what the panels repaint is painted again. The picture is kept
+    // on the backdrop this editor paints beneath the panel.
+    LvPixelCache::attachTo (mainPanel, palette->getColour (0));
 
     const auto scale = juce::jmax (minimumScale, context.settings.scaleFactor);
     setSize ((int) ((float) baseWidth * scale), (int) ((float) baseHeight * scale));
