@@ -1,6 +1,7 @@
 #include "model/StateTreeNames.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -404,16 +405,61 @@ const juce::var* PropertyView::find (const juce::Identifier& name, int& next) co
     return nullptr;
 }
 
+PropertyView::ReadText& PropertyView::readTextFor (const juce::String& text) const
+{
+    const auto* chars = text.getCharPointer().getAddress();
+    auto& slot = readTexts[(reinterpret_cast<std::uintptr_t> (chars) >> 4) % readTexts.size()];
+
+    if (slot.text.getCharPointer().getAddress() != chars)
+        slot = { text };
+
+    return slot;
+}
+
+double PropertyView::numberOf (const juce::var& value) const
+{
+    if (! value.isString())
+        return readNumber (value);
+
+    const auto text = value.toString();
+    auto& read = readTextFor (text);
+
+    if (! read.hasNumber)
+    {
+        read.number = readNumber (value);
+        read.hasNumber = true;
+    }
+
+    return read.number;
+}
+
+int PropertyView::integerOf (const juce::var& value) const
+{
+    if (! value.isString())
+        return readInteger (value);
+
+    const auto text = value.toString();
+    auto& read = readTextFor (text);
+
+    if (! read.hasInteger)
+    {
+        read.integer = readInteger (text);
+        read.hasInteger = true;
+    }
+
+    return read.integer;
+}
+
 int integerOr (const PropertyView& view, const juce::Identifier& name, int& next, int fallback)
 {
     const auto* value = view.find (name, next);
-    return value != nullptr ? readInteger (*value) : fallback;
+    return value != nullptr ? view.integerOf (*value) : fallback;
 }
 
 float numberOr (const PropertyView& view, const juce::Identifier& name, int& next, float fallback)
 {
     const auto* value = view.find (name, next);
-    return value != nullptr ? toFloatOr (readNumber (*value), fallback) : fallback;
+    return value != nullptr ? toFloatOr (view.numberOf (*value), fallback) : fallback;
 }
 
 float toFloatOr (double number, float fallback) noexcept
