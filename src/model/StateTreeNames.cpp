@@ -405,49 +405,26 @@ const juce::var* PropertyView::find (const juce::Identifier& name, int& next) co
     return nullptr;
 }
 
-PropertyView::ReadText& PropertyView::readTextFor (const juce::String& text) const
+const PropertyView::ReadText& PropertyView::readText (const juce::var& textValue) const
 {
+    const auto text = textValue.toString();
     const auto* chars = text.getCharPointer().getAddress();
     auto& slot = readTexts[(reinterpret_cast<std::uintptr_t> (chars) >> 4) % readTexts.size()];
 
     if (slot.text.getCharPointer().getAddress() != chars)
-        slot = { text };
+        slot = { text, readNumber (textValue), readInteger (text) };
 
     return slot;
 }
 
 double PropertyView::numberOf (const juce::var& value) const
 {
-    if (! value.isString())
-        return readNumber (value);
-
-    const auto text = value.toString();
-    auto& read = readTextFor (text);
-
-    if (! read.hasNumber)
-    {
-        read.number = readNumber (value);
-        read.hasNumber = true;
-    }
-
-    return read.number;
+    return value.isString() ? readText (value).number : readNumber (value);
 }
 
 int PropertyView::integerOf (const juce::var& value) const
 {
-    if (! value.isString())
-        return readInteger (value);
-
-    const auto text = value.toString();
-    auto& read = readTextFor (text);
-
-    if (! read.hasInteger)
-    {
-        read.integer = readInteger (text);
-        read.hasInteger = true;
-    }
-
-    return read.integer;
+    return value.isString() ? readText (value).integer : readInteger (value);
 }
 
 int integerOr (const PropertyView& view, const juce::Identifier& name, int& next, int fallback)

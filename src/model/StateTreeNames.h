@@ -222,16 +222,16 @@ namespace StateTreeValues
     private:
         /** A text read before, found by the address of its characters; the
             slot holds the text, so that no other text can take that address
-            while it is there. */
+            while it is there. An empty slot holds the empty text, which
+            reads as 0 either way. */
         struct ReadText
         {
             juce::String text;
             double number = 0.0;
             int integer = 0;
-            bool hasNumber = false, hasInteger = false;
         };
 
-        ReadText& readTextFor (const juce::String& text) const;
+        const ReadText& readText (const juce::var& textValue) const;
 
         juce::ValueTree node;
         const juce::NamedValueSet::NamedValue* entries = nullptr;
