@@ -216,6 +216,73 @@ function(lvqsx2_patch_vst3_wrapper destination)
         "#include <juce_audio_processors/utilities/juce_FlagCache.h>\n#include <plugin/EditorHostResize.h>\n"
         "juce_VST3_Wrapper.cpp no longer includes the flag cache; check the VST3 resize fix")
 
+    # After every block the wrapper asks which parameters the plug-in changed.
+    # The framework's cache answers by exchanging each word of its flags and
+    # testing each parameter's flag in turn: with our thousand parameters that
+    # is more work per block than an idle sequencer does. The copy's cache
+    # keeps one flag bit per parameter, passes over a word with no flag set
+    # without writing it, and visits only the flags that are set, in the same
+    # order as before.
+    set(framework_cache_declaration [=[
+    CachedParamValues cachedParamValues;
+]=])
+    set(sparse_cache_declaration [=[
+    // LV-QSX2: a cache whose scan costs next to nothing when nothing changed.
+    class ChangedParamValues
+    {
+    public:
+        ChangedParamValues() = default;
+
+        explicit ChangedParamValues (std::vector<Vst::ParamID> ids)
+            : paramIds (std::move (ids)), values (paramIds.size()), flags ((paramIds.size() + 31) / 32)
+        {
+            for (auto& value : values)
+                value.store (0.0f, std::memory_order_relaxed);
+
+            for (auto& word : flags)
+                word.store (0, std::memory_order_relaxed);
+        }
+
+        Vst::ParamID getParamID (Steinberg::int32 index) const noexcept { return paramIds[(size_t) index]; }
+
+        void set (Steinberg::int32 index, float value)
+        {
+            const auto i = (size_t) index;
+            values[i].store (value, std::memory_order_relaxed);
+            flags[i / 32].fetch_or ((uint32) 1 << (i % 32), std::memory_order_acq_rel);
+        }
+
+        template <typename Callback>
+        void ifSet (Callback&& callback)
+        {
+            for (size_t w = 0; w < flags.size(); ++w)
+            {
+                if (flags[w].load (std::memory_order_relaxed) == 0)
+                    continue;
+
+                for (auto bits = flags[w].exchange (0, std::memory_order_acq_rel); bits != 0; bits &= bits - 1)
+                {
+                    const auto index = w * 32 + (size_t) countNumberOfBits ((bits & (~bits + 1)) - 1);
+                    callback ((Steinberg::int32) index, values[index].load (std::memory_order_relaxed));
+                }
+            }
+        }
+
+    private:
+        std::vector<Vst::ParamID> paramIds;
+        std::vector<std::atomic<float>> values;
+        std::vector<std::atomic<uint32>> flags;
+    };
+
+    ChangedParamValues cachedParamValues;
+]=])
+    lvqsx2_replace_checked(wrapper "${framework_cache_declaration}" "${sparse_cache_declaration}"
+        "juce_VST3_Wrapper.cpp no longer declares its CachedParamValues; check the VST3 parameter cache fix")
+    lvqsx2_replace_checked(wrapper
+        "cachedParamValues = CachedParamValues { { vstParamIDs.begin(), vstParamIDs.end() } };"
+        "cachedParamValues = ChangedParamValues { { vstParamIDs.begin(), vstParamIDs.end() } };"
+        "juce_VST3_Wrapper.cpp no longer builds its CachedParamValues from the parameter IDs; check the VST3 parameter cache fix")
+
     # The copy lives outside the module, so its includes relative to the
     # module folder name the module instead.
     string(REPLACE "#include \"../utility/" "#include <juce_audio_plugin_client/utility/" wrapper "${wrapper}")

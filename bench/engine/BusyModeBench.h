@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BenchCounters.h"
-#include "plugin/EmptyInstrument.h"
+#include "plugin/VersusEmpty.h"
 #include "plugin/PluginProcessor.h"
 
 #include <memory>

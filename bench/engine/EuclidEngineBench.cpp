@@ -1,4 +1,4 @@
-#include "BusyModeBench.h"
+#include "ModeCases.h"
 
 #include <memory>
 
@@ -68,19 +68,8 @@ std::unique_ptr<Lvqsx2AudioProcessor> busyEuclidProcessor (int blockSize)
     return processor;
 }
 
-/** The Euclidean mode with every track off: the master clock, the modulators
-    and the track units' bookkeeping, with nothing to play. */
-std::unique_ptr<Lvqsx2AudioProcessor> idleEuclidProcessor (int blockSize)
-{
-    auto processor = BusyModeBench::preparedProcessor (blockSize);
-    processor->setParamValue (processor->catalogue.indexOf ("mainmode"), 1.0f);
-
-    for (int t = 0; t < 8; ++t)
-        processor->euclidData.tracks[t].on = false;
-
-    return processor;
-}
 } // namespace
 
-LVQSX2_MODE_BENCHMARKS (idleEuclidProcessor, "euclidIdle");
+LVQSX2_MODE_BENCHMARKS (ModeCases::idleEuclid, "euclidIdle");
+LVQSX2_MODE_BENCHMARKS (ModeCases::busyEuclid, "euclidBusy");
 LVQSX2_MODE_BENCHMARKS (busyEuclidProcessor, "euclidWorstCase");

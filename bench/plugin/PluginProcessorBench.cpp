@@ -1,4 +1,4 @@
-#include "plugin/EmptyInstrument.h"
+#include "plugin/VersusEmpty.h"
 #include "plugin/PluginProcessor.h"
 
 #include <memory>

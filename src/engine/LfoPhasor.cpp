@@ -3,6 +3,8 @@
 #include "engine/ClockMaths.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace
@@ -26,6 +28,15 @@ inline float wrapFloatPhase (float x) noexcept
     const auto wrapped = x - std::floor (x);
     return wrapped >= 0.0f && wrapped < 1.0f ? wrapped : 0.0f;
 }
+/** 2^exponent, for exponents of normal doubles. */
+inline double powerOfTwo (std::int64_t exponent) noexcept
+{
+    const auto bits = (std::uint64_t) (exponent + 1023) << 52;
+    double x;
+    std::memcpy (&x, &bits, sizeof (x));
+    return x;
+}
+
 /** p after count additions of increment, as
         for (k = 0; k < count; ++k)
             p = wrap ? wrapFloatPhase (p + increment) : p + increment;
@@ -58,12 +69,17 @@ float accumulate (float p, float increment, int count, bool wrap) noexcept
             continue;
         }
 
-        int exponent = 0;
-        std::frexp (p, &exponent);
-        const auto top = std::ldexp (1.0, exponent);                // p < top, p >= top / 2
-        const auto ulp = std::ldexp (1.0, exponent - floatDigits); // float spacing in [top / 2, top)
+        // p is a normal float here, so its binade comes straight from its
+        // exponent bits, which the library's frexp and ldexp take far longer
+        // to give: p lies in [2^(biased - 127), 2^(biased - 126)).
+        std::uint32_t bits;
+        std::memcpy (&bits, &p, sizeof (bits));
+        const auto biased = (std::int64_t) ((bits >> 23) & 0xff);
+        const auto top = powerOfTwo (biased - 126);                // p < top, p >= top / 2
+        const auto ulp = powerOfTwo (biased - 126 - floatDigits);  // float spacing in [top / 2, top)
+        const auto perUlp = powerOfTwo (126 + floatDigits - biased);
 
-        const auto units = (double) increment / ulp; // exact: a power-of-two scale
+        const auto units = (double) increment * perUlp; // exact: a power-of-two scale
         const auto whole = std::floor (units);
         const auto fraction = units - whole;
 

@@ -69,6 +69,7 @@ void LvQSX2_ChainerClock::prepare (const juce::dsp::ProcessSpec& spec)
     sampleRate = spec.sampleRate >= minSampleRate ? spec.sampleRate : minSampleRate;
     samplePeriod = 1.0 / sampleRate;
     samplesPerBeat = sampleRate * 60.0 / getTempo();
+    rateTempo = -1.0;
     reset();
 }
 
@@ -94,10 +95,16 @@ void LvQSX2_ChainerClock::setPhaseView (double* channel, int numSamples) noexcep
 void LvQSX2_ChainerClock::renderRamp (double ppq, int speed, int numSamples) noexcept
 {
     tempoChanged = false;
-    samplesPerBeat = sampleRate * 60.0 / getTempo();
-
     const auto beatsPerCycle = getBeatsPerClockStep (speed) * clockStepsPerCycle;
-    increment = 1.0 / (beatsPerCycle * samplesPerBeat);
+
+    // Most blocks keep the tempo and the speed: the divisions need not run again.
+    if (const auto tempo = getTempo(); tempo != rateTempo || speed != rateSpeed)
+    {
+        samplesPerBeat = sampleRate * 60.0 / tempo;
+        increment = 1.0 / (beatsPerCycle * samplesPerBeat);
+        rateTempo = tempo;
+        rateSpeed = speed;
+    }
 
     // Taken straight in cycles, so that far into a song the ramp still starts
     // exactly where the last block left it.

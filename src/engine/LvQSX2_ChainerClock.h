@@ -147,6 +147,10 @@ private:
     double rampStart = 0.0;
     double samplesPerBeat = 0.0;
     double increment = 0.0;
+
+    // The tempo and speed the two above were worked out for (see renderRamp).
+    double rateTempo = -1.0;
+    int rateSpeed = -1;
     double blockEndValue = 0.0;
     bool tempoChanged = false;
     BlockEnd* sharedBlockEnd = nullptr;

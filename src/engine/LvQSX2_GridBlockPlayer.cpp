@@ -61,6 +61,7 @@ void LvQSX2_GridBlockPlayer::prepare (const juce::dsp::ProcessSpec& spec, double
     sampleRate = spec.sampleRate >= minSampleRate ? spec.sampleRate : minSampleRate;
     samplePeriod = 1.0 / sampleRate;
     samplesPerBeat = sampleRate * 60.0 / getTempo();
+    rateTempo = -1.0;
     EngineSeeds::seed (random);
     order.reset();
     phaseView = phaseBuffer;
@@ -90,10 +91,16 @@ LvQSX2_GridBlockPlayer::Step LvQSX2_GridBlockPlayer::step (const GridStepGroup& 
     const auto t = (size_t) juce::jlimit (0, 7, track);
 
     tempoChanged = false;
-    const auto tempo = getTempo();
-    samplesPerBeat = sampleRate * 60.0 / tempo;
-    increment = tempo / 60.0 / 4.0 * samplePeriod * sizeFactor[(size_t) size] * speedFactor[rate];
-    samplesPerStep = samplesPerBeat * stepDivisor[(size_t) size] * speedDivisor[rate];
+
+    if (const auto tempo = getTempo(); tempo != rateTempo || size != rateSize || rate != rateSpeed)
+    {
+        samplesPerBeat = sampleRate * 60.0 / tempo;
+        increment = tempo / 60.0 / 4.0 * samplePeriod * sizeFactor[(size_t) size] * speedFactor[rate];
+        samplesPerStep = samplesPerBeat * stepDivisor[(size_t) size] * speedDivisor[rate];
+        rateTempo = tempo;
+        rateSize = size;
+        rateSpeed = rate;
+    }
 
     // The ramp is never written out: the block needs its last value, and
     // only when a new position shows in it, the first sample that shows it.

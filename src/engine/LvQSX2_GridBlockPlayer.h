@@ -100,6 +100,12 @@ private:
     bool tempoChanged = false;
     double samplesPerStep = 0.0;
 
+    // What the ramp's rates above were worked out for: most blocks keep the
+    // tempo, the size and the speed, and the divisions need not run again.
+    double rateTempo = -1.0;
+    int rateSize = -1;
+    size_t rateSpeed = 0;
+
     int currentPosition = -1;
     double* phaseView = nullptr;
     int phaseViewLength = 0;

@@ -1,6 +1,7 @@
 #include "model/StateTreeNames.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -404,16 +405,38 @@ const juce::var* PropertyView::find (const juce::Identifier& name, int& next) co
     return nullptr;
 }
 
+const PropertyView::ReadText& PropertyView::readText (const juce::var& textValue) const
+{
+    const auto text = textValue.toString();
+    const auto* chars = text.getCharPointer().getAddress();
+    auto& slot = readTexts[(reinterpret_cast<std::uintptr_t> (chars) >> 4) % readTexts.size()];
+
+    if (slot.text.getCharPointer().getAddress() != chars)
+        slot = { text, readNumber (textValue), readInteger (text) };
+
+    return slot;
+}
+
+double PropertyView::numberOf (const juce::var& value) const
+{
+    return value.isString() ? readText (value).number : readNumber (value);
+}
+
+int PropertyView::integerOf (const juce::var& value) const
+{
+    return value.isString() ? readText (value).integer : readInteger (value);
+}
+
 int integerOr (const PropertyView& view, const juce::Identifier& name, int& next, int fallback)
 {
     const auto* value = view.find (name, next);
-    return value != nullptr ? readInteger (*value) : fallback;
+    return value != nullptr ? view.integerOf (*value) : fallback;
 }
 
 float numberOr (const PropertyView& view, const juce::Identifier& name, int& next, float fallback)
 {
     const auto* value = view.find (name, next);
-    return value != nullptr ? toFloatOr (readNumber (*value), fallback) : fallback;
+    return value != nullptr ? toFloatOr (view.numberOf (*value), fallback) : fallback;
 }
 
 float toFloatOr (double number, float fallback) noexcept

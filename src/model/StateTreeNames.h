@@ -212,11 +212,32 @@ namespace StateTreeValues
             order holds it, and `next` moves past what was found. */
         const juce::var* find (const juce::Identifier& name, int& next) const noexcept;
 
+        /** readNumber and readInteger of one of the node's values. The state
+            reader shares one text among all the properties that hold it, and
+            most of a node's values repeat a few texts, so a text this view
+            has read before is not read again. */
+        double numberOf (const juce::var& value) const;
+        int integerOf (const juce::var& value) const;
+
     private:
+        /** A text read before, found by the address of its characters; the
+            slot holds the text, so that no other text can take that address
+            while it is there. An empty slot holds the empty text, which
+            reads as 0 either way. */
+        struct ReadText
+        {
+            juce::String text;
+            double number = 0.0;
+            int integer = 0;
+        };
+
+        const ReadText& readText (const juce::var& textValue) const;
+
         juce::ValueTree node;
         const juce::NamedValueSet::NamedValue* entries = nullptr;
         std::vector<juce::Identifier> names;
         int count = 0;
+        mutable std::array<ReadText, 8> readTexts {};
     };
 
     /** A property read as an integer, or `fallback` when it is absent. */

@@ -139,7 +139,10 @@ private:
 
         BufferedText& operator<< (const juce::String& text)
         {
-            write (text.toRawUTF8(), text.getNumBytesAsUTF8());
+            // The library's strlen is several times faster than the
+            // framework's byte count, and a save writes some 50000 names.
+            const auto* bytes = text.toRawUTF8();
+            write (bytes, std::strlen (bytes));
             return *this;
         }
 

@@ -493,15 +493,23 @@ StateXmlReader::ShapeNode StateXmlReader::makeShapeNode (const juce::ValueTree& 
     ShapeNode node;
     node.type = tree.getType();
 
+    // Every value of a copy of this node is replaced by the one read, so the
+    // node holds no values: a copy of an empty value costs nothing, where a
+    // copy of a text takes its count up and the replacement takes it down.
     if (tree.getNumChildren() == 0)
     {
-        node.properties = tree;
+        node.properties = tree.createCopy();
     }
     else
     {
         node.properties = juce::ValueTree (tree.getType());
         node.properties.copyPropertiesFrom (tree, nullptr);
     }
+
+    const StateTreeValues::PropertyView blank (node.properties);
+
+    for (int i = 0; i < blank.size(); ++i)
+        const_cast<juce::var&> (blank.valueAt (i)) = juce::var();
 
     for (int i = 0; i < tree.getNumProperties(); ++i)
         node.propertyNames.push_back (tree.getPropertyName (i));

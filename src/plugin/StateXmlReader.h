@@ -79,7 +79,7 @@ private:
     struct ShapeNode
     {
         juce::Identifier type;
-        juce::ValueTree properties; // the node's type and properties, without children
+        juce::ValueTree properties; // the node's type and property names, without values or children
         std::vector<juce::Identifier> propertyNames;
         std::vector<NameText> nameTexts; // of propertyNames, in their order
         std::vector<ShapeNode> children;
