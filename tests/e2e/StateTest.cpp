@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/HostToolRunner.h"
+#include "support/MessagePump.h"
 #include "support/ScopedTestFolder.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -304,10 +305,14 @@ TEST_P (StateThroughTheHost, SavesAndLoadsOnHostThreadsWhileAudioRuns)
     EXPECT_GT (rounds.load(), 0);
     EXPECT_EQ (differing.load(), 0) << "of " << rounds.load() << " saves";
 
-    // And the instance ends holding the state whole.
-    messageManager->runDispatchLoopUntil (500);
+    // And the instance ends holding the state whole, once the last load's
+    // moves on the message thread are done.
     juce::MemoryBlock last;
-    instance.getStateInformation (last);
+    MessagePump::until ([&]
+    {
+        instance.getStateInformation (last);
+        return last == reference;
+    });
     EXPECT_EQ (last, reference);
 
     instance.releaseResources();

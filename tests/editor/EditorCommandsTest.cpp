@@ -1,4 +1,5 @@
 #include "support/EditorFixture.h"
+#include "support/ManualClock.h"
 
 using EditorCommands = EditorFixture;
 
@@ -11,13 +12,20 @@ TEST_F (EditorCommands, ARandomiseCommandReachesItsPanelThirtyMillisecondsLater)
     // thread after opening; the 30 ms are counted from a settled editor.
     MessagePump::drain();
 
-    const auto start = juce::Time::getMillisecondCounterHiRes();
+    // The delay is read from a clock the test steps.
+    ManualClock clock;
+    constexpr auto delay = Lvqsx2AudioProcessorEditor::commandDelayMs;
+    const auto start = clock.nowMs();
     e.handleCommandMessage (11);
-    MessagePump::run (1);
+
+    // 1 ms short of the delay: the timer comes round and waits on for the rest.
+    clock.advance (delay - 1.0);
+    ASSERT_TRUE (MessagePump::until ([&] { return e.getTimerInterval (Lvqsx2AudioProcessorEditor::commandTimer) < delay; }));
     EXPECT_TRUE (posted.isEmpty());
 
+    clock.advance (1.0);
     ASSERT_TRUE (MessagePump::until ([&] { return ! posted.isEmpty(); }));
-    EXPECT_GE (juce::Time::getMillisecondCounterHiRes() - start, 29.0);
+    EXPECT_GE (clock.nowMs() - start, 29.0);
     EXPECT_EQ (posted, juce::StringArray ("gridsec4 2000"));
 }
 
@@ -33,6 +41,7 @@ TEST_F (EditorCommands, EveryCommandThatArrivesBeforeTheTimerIsForwardedOnceInOr
     e.handleCommandMessage (9);
 
     ASSERT_TRUE (MessagePump::until ([&] { return posted.size() >= 4; }));
+    ASSERT_TRUE (MessagePump::until ([&] { return ! e.isTimerRunning (Lvqsx2AudioProcessorEditor::commandTimer); }));
     MessagePump::run (60);
     EXPECT_EQ (posted, juce::StringArray ({ "gridsec1 2000", "gridsec2 2000", "chainer2 2000", "gridsec2 2000" }));
 }

@@ -195,7 +195,7 @@ TEST_F (EditorLifecycle, TheClosingEditorDeletesItsPopupsAtOnce)
 
     // The menu's callback has heard that nothing was chosen.
     EXPECT_EQ (menuResult, 0);
-    MessagePump::run (20);
+    MessagePump::drain();
     EXPECT_EQ (menuResult, 0);
 }
 
@@ -222,7 +222,7 @@ TEST_F (EditorLifecycle, ABoxClosedWithTheOthersLeavesTheNextBoxOpen)
         launch();
         keeper.closeAll();
         auto next = launch();
-        MessagePump::run (30);
+        MessagePump::drain();
         EXPECT_NE (next, nullptr) << i;
         EXPECT_EQ (keeper.getNumOpen(), 1) << i;
         keeper.closeAll();

@@ -155,7 +155,7 @@ TEST_F (MidiLearnWindowInEditor, ReturnSetsTheKnobAndClosesOnlyWithAValue)
     // Nothing to set: the window stays.
     window->getValueEditor().setText ("");
     window->applyTypedValue();
-    MessagePump::run (50);
+    MessagePump::drain();
     EXPECT_EQ (keeper.getNumOpen(), 1);
     EXPECT_EQ (changes, 0);
 

@@ -122,6 +122,6 @@ TEST_F (OverwriteQuestion, ClosingTheEditorTakesTheQuestionAlongAndSavesNothing)
 
     closeEditor();
     EXPECT_EQ (q, nullptr);
-    MessagePump::run (20);
+    MessagePump::drain();
     EXPECT_EQ (song.loadFileAsString(), "old");
 }

@@ -141,7 +141,7 @@ TEST (PresetBar, ShowsEveryNameThatIsNotEmptyAsItIs)
     EXPECT_EQ (button.getButtonText(), "Deep Pulse*");
 
     presetName = "";
-    MessagePump::run (20);
+    MessagePump::drain();
     EXPECT_EQ (button.getButtonText(), "Deep Pulse*") << "an empty name keeps the old text";
 
     bar.setSize (566, 34);

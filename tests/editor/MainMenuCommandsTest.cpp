@@ -98,8 +98,7 @@ TEST_F (MainMenuCommands, TheMenuButtonOpensTheMenuAtItselfAndTheEditorClosesIt)
     EXPECT_EQ (e.getPopupKeeper().getNumOpen(), 1);
 
     closeEditor();
-    MessagePump::run (20);
-    EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
+    EXPECT_TRUE (MessagePump::until ([] { return juce::ModalComponentManager::getInstance()->getNumModalComponents() == 0; }));
 }
 
 TEST_F (MainMenuCommands, InitialiseResetsAllButTheKeptParametersAndForgetsThePreset)
@@ -191,6 +190,7 @@ TEST_F (MainMenuCommands, InitialiseWaitsForAHostThreadThatHoldsTheStateLockThen
 
     HeldStateLock host (processor->stateLock);
     e.handleMenuCommand (LvMainMenuHandler::initialiseId);
+    MessagePump::drain();
     MessagePump::run (100);
 
     EXPECT_EQ (param (reset), otherThanDefault (reset));
@@ -298,7 +298,7 @@ TEST_F (MainMenuCommands, WebPagesOpenTheirLinkAndNothingWithoutAnAddress)
     e.linkOpener = [&opened] (const juce::URL& url) { opened.add (url.toString (true)); };
 
     e.handleMenuCommand (100000008);
-    MessagePump::run (30);
+    MessagePump::drain();
     EXPECT_TRUE (opened.isEmpty()) << "no address by default";
 
     for (int i = 0; i < LvMainMenuHandler::numLinks; ++i)
@@ -324,7 +324,10 @@ TEST_F (MainMenuCommands, OtherIdsLoadABrowserItemOrDoNothing)
 
     markEuclidView();
     e.handleMenuCommand (-5);
-    MessagePump::run (120);
+
+    // The refresh would come from the editor's timer, as id 0's did.
+    MessagePump::drain();
+    ASSERT_TRUE (MessagePump::until ([&] { return ! e.isTimerRunning (Lvqsx2AudioProcessorEditor::stateLoadRefreshTimer); }));
     EXPECT_FALSE (euclidViewRefreshed());
     EXPECT_EQ (e.getMessageWindow(), nullptr);
 

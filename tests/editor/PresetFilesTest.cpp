@@ -299,7 +299,6 @@ TEST_F (PresetFiles, AFileThatHoldsNoPresetChangesNothing)
 
     // The grid focuses its first track once, 100 ms after it is built, and
     // the scale panel has the note names redrawn once, 200 ms after.
-    MessagePump::run (50);
     ASSERT_TRUE (MessagePump::until ([&] { return mainPanel().getGridPanel().getFocusedTrack() >= 0; }));
     ASSERT_TRUE (MessagePump::until ([&] { return ! mainPanel().getEuclidPanel().getScalePanel().isTimerRunning (
                                                       LvQSX2_EuclidMode_ScalePanel::repaintTimer); }));
@@ -310,7 +309,7 @@ TEST_F (PresetFiles, AFileThatHoldsNoPresetChangesNothing)
         Unchanged unchanged (*this);
         const auto file = write (presets().getChildFile ("broken.zip"), c.bytes);
         e.loadPreset (file.getFullPathName());
-        MessagePump::run (20);
+        MessagePump::drain();
         unchanged.check (c.what);
     }
 
@@ -408,6 +407,7 @@ TEST_F (PresetFiles, ALoadWaitsForAHostThreadThatHoldsTheStateLock)
 
     HeldStateLock host (processor->stateLock);
     e.loadPreset (archive.getFullPathName());
+    MessagePump::drain();
     MessagePump::run (30);
 
     EXPECT_EQ (param ("trk1_note"), 61.0f);
@@ -464,6 +464,5 @@ TEST_F (PresetFiles, TheBrowserOpensOnlyWithAPresetFolderAndClosesWithTheEditor)
     EXPECT_EQ (e.presetPaths, juce::StringArray (presets().getChildFile ("song.zip").getFullPathName()));
 
     closeEditor();
-    MessagePump::run (20);
-    EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
+    EXPECT_TRUE (MessagePump::until ([] { return juce::ModalComponentManager::getInstance()->getNumModalComponents() == 0; }));
 }

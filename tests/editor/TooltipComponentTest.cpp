@@ -123,10 +123,12 @@ namespace
         void paint (juce::Graphics& g) override
         {
             ++paints;
+            painted = getText();
             TooltipComponent::paint (g);
         }
 
         int paints = 0;
+        juce::String painted;
     };
 
     struct Window : juce::Component
@@ -192,18 +194,19 @@ TEST (TooltipComponent, FollowsTheRealMouseAndRepaintsOnlyOnANewText)
     if (juce::Desktop::getInstance().getMainMouseSource().getComponentUnderMouse() != &window.first)
         GTEST_SKIP() << "the display did not report the mouse over the button";
 
-    ASSERT_TRUE (MessagePump::until ([&] { return line.getText() == "First"; }, 3000));
+    ASSERT_TRUE (MessagePump::until ([&] { return line.getText() == "First"; }));
+    ASSERT_TRUE (MessagePump::until ([&] { return line.painted == "First"; })) << "the window is shown";
 
     window.moveMouseTo (window.second);
-    ASSERT_TRUE (MessagePump::until ([&] { return line.getText() == "Second"; }, 3000));
+    ASSERT_TRUE (MessagePump::until ([&] { return line.getText() == "Second"; }));
 
-    // Ticks that change nothing draw nothing.
-    MessagePump::run (100);
+    // Ticks that change nothing draw nothing: counted once the new text is drawn.
+    ASSERT_TRUE (MessagePump::until ([&] { return line.painted == "Second"; }));
     line.paints = 0;
     MessagePump::run (400);
     EXPECT_EQ (line.paints, 0);
 
     window.moveMouseTo (window.first);
-    ASSERT_TRUE (MessagePump::until ([&] { return line.paints > 0; }, 3000));
+    ASSERT_TRUE (MessagePump::until ([&] { return line.paints > 0; }));
     EXPECT_EQ (line.getText(), juce::String ("First"));
 }

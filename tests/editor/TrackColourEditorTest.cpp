@@ -1,5 +1,6 @@
 #include "lookandfeel/HeadlessDisplay.h"
 #include "support/EditorFixture.h"
+#include "support/ManualClock.h"
 
 using TrackColourEditor = EditorFixture;
 
@@ -93,46 +94,42 @@ TEST_F (TrackColourEditor, ARunOfChangesRecoloursThePanelsOnceFiftyMillisecondsA
     auto& e = openEditor();
     // The grid focuses its first track once, 100 ms after it is built.
     ASSERT_TRUE (MessagePump::until ([&] { return mainPanel().getGridPanel().getFocusedTrack() >= 0; }));
-    const auto now = [] { return juce::Time::getMillisecondCounterHiRes(); };
 
-    // A loaded machine can stall the pump past the 50 ms delay between two
-    // changes of the run, and then the run proves nothing: let it land and
-    // try again. A recolour that comes early every time still fails.
-    auto proven = false;
+    // The delay is read from a clock the test steps: a loaded machine that
+    // stalls the pump between two changes of the run cannot split it.
+    ManualClock clock;
+    const auto now = [&clock] { return clock.nowMs(); };
+    constexpr auto delay = (double) Lvqsx2AudioProcessorEditor::trackColourDelayMs;
 
     // The chainer selector's button for track 2 shows whether the panels were recoloured.
     auto& trackTwoChainer = chainerButton (1);
     const auto shownColour = [&] { return trackTwoChainer.findColour (juce::TextButton::textColourOnId); };
-    juce::Colour last;
+    const auto before = shownColour();
+    const juce::Colour last (0xff102033);
+    auto lastChange = 0.0;
 
-    for (int attempt = 0; attempt < 10 && ! proven; ++attempt)
+    // Four changes 20 ms apart: every one but the last is more than 50 ms old
+    // at the end of the run.
+    for (juce::uint32 i = 0; i < 4; ++i)
     {
-        const auto before = shownColour();
-        const auto base = 0xff102030 + 0x100 * (juce::uint32) attempt;
-        last = juce::Colour (base + 3);
-        auto lastChange = 0.0;
-        auto stalled = false;
+        if (i > 0)
+            clock.advance (20.0);
 
-        for (juce::uint32 i = 0; i < 4; ++i)
-        {
-            stalled = stalled || (i > 0 && now() - lastChange >= 45.0);
-            e.setTrackColour (1, juce::Colour (base + i));
-            lastChange = now();
-            MessagePump::run (20);
-        }
-
-        if (stalled || now() - lastChange >= 45.0 || shownColour() != before)
-        {
-            MessagePump::run (150);
-            continue;
-        }
-
-        ASSERT_TRUE (MessagePump::until ([&] { return shownColour() == last; }));
-        EXPECT_GE (now() - lastChange, 49.0);
-        proven = true;
+        e.setTrackColour (1, juce::Colour (0xff102030 + i));
+        lastChange = now();
+        MessagePump::drain();
+        EXPECT_EQ (shownColour(), before) << "change " << i;
     }
 
-    ASSERT_TRUE (proven) << "every attempt stalled past the 50 ms delay";
+    // 1 ms short of the last change's delay: the timer comes round, finds the
+    // deadline ahead and waits on for the rest.
+    clock.advance (delay - 1.0);
+    ASSERT_TRUE (MessagePump::until ([&] { return e.getTimerInterval (Lvqsx2AudioProcessorEditor::trackColourTimer) < (int) delay; }));
+    EXPECT_EQ (shownColour(), before) << "not before the delay after the last change";
+
+    clock.advance (1.0);
+    ASSERT_TRUE (MessagePump::until ([&] { return shownColour() == last; }));
+    EXPECT_GE (now() - lastChange, 49.0);
     EXPECT_EQ (processor->trackColours[1], last.getARGB());
     EXPECT_EQ (readSetting ("trkcolor2"), last.toString());
 }
@@ -148,7 +145,9 @@ TEST_F (TrackColourEditor, AnIndexOutsideTheEightTracksIsRefused)
 
     e.setTrackColour (8, juce::Colours::red);
     e.setTrackColour (-1, juce::Colours::red);
-    MessagePump::run (100);
+
+    // A recolour would come from the editor's timer: let it run out first.
+    ASSERT_TRUE (MessagePump::until ([&] { return ! e.isTimerRunning (Lvqsx2AudioProcessorEditor::trackColourTimer); }));
 
     EXPECT_TRUE (std::equal (std::begin (before), std::end (before), std::begin (processor->trackColours)));
     EXPECT_EQ (chainerButton (0).findColour (juce::TextButton::textColourOnId), shown) << "no recolour";
@@ -195,7 +194,8 @@ TEST_F (TrackColourEditor, APickerOpenWhenTheEditorClosesGoesWithItAndChangesNot
     EXPECT_EQ (picker, nullptr);
     EXPECT_EQ (box, nullptr);
 
-    MessagePump::run (50);
+    // The picker's change messages were posted: any left are served now.
+    MessagePump::drain();
     EXPECT_EQ (processor->trackColours[5], stored);
 }
 
@@ -211,7 +211,7 @@ TEST_F (TrackColourEditor, EveryPickerChangeIsStoredOpaque)
     ASSERT_NE (swatch.getPicker(), nullptr);
 
     swatch.getPicker()->setCurrentColour (juce::Colour (0x80336699));
-    ASSERT_TRUE (MessagePump::until ([&] { return processor->trackColours[0] == 0xff336699u; }, 150));
+    ASSERT_TRUE (MessagePump::until ([&] { return processor->trackColours[0] == 0xff336699u; }));
     EXPECT_EQ (processor->trackColours[0], 0xff336699u);
     EXPECT_EQ (swatch.getSwatchColour().getARGB(), 0xff336699u);
 }
@@ -235,6 +235,8 @@ TEST (LvColorChangeButton, ADestroyedSwatchStopsListeningAndDismissesItsPicker)
     // A change after the swatch is gone reaches nobody.
     picker->setCurrentColour (juce::Colours::red, juce::sendNotificationSync);
 
-    // Sooner than the framework's own dismissal of a box in a background process.
-    ASSERT_TRUE (MessagePump::until ([&] { return box == nullptr; }, 150));
+    // The swatch's own dismissal is posted as it goes, ahead of the framework's
+    // timer that dismisses a box in a background process 200 ms on.
+    MessagePump::drain();
+    ASSERT_EQ (box, nullptr);
 }

@@ -1,4 +1,5 @@
 #include "model/Qsx2GridModeData.h"
+#include "support/MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -373,11 +374,8 @@ TEST_F (GridModelTest, PublishingTellsTheListenersOfAChangedBlock)
     model.publishDisplayValues();
     model.publishDisplayValues();
 
-    const auto deadline = juce::Time::getMillisecondCounter() + 2000;
-
-    while (counter.calls == 0 && juce::Time::getMillisecondCounter() < deadline)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
-
+    EXPECT_TRUE (MessagePump::until ([&] { return counter.calls > 0; }));
+    MessagePump::drain();
     EXPECT_EQ (counter.calls, 1);
     value.removeListener (&counter);
 }

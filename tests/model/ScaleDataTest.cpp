@@ -408,7 +408,7 @@ TEST_F (ScaleDataTest, RequestsInABurstLeadToOneRebuild90MsAfterTheLast)
     // Past the first request's delay, not the second's: the timer comes round
     // (the pump gives an early rebuild its chance) and waits on.
     clock.advance (60.0);
-    mm->runDispatchLoopUntil (200);
+    ASSERT_TRUE (MessagePump::until ([&] { return model.getTimerInterval (ScaleData::rebuildTimerId) < ScaleData::rebuildDelayMs; }));
     EXPECT_FALSE (model.noteMapChanged) << "the second request restarted the delay";
     EXPECT_TRUE (model.isTimerRunning (ScaleData::rebuildTimerId));
 
@@ -419,6 +419,7 @@ TEST_F (ScaleDataTest, RequestsInABurstLeadToOneRebuild90MsAfterTheLast)
 
     model.noteMapChanged = false;
     clock.advance (1000.0);
+    MessagePump::drain();
     mm->runDispatchLoopUntil (200);
     EXPECT_FALSE (model.noteMapChanged) << "a second rebuild ran";
 }

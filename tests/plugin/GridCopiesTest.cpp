@@ -249,7 +249,7 @@ TEST (GridCopies, IndicesOutsideTheUnitsAreIgnored)
 TEST (GridCopies, CopiesDetachTheTreeListenerOnlyWhileTheyWrite)
 {
     Lvqsx2AudioProcessor processor;
-    StateTestSupport::pumpMessages (50);
+    MessagePump::drain();
     processor.stopTimer (Lvqsx2AudioProcessor::presetModifiedTimer);
 
     processor.copyGridSnapshot (0, 1, 0, 0);

@@ -2,6 +2,7 @@
 #include "support/Fixtures.h"
 #include "support/HangGuard.h"
 #include "support/MessagePump.h"
+#include "support/Settled.h"
 
 #include <gtest/gtest.h>
 
@@ -290,7 +291,10 @@ TEST (HostState, SavingDuringALoadKeepsTheLoadWindowOpen)
     const auto& names = StateTreeNames::get();
     processor.mainTree.getChild (0).getChild (0).setProperty (names.gridProperty[0][StateTreeNames::gridStepIndex (0, StateTreeNames::velocityCode, 0)], 12.0, nullptr);
     EXPECT_EQ ((float) processor.gridData.tracks[0].snapshots[0].blocks[0].velocity[0], 12.0f);
-    pumpMessages (450);
+
+    // A mark would land 300 ms after the edit: the window ends first, then no mark is left to come.
+    EXPECT_TRUE (MessagePump::until ([&] { return ! processor.stateLoading.load(); }));
+    EXPECT_TRUE (Settled::presetMark (processor));
     EXPECT_EQ (processor.presetNameValue.toString(), juce::String ("Song"));
 }
 
@@ -401,6 +405,7 @@ TEST (HostState, DataThatIsNoStateChangesNothing)
         EXPECT_EQ (chunkOf (restored), before) << c.what;
         EXPECT_TRUE (restored.firstLoadWindow.load()) << c.what;
         EXPECT_FALSE (restored.stateLoading.load()) << c.what;
+        MessagePump::drain();
         pumpMessages (150);
         EXPECT_TRUE (log.commands.isEmpty()) << c.what;
     }

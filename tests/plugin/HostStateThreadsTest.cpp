@@ -224,26 +224,26 @@ TEST (HostStateThreads, ALoadOnAHostThreadKeepsItsWindowWhenTheLastOneEnds)
 
     // A host thread in the middle of a load holds the lock while the earlier
     // load's 300 ms run out.
-    std::atomic<bool> holding { false };
-    std::atomic<bool> release { false };
+    juce::WaitableEvent holding, release;
 
     std::thread host ([&]
     {
         const juce::ScopedLock sl (processor.stateLock);
-        holding = true;
-
-        while (! release)
-            juce::Thread::sleep (1);
+        holding.signal();
+        release.wait();
     });
 
-    while (! holding)
-        juce::Thread::sleep (1);
+    holding.wait();
 
-    pumpMessages (500);
+    // The window's end comes round 300 ms after the load, finds the lock held
+    // and tries again every 50 ms.
+    using Timers = Lvqsx2AudioProcessor::TimerIds;
+    EXPECT_TRUE (MessagePump::until ([&] { return static_cast<juce::MultiTimer&> (processor).getTimerInterval (Timers::stateLoadEndTimer) == 50; }));
+    pumpMessages (100);
     EXPECT_TRUE (processor.stateLoading.load()) << "the window stays open while a load runs";
 
-    release = true;
+    release.signal();
     host.join();
-    pumpMessages (200);
+    EXPECT_TRUE (MessagePump::until ([&] { return ! processor.stateLoading.load(); }));
     EXPECT_FALSE (processor.stateLoading.load());
 }

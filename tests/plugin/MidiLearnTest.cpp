@@ -40,11 +40,14 @@ protected:
         MessagePump::run (20);
     }
 
-    /** Sends one controller value and lets the message thread serve it. */
+    /** Sends one controller value and has the message thread serve it: the
+        poll of the audio thread's requests and queues runs now rather than
+        at its next tick, then whatever it posted. */
     void send (int number, int value)
     {
         harness->runBlock (controller (number, value));
-        MessagePump::run (20);
+        processor().timerCallback (Lvqsx2AudioProcessor::audioRequestTimer);
+        MessagePump::drain();
     }
 
     float param (const juce::String& id) { return processor().getParamValue (processor().catalogue.indexOf (id)); }

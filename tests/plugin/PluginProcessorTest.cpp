@@ -1,5 +1,6 @@
 #include "plugin/HostTypeQuery.h"
 #include "plugin/PluginProcessor.h"
+#include "support/MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -134,15 +135,7 @@ TEST (PluginProcessor, StartGateAndFirstLoadWindowFollowTheirTimers)
     Lvqsx2AudioProcessor processor;
     processor.prepareToPlay (48000.0, 256);
 
-    const auto waitFor = [] (auto condition)
-    {
-        const auto start = juce::Time::getMillisecondCounter();
-        while (! condition() && juce::Time::getMillisecondCounter() - start < 10000)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
-        return condition();
-    };
-
-    ASSERT_TRUE (waitFor ([&] { return processor.isReadyToProcess(); }));
+    ASSERT_TRUE (MessagePump::until ([&] { return processor.isReadyToProcess(); }));
     EXPECT_TRUE (processor.firstLoadWindow.load()) << "the first-load window outlasts the start gate";
 
     juce::AudioBuffer<float> audio (2, 256);
@@ -151,7 +144,7 @@ TEST (PluginProcessor, StartGateAndFirstLoadWindowFollowTheirTimers)
     processor.processBlock (audio, midi);
     EXPECT_TRUE (midi.isEmpty()) << "once processing, the output replaces the host's MIDI";
 
-    ASSERT_TRUE (waitFor ([&] { return ! processor.firstLoadWindow.load(); }));
+    ASSERT_TRUE (MessagePump::until ([&] { return ! processor.firstLoadWindow.load(); }));
 }
 
 TEST (PluginProcessor, StartNearBeatOnlyInLogicAndSteinbergHosts)

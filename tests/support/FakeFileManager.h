@@ -39,7 +39,7 @@ public:
 
     /** The arguments of the first start, once it has written them; empty when
         the program did not run within the limit. */
-    juce::StringArray waitForArguments (int limitMilliseconds = 5000) const
+    juce::StringArray waitForArguments (int limitMilliseconds = 30000) const
     {
         if (! MessagePump::until ([this] { return record.existsAsFile(); }, limitMilliseconds))
             return {};

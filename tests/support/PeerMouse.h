@@ -61,7 +61,7 @@ public:
             send (at, {});
             pressed = juce::Time::getMillisecondCounterHiRes();
             send (at, juce::ModifierKeys::leftButtonModifier);
-            MessagePump::until ([&] { return done() || ! button.isDown(); }, 3000);
+            MessagePump::until ([&] { return done() || ! button.isDown(); });
             send (at, {});
         }
 

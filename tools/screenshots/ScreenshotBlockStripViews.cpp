@@ -34,7 +34,7 @@ juce::Image renderBlockStrips (int scale)
         }
 
         // The direction rows follow their parameters 100 ms later, the sizes asynchronously.
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (400);
+        ScreenshotRender::waitUntilSettled (editor);
 
         auto& source = grid.getTrackPanel (0).getGridSection().getBlockPanel (1).getCtrlPanel().getBlockLabel();
         auto& target = grid.getTrackPanel (4).getGridSection().getBlockPanel (1).getCtrlPanel().getBlockLabel();

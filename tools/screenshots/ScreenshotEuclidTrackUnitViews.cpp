@@ -126,7 +126,8 @@ juce::Image renderTrackUnit (int scale, bool column, const std::function<void (L
             setState (editor);
 
         // The probability rule and the selector follow 100 ms after binding.
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (250);
+        ScreenshotRender::waitForDelayedCalls (100);
+        ScreenshotRender::waitUntilSettled (*unit);
         image = unit->createComponentSnapshot (unit->getLocalBounds(), true, (float) scale);
         return unit;
     });

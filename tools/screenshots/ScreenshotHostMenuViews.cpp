@@ -85,7 +85,7 @@ juce::Component& openScaleUnitMenu (Lvqsx2AudioProcessorEditor& editor)
 {
     // The unit shows in the Euclidean view; the view changes on the message thread.
     editor.getContext().parameters.getParameter ("mainmode")->setValueNotifyingHost (1.0f);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    ScreenshotRender::waitUntilSettled (editor, [&editor] { return ! editor.getMainPanel().getEuclidPanel().isVisible(); });
 
     auto& unit = editor.getMainPanel().getEuclidPanel().getScalePanel().getTypePanel().getCustomPanel();
     unit.showCommandMenu();

@@ -37,7 +37,7 @@ void setUpModPanel (LvQSX2_EuclidMode_ModPanel& panel, Lvqsx2AudioProcessorEdito
     setPlain (state, "macro_button3", 1.0f);
 
     // The selectors follow a moment after their parameters.
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (250);
+    ScreenshotRender::waitUntilSettled (panel);
 
     for (int i = 0; i < LvQSX2_EuclidMode_ModPanel::numUnits; ++i)
         panel.getUnitPanel (i).timerCallback (LvQSX2_EuclidMode_LfoSahPanel::curveRedrawTimer);

@@ -13,7 +13,8 @@ void showPresetName (Lvqsx2AudioProcessorEditor& editor)
 {
     editor.getContext().settings.setPresetName ("Deep Pulse*");
     // The bar hears of the name asynchronously.
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    ScreenshotRender::waitUntilSettled (editor, [&editor]
+                                        { return editor.getMainPanel().getPresetBar().getPresetButton().getButtonText() != "Deep Pulse*"; });
 }
 } // namespace
 

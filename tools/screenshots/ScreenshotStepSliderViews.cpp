@@ -69,7 +69,7 @@ namespace
             }
 
             // The selectors light the page 100 ms after it changed.
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
+            ScreenshotRender::waitUntilSettled (panel);
 
             const auto content = panel.createComponentSnapshot (panel.getLocalBounds(), true, (float) scale);
             image = juce::Image (juce::Image::ARGB, content.getWidth(), content.getHeight(), true);

@@ -9,15 +9,6 @@
 
 namespace
 {
-    /** Lets the buttons follow their parameters (100 ms) and the rows reload (50 ms). */
-    void settle()
-    {
-        const auto end = juce::Time::getMillisecondCounter() + 250;
-
-        while (juce::Time::getMillisecondCounter() < end)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
-    }
-
     /** Track 1 on "C" with tracks 3 and 6 linked to it, the others on their
         own snapshots and master chainers. */
     void setUpTrackControls (Lvqsx2AudioProcessorEditor& editor)
@@ -28,12 +19,14 @@ namespace
         setParameter (editor, "trk2_snap", 5.0f);
         setParameter (editor, "trk4_snap", 7.0f);
         setParameter (editor, "trk8_snap", 1.0f);
-        settle();
+        // The buttons follow their parameters (100 ms) and the rows reload (50 ms).
+        ScreenshotRender::waitUntilSettled (editor);
 
         setParameter (editor, "trk2_masterchainer", 6.0f);
         setParameter (editor, "trk5_masterchainer", 0.0f);
         setParameter (editor, "trk7_masterchainer", 3.0f);
-        settle();
+        // The buttons follow their parameters (100 ms) and the rows reload (50 ms).
+        ScreenshotRender::waitUntilSettled (editor);
     }
 }
 

@@ -21,13 +21,6 @@ namespace
         { "Lead", 72, 3 },  { "Pad", 60, 4 },    { "Perc", 127, 16 }, { "", 0, 1 },
     };
 
-    void settle (int milliseconds)
-    {
-        const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;
-
-        while (juce::Time::getMillisecondCounter() < end)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
-    }
 
     /** Names, notes and channels in every row, as a user would set them. */
     void setUpTrackSettings (Lvqsx2AudioProcessorEditor& editor)
@@ -44,7 +37,8 @@ namespace
             label.setText (settings[t].name, juce::sendNotification);
         }
 
-        settle (100);
+        // The menus and labels follow on the message thread.
+        ScreenshotRender::waitUntilSettled (editor);
     }
 }
 
@@ -65,7 +59,7 @@ juce::Image renderTrackNotePopup (int scale)
         // call-out box inside the editor.
         auto& panel = editor.getMainPanel().getGridPanel().getTrackPanel (4).getCtrlPanel().getSettingPanel();
         panel.getNoteMenu().showPopup();
-        settle (50);
+        ScreenshotRender::waitUntilSettled (editor);
     });
 }
 } // namespace ScreenshotRender

@@ -39,10 +39,11 @@ juce::Image renderGridUpper (int scale)
         upper.getRangeBox().setValue (0.5, juce::sendNotificationSync);
         upper.getSetAllBox (0).setValue (90.0, juce::dontSendNotification);
 
-        // The sizes and the selector's colour arrive on timers.
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (300);
+        // The sizes and the selector's colour arrive on timers and delayed calls.
+        ScreenshotRender::waitForDelayedCalls (100);
+        ScreenshotRender::waitUntilSettled (editor);
         grid.refreshTrack (2);
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+        ScreenshotRender::waitUntilSettled (editor);
     });
 }
 } // namespace ScreenshotRender

@@ -198,7 +198,7 @@ TEST_F (MainPanel, PortMenuListsHostThenTheOutputsAndStoresTheChoice)
 
     // The state writer on a host thread sees the choice once its mirror has caught up.
     menu.setSelectedId (2, juce::sendNotificationSync);
-    ASSERT_TRUE (MessagePump::until ([&] { return storedPortName (true) == "Synth A"; }, 2000));
+    ASSERT_TRUE (MessagePump::until ([&] { return storedPortName (true) == "Synth A"; }));
 }
 
 TEST_F (MainPanel, StoredPortAndChannelLockAreShownWithoutNotifying)
@@ -226,7 +226,7 @@ TEST_F (MainPanel, StoredPortAndChannelLockAreShownWithoutNotifying)
     m.refreshChannelLock();
     EXPECT_TRUE (m.getChannelLockButton().getToggleState());
 
-    MessagePump::run (20);
+    MessagePump::drain();
     EXPECT_EQ (notifications.count, 0);
     m.getPortMenu().removeListener (&notifications);
     m.getChannelLockButton().removeListener (&notifications);

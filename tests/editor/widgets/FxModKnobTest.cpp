@@ -142,6 +142,7 @@ TEST_F (FxModKnobBehaviour, HoveringItsOwnSourceBlinksUntilTheHoverMovesOn)
 
     // Another slot's source does not blink this one.
     editor->setModSourceHover ("mod5");
+    MessagePump::drain();
     MessagePump::run (50);
     EXPECT_FALSE (slot.isTimerRunning (FxModKnob::blinkTimer));
 }

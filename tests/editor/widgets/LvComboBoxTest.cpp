@@ -118,7 +118,7 @@ TEST_F (LvComboBoxTest, AChoiceIsAppliedOnlyWhileTheBoxExists)
     box.onChange = [&changes] { ++changes; };
 
     LvComboBox::popupFinished (0, &box);
-    MessagePump::run (20);
+    MessagePump::drain();
     EXPECT_EQ (box.getSelectedId(), 2) << "dismissing keeps the selection";
     EXPECT_EQ (changes, 0);
 

@@ -226,7 +226,7 @@ TEST_F (UnitPresets, ClosingTheMenuWithoutAChoiceDoesNothing)
     unit->menuButton.triggerClick();
     ASSERT_TRUE (MessagePump::until ([&] { return editor->getPopupKeeper().getNumOpen() == 1; }));
     editor->getPopupKeeper().closeAll();
-    MessagePump::run (30);
+    MessagePump::drain();
 
     EXPECT_TRUE (unit->loaded.isEmpty());
     EXPECT_EQ (unit->initialised, 0);
@@ -360,7 +360,7 @@ TEST_F (UnitPresets, APromptOutlivingItsUnitAnswersNobody)
 
     units.clear();
     prompt->getButton (0).triggerClick();
-    MessagePump::run (50);
+    MessagePump::drain();
     EXPECT_EQ (valueIn (preset), "old");
 
     // The closing editor takes a prompt still open along.
@@ -475,7 +475,7 @@ TEST_F (UnitPresets, ButtonsCallTheirHooksAndDropsComeOnlyFromOtherKinds)
 
     hooks.powerButton.triggerClick();
     hooks.minimiseButton.triggerClick();
-    MessagePump::run (30);
+    MessagePump::drain();
     EXPECT_EQ (hooks.calls, juce::StringArray ({ "power 1", "minimise" }));
     EXPECT_EQ (hooks.powerButton.getTooltip(), "Toggles the fx unit on/off");
     EXPECT_EQ (hooks.minimiseButton.getTooltip(), "Minimizes the unit panel");

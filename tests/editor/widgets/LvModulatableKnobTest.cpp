@@ -2,6 +2,7 @@
 #include "editor/widgets/LvModulatableKnob.h"
 #include "editor/widgets/WidgetFixture.h"
 #include "lookandfeel/LvStyleProperties.h"
+#include "support/Settled.h"
 
 using ModulatableKnob = WidgetFixture;
 
@@ -164,7 +165,12 @@ TEST_F (ModulatableKnob, OpeningTheEditorLeavesADepthWithoutASourceAlone)
     LvModulatableKnob knob;
     inEditor (knob, { 10, 10, 60, 100 });
     knob.attachParameter (processor->valueTreeState, "euclid_trk1_rot");
+
+    // A write by the binding would come within its follow periods, and its
+    // mark 300 ms after it.
+    MessagePump::drain();
     MessagePump::run (400);
+    ASSERT_TRUE (Settled::presetMark (*processor));
 
     EXPECT_EQ (plainValue (depthID), 0.5f);
     EXPECT_EQ (depthChanges.changes, 0);

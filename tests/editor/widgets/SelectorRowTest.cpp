@@ -11,7 +11,7 @@ namespace
 void clickButton (juce::Button& button)
 {
     button.triggerClick();
-    MessagePump::run (30);
+    MessagePump::drain();
 }
 }
 
@@ -84,6 +84,7 @@ TEST_F (SelectorRowTest, EveryButtonLearnsTheAttachedParameter)
 
     // Only the newer binding follows the parameter.
     automate ("euclid_trk1_dir", 2.0f);
+    MessagePump::drain();
     MessagePump::run (150);
     EXPECT_EQ (selector.getSelectedIndex(), 0);
 }

@@ -3,6 +3,7 @@
 #include "support/HeldPress.h"
 #include "support/HeldStateLock.h"
 #include "support/PeerMouse.h"
+#include "support/Settled.h"
 
 namespace
 {
@@ -318,6 +319,7 @@ TEST_F (SnapshotCopy, OkWhileAHostThreadHoldsTheStateLockWaitsThenCopiesThenRelo
     f3.itemDropped (dragOf (a1));
     ASSERT_NE (question(), nullptr);
     question()->confirm();
+    MessagePump::drain();
     MessagePump::run (100);
 
     EXPECT_FALSE (hasGridMark (2, 5));
@@ -385,5 +387,5 @@ TEST_F (SnapshotCopy, RealMouseDragThroughTheEditorAsksTheQuestion)
 
     // The drag picture fades out on a window of its own: let it go before the test does.
     EXPECT_TRUE (MessagePump::until ([this] { return ! editor->isDragAndDropActive(); }));
-    MessagePump::run (400);
+    EXPECT_TRUE (Settled::dragPictureGone());
 }

@@ -15,7 +15,7 @@ TEST_F (TrkOnOffButtonTest, EachSwitchDrivesItsTracksParameter)
     for (const auto i : { 1, 4, 7 })
     {
         switches.getButton (i).triggerClick();
-        MessagePump::run (30);
+        MessagePump::drain();
     }
 
     for (int i = 0; i < TrkOnOffButton::numButtons; ++i)

@@ -88,7 +88,7 @@ protected:
     static void click (juce::Button& button)
     {
         button.triggerClick();
-        MessagePump::run (10);
+        MessagePump::drain();
     }
 
     /** One block of incoming MIDI through the processor, note-ons at velocity 100. */

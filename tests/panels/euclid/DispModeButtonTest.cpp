@@ -1,4 +1,5 @@
 #include "panels/euclid/CircleDisplayFixture.h"
+#include "support/Settled.h"
 
 using ViewSelector = CircleDisplayFixture;
 
@@ -41,11 +42,11 @@ TEST_F (ViewSelector, AutomationLightsTheButtonWithoutLayingOut)
     auto& d = makeDisplay();
     auto& selector = d.getDispModeButton();
     // The editor's own selector hands its view over once, after the delay.
-    MessagePump::run (DispModeButton::mainPanelDelayMs + 50);
+    ASSERT_TRUE (Settled::delayedCallsRun (DispModeButton::mainPanelDelayMs));
     ASSERT_EQ (euclidPanel().getViewMode(), 0);
 
     automate ("euclid_dispmode", 1.0f);
-    EXPECT_TRUE (MessagePump::until ([&] { return selector.getModeButton (1).getToggleState(); }, 2000));
+    EXPECT_TRUE (MessagePump::until ([&] { return selector.getModeButton (1).getToggleState(); }));
     EXPECT_FALSE (selector.getModeButton (0).getToggleState());
     EXPECT_EQ (d.getDisplayMode(), 0) << "the layout follows clicks only";
     EXPECT_EQ (euclidPanel().getViewMode(), 0);

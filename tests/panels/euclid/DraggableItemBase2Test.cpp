@@ -4,6 +4,7 @@
 #include "lookandfeel/LvIconLib.h"
 #include "lookandfeel/LvStyleProperties.h"
 #include "support/PeerMouse.h"
+#include "support/Settled.h"
 
 #include <set>
 
@@ -129,7 +130,10 @@ TEST_F (ModSourceHandle, HoveringNamesTheSourceAndBlinksItsSlots)
     handle.mouseExit (hoverEvent (handle));
     EXPECT_EQ (editor->getContext().modHoverValue.toString(), "off");
     EXPECT_EQ (handle.getIcon().getFill().colour.getAlpha(), 204);
-    MessagePump::run (400);
+
+    // The slots hear of the hover asynchronously and stop at their next blink.
+    const auto stopped = [&] (FxModKnob& slot) { return ! slot.isTimerRunning (FxModKnob::blinkTimer) && depthIndicator (slot) == 0; };
+    EXPECT_TRUE (MessagePump::until ([&] { return stopped (six) && stopped (alsoSix) && stopped (five); }));
 
     for (auto* slot : { &six, &alsoSix, &five })
     {
@@ -210,5 +214,5 @@ TEST_F (ModSourceHandle, DraggingAHandleOntoASlotSetsItsSource)
 
     mouse.reset();
     EXPECT_TRUE (MessagePump::until ([this] { return ! editor->isDragAndDropActive(); }));
-    MessagePump::run (400);
+    EXPECT_TRUE (Settled::dragPictureGone());
 }

@@ -103,14 +103,14 @@ TEST_F (ChordEditWindowTest, SlotsLightTheirKeysAndReachTheOpenerAtOnce)
     window.getNoteMenu (3).setSelectedItemIndex (62, juce::sendNotificationAsync);
     EXPECT_FALSE (window.getBlackKey (25).getToggleState()) << "the keyboard follows 100 ms later";
 
-    EXPECT_TRUE (MessagePump::until ([&] { return chordValue (2, 3) == 62.0f; }, 2000));
+    EXPECT_TRUE (MessagePump::until ([&] { return chordValue (2, 3) == 62.0f; }));
     EXPECT_EQ (panel->getNoteMenu (3).getSelectedItemIndex(), 62);
-    EXPECT_TRUE (MessagePump::until ([&] { return window.getBlackKey (25).getToggleState(); }, 2000));
+    EXPECT_TRUE (MessagePump::until ([&] { return window.getBlackKey (25).getToggleState(); }));
 
     // And the other way: the host moves a parameter, the window follows.
     setChordValue (2, 4, 128.0f);
-    EXPECT_TRUE (MessagePump::until ([&] { return window.readSlot (4) == 128; }, 2000));
-    EXPECT_TRUE (MessagePump::until ([&] { return window.getWhiteKey (74).getToggleState(); }, 2000));
+    EXPECT_TRUE (MessagePump::until ([&] { return window.readSlot (4) == 128; }));
+    EXPECT_TRUE (MessagePump::until ([&] { return window.getWhiteKey (74).getToggleState(); }));
 }
 
 TEST_F (ChordEditWindowTest, LaysOutAtTheEditorsBaseSize)
@@ -162,7 +162,7 @@ TEST_F (ChordEditWindowTest, OpensAtTheEditButtonInTheTrackColour)
         << "the lit keys are the track colour, lighter";
 
     click (window.getCloseButton());
-    EXPECT_TRUE (MessagePump::until ([&] { return box() == nullptr; }, 2000));
+    EXPECT_TRUE (MessagePump::until ([&] { return box() == nullptr; }));
 }
 
 //==============================================================================
@@ -179,13 +179,13 @@ TEST_F (ChordEditWindowTest, PlayedNotesBecomeTheChordAndNeverReachTheSequencer)
     playNotes ({ 64, 60, 67, 60, 72, 76, 79 });
     EXPECT_EQ (notesPassedOn(), 0);
 
-    EXPECT_TRUE (MessagePump::until ([&] { return slotsOf (window) == Slots { 61, 65, 68, 73, 77 }; }, 3000));
-    EXPECT_TRUE (MessagePump::until ([&] { return panelSlots() == Slots { 61, 65, 68, 73, 77 }; }, 2000));
+    EXPECT_TRUE (MessagePump::until ([&] { return slotsOf (window) == Slots { 61, 65, 68, 73, 77 }; }));
+    EXPECT_TRUE (MessagePump::until ([&] { return panelSlots() == Slots { 61, 65, 68, 73, 77 }; }));
     EXPECT_EQ (chordValue (2, 4), 77.0f);
 
     // Key stays on: the next chord replaces the slots.
     playNotes ({ 74, 62 });
-    EXPECT_TRUE (MessagePump::until ([&] { return slotsOf (window) == Slots { 63, 75, 0, 0, 0 }; }, 3000));
+    EXPECT_TRUE (MessagePump::until ([&] { return slotsOf (window) == Slots { 63, 75, 0, 0, 0 }; }));
 
     click (window.getKeyButton());
     EXPECT_EQ (processor->chordCaptureTrack.load(), -1);
@@ -215,7 +215,7 @@ TEST_F (ChordEditWindowTest, ClosingTheWindowEndsItsCapture)
         if (how == How::closeButton)
         {
             click (window.getCloseButton());
-            ASSERT_TRUE (MessagePump::until ([&] { return box() == nullptr; }, 2000));
+            ASSERT_TRUE (MessagePump::until ([&] { return box() == nullptr; }));
         }
         else if (how == How::ownerGoneFirst)
         {
@@ -325,12 +325,12 @@ TEST_F (ChordEditWindowTest, LoadsOnlyTheFiveNotesAndRefusesUnsafeFiles)
     for (const auto before : { 10, 0 })
     {
         writeSlots (window, { 10, 10, 10, before, 10 });
-        ASSERT_TRUE (MessagePump::until ([&] { return chordValue (0, 4) == 10.0f && chordValue (0, 3) == (float) before; }, 2000));
+        ASSERT_TRUE (MessagePump::until ([&] { return chordValue (0, 4) == 10.0f && chordValue (0, 3) == (float) before; }));
 
         window.loadPresetAt (0);
         EXPECT_EQ (slotsOf (window), (Slots { 61, 65, 0, -1, 0 })) << "missing or not a number: empty; outside 0..128: no item";
 
-        EXPECT_TRUE (MessagePump::until ([&] { return panelSlots() == Slots { 61, 65, 0, 0, 0 }; }, 2000)) << before;
+        EXPECT_TRUE (MessagePump::until ([&] { return panelSlots() == Slots { 61, 65, 0, 0, 0 }; })) << before;
         EXPECT_EQ (panel->getNoteMenu (3).getText(), juce::String ("-"));
         EXPECT_EQ (chordValue (0, 3), 0.0f);
         EXPECT_EQ (chordValue (0, 1), 65.0f);

@@ -348,7 +348,7 @@ TEST_F (CtrlPanel, ACountWindowWhoseKnobIsGoneWritesNothing)
 
     EXPECT_EQ (held.getKnob(), nullptr);
     held.commit ("12");
-    MessagePump::run (20);
+    MessagePump::drain();
 
     auto* p = processor->valueTreeState.getParameter ("euclid_global_reset");
     EXPECT_EQ (p->convertFrom0to1 (p->getValue()), 0.0f);

@@ -3,6 +3,7 @@
 #include "panels/euclid/LvQSX2_EuclidMode_TrkPitchKeyInputPanel.h"
 #include "panels/euclid/StepEditFixture.h"
 #include "support/HeldStateLock.h"
+#include "support/Settled.h"
 
 #include <typeinfo>
 
@@ -273,7 +274,7 @@ TEST_F (EuclidMainPanel, ThePitchKeyInputSetsTheArmedTracksPitch)
 
     play (60);
     EXPECT_TRUE (MessagePump::until ([&] { return plainValue ("euclid_trk3_ptch") == 60.0f; }));
-    MessagePump::run (LvQSX2_EuclidMode_TrkPitchKeyInputPanel::pollIntervalMs + 20);
+    MessagePump::drain();
     play (64);
     EXPECT_TRUE (MessagePump::until ([&] { return plainValue ("euclid_trk3_ptch") == 64.0f; }));
 
@@ -282,7 +283,8 @@ TEST_F (EuclidMainPanel, ThePitchKeyInputSetsTheArmedTracksPitch)
     input->getTrackButton (3).setToggleState (true, juce::sendNotificationSync);
     int taken = -1;
     play (50);
-    MessagePump::run (LvQSX2_EuclidMode_TrkPitchKeyInputPanel::pollIntervalMs * 3);
+    EXPECT_TRUE (MessagePump::until ([&] { return ! processor->euclidData.pitchKeyReady.load(); })) << "the poll comes round";
+    MessagePump::drain();
     EXPECT_EQ (plainValue ("euclid_trk4_ptch"), before);
     EXPECT_FALSE (processor->euclidData.takePitchKeyNote (taken)) << "the poll consumed it";
     editor->getPopupKeeper().closeAll();
@@ -327,6 +329,7 @@ TEST_F (EuclidMainPanel, InitialiseReloadsTheOpenEditorAndBothScaleUnits)
                 host = std::make_unique<HeldStateLock> (processor->stateLock);
 
             editor->handleMenuCommand (LvMainMenuHandler::initialiseId);
+            MessagePump::drain();
             MessagePump::run (50);
 
             if (hostHoldsTheLock)
@@ -366,7 +369,8 @@ TEST_F (EuclidMainPanel, OpeningAndClosingStepEditorsWritesNothing)
 {
     // The editor opens again on the Euclidean view.
     closeEditor();
-    MessagePump::run (400);
+    MessagePump::drain();
+    ASSERT_TRUE (Settled::presetMark (*processor)) << "earlier changes are marked before the name is set";
     processor->setPresetName ("Song");
 
     struct ParameterCounter : juce::AudioProcessorListener
@@ -387,7 +391,9 @@ TEST_F (EuclidMainPanel, OpeningAndClosingStepEditorsWritesNothing)
             view().openStepModeEditPanel ({ 0, 0, 0, 0 }, track, page);
 
     view().closeStepModeEditPanel();
+    MessagePump::drain();
     MessagePump::run (300);
+    ASSERT_TRUE (Settled::presetMark (*processor));
 
     EXPECT_EQ (mainTree.changes, 0);
     EXPECT_EQ (scaleTree.changes, 0);

@@ -77,19 +77,20 @@ TEST_F (ScalePanelTest, ChangesInQuickSuccessionRepaintOnceAfterTheLast)
     // stalls the pump between the two changes cannot split them.
     ManualClock clock;
     automate ("scale_onoff", 1.0f);
-    MessagePump::run (120);
+    MessagePump::drain();
     clock.advance (120.0);
     automate ("scale_type", 1.0f);
 
     // Past the first change's delay, 1 ms short of the last's: the timer
     // comes round (the pump gives an early repaint its chance) and waits on.
     clock.advance (LvQSX2_EuclidMode_ScalePanel::repaintDelayMs - 1.0);
-    MessagePump::run (300);
+    ASSERT_TRUE (MessagePump::until ([&] { return p.getTimerInterval (LvQSX2_EuclidMode_ScalePanel::repaintTimer) < LvQSX2_EuclidMode_ScalePanel::repaintDelayMs; }));
     EXPECT_EQ (noteRepaints(), 0);
 
     clock.advance (1.0);
     ASSERT_TRUE (MessagePump::until ([&] { return noteRepaints() > 0; }));
-    MessagePump::run (300);
+    ASSERT_TRUE (MessagePump::until ([&] { return ! p.isTimerRunning (LvQSX2_EuclidMode_ScalePanel::repaintTimer); }));
+    MessagePump::drain();
     EXPECT_EQ (noteRepaints(), 1) << "120 ms between the two changes";
 }
 

@@ -197,6 +197,7 @@ TEST_F (CustomScalePanelTest, AStateLoadWithTheEditorOpenKeepsTheRestoredMap)
     ASSERT_TRUE (MessagePump::until ([this] { return plainValue ("scale_type1_cmap4") == 12.0f; }));
     p.refreshPresetName();
     p.handleCommandMessage (LvQSX2_EuclidMode_ScaleType1CustomPanel::reloadCommand);
+    MessagePump::drain();
     MessagePump::run (50);
     EXPECT_EQ (p.getBox (3).getSelectedItemIndex(), 12);
     EXPECT_EQ (plainValue ("scale_type1_cmap4"), 12.0f);

@@ -234,13 +234,13 @@ TEST_F (StepChordPanelTest, EditOpensTheChordWindowOnThisStep)
 
     // A note chosen in the window is this step's at once.
     window->writeSlot (2, 68, juce::sendNotification);
-    EXPECT_TRUE (MessagePump::until ([&] { return storedNotes (4, 6)[2] == 68; }, 2000));
+    EXPECT_TRUE (MessagePump::until ([&] { return storedNotes (4, 6)[2] == 68; }));
     EXPECT_EQ (p.getNoteMenu (2).getSelectedItemIndex(), 68);
 
     // The window's owner is this panel: closing it ends any chord capture.
     processor->chordCaptureTrack = 3;
     window->closeWindow();
-    EXPECT_TRUE (MessagePump::until ([&] { return box() == nullptr; }, 2000));
+    EXPECT_TRUE (MessagePump::until ([&] { return box() == nullptr; }));
     EXPECT_EQ (processor->chordCaptureTrack.load(), -1);
 }
 

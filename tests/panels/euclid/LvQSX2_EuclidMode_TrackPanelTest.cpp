@@ -1,6 +1,7 @@
 #include "TrackUnitFixture.h"
 
 #include "support/MessagePump.h"
+#include "support/Settled.h"
 
 #include <functional>
 
@@ -278,10 +279,15 @@ TEST_F (TrackUnit, OpeningAndClosingLeavesAStoredBoundTheKnobCannotShow)
 
     auto& unit = addUnit (1);
     EXPECT_EQ (unit.getRndMaxSizeKnob().getValue(), 4.0);
+
+    // A write would come within the unit's delayed updates, its mark 300 ms later.
+    MessagePump::drain();
     MessagePump::run (400);
     units.clear();
     closeEditor();
+    MessagePump::drain();
     MessagePump::run (400);
+    ASSERT_TRUE (Settled::presetMark (*processor));
 
     EXPECT_EQ ((int) processor->mainTree.getProperty ("tk2rndmx"), 2);
     EXPECT_EQ (processor->presetNameValue.toString(), juce::String ("Song"));
@@ -405,6 +411,7 @@ TEST_F (TrackUnit, DelayedVisibilityUpdateSkipsADeletedUnit)
 {
     addUnit (0);
     units.clear();
-    MessagePump::run (250);
-    SUCCEED();
+
+    // The unit's delayed update, 100 ms after it was added, has run.
+    EXPECT_TRUE (Settled::delayedCallsRun (100));
 }

@@ -2,6 +2,7 @@
 
 #include "panels/euclid/LvQSX2_EuclidMode_ParamUnitPanel.h"
 #include "plugin/PluginProcessor.h"
+#include "support/Settled.h"
 
 using StepMultiSlider = StepEditFixture;
 
@@ -248,7 +249,7 @@ TEST_F (StepMultiSlider, ClosingWritesNothingButAPendingEdit)
 {
     auto node = pageNode (2, gate);
     node.removeProperty ("tk3_gsv7", nullptr);
-    MessagePump::run (400);
+    ASSERT_TRUE (Settled::presetMark (*processor)) << "the mark of the removal lands before the name is reset";
     processor->presetNameValue = "name";
 
     {
@@ -261,7 +262,9 @@ TEST_F (StepMultiSlider, ClosingWritesNothingButAPendingEdit)
     }
 
     EXPECT_FALSE (node.hasProperty ("tk3_gsv7"));
+    MessagePump::drain();
     MessagePump::run (400);
+    ASSERT_TRUE (Settled::presetMark (*processor));
     EXPECT_EQ (processor->presetNameValue.toString(), juce::String ("name"));
 
     // A press closed at once is stored.

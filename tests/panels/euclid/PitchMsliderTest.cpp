@@ -2,6 +2,7 @@
 
 #include "panels/euclid/LvQSX2_EuclidMode_PitchUnitPanel.h"
 #include "support/MessagePump.h"
+#include "support/Settled.h"
 
 using PitchMultiSlider = PitchMsliderFixture;
 
@@ -237,7 +238,9 @@ TEST_F (PitchMultiSlider, BulkOperations)
 
         c.action (p);
         c.check (p, before);
-        MessagePump::run (60);
+
+        // A write still waiting on the panel's timers lands before the next case.
+        ASSERT_TRUE (MessagePump::until ([&] { return ! p.isTimerRunning (PitchMslider::allWriteTimer) && ! p.isTimerRunning (PitchMslider::midiReleaseTimer); }));
     }
 }
 
@@ -278,7 +281,7 @@ TEST_F (PitchMultiSlider, ClosingWritesNothingButAPendingSetAll)
 {
     auto node = pitchNode (2);
     node.removeProperty (pcsv (2, 2), nullptr);
-    MessagePump::run (400);
+    ASSERT_TRUE (Settled::presetMark (*processor)) << "the mark of the removal lands before the name is reset";
     processor->presetNameValue = "name";
 
     {
@@ -290,7 +293,9 @@ TEST_F (PitchMultiSlider, ClosingWritesNothingButAPendingSetAll)
     }
 
     EXPECT_FALSE (node.hasProperty (pcsv (2, 2)));
+    MessagePump::drain();
     MessagePump::run (400);
+    ASSERT_TRUE (Settled::presetMark (*processor));
     EXPECT_EQ (processor->presetNameValue.toString(), juce::String ("name"));
 
     // A set-all still waiting is stored by the closing.

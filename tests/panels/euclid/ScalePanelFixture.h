@@ -23,7 +23,7 @@ protected:
     static void click (juce::Button& button)
     {
         button.triggerClick();
-        MessagePump::run (30);
+        MessagePump::drain();
     }
 
     /** The Euclidean view's note-name redraws since countNoteRepaintsFromNow. */

@@ -59,7 +59,7 @@ TEST_F (ScaleSelectorsTest, AClickOnTheOtherButtonSetsTheParameterAndOnTheLitOne
         EXPECT_EQ (litButtons (row), std::vector<int> { kind.clicked });
 
         click (row.getButton (kind.clicked));
-        MessagePump::run (30);
+        MessagePump::drain();
         EXPECT_EQ (counter.changes, 1) << "the lit button writes nothing";
         EXPECT_EQ (litButtons (row), std::vector<int> { kind.clicked });
 

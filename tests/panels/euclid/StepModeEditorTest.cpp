@@ -93,6 +93,7 @@ TEST_F (StepModeEditor, OpensSwitchesClosesAndReplacesTheEditor)
         TreeChangeCounter counter (processor->mainTree.getChildWithName (StateTreeNames::get().stepModeNode)
                                        .getChildWithName (StateTreeNames::get().euclidTrackNode[1]));
         container->showTrackPage ({ 0, 1, 0, 1 }, 4, 3);
+        MessagePump::drain();
         MessagePump::run (200);
         EXPECT_EQ (counter.changes, 0);
     }

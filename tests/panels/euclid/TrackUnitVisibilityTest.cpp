@@ -107,7 +107,7 @@ TEST_F (TrackUnitVisibility, SharedCellsShowOneControlBySwitches)
             click (unit.getSyncButton());
 
         automate (p + "_prbsel", (float) c.selector);
-        MessagePump::until ([&] { return shown (unit) == c.expected; }, 2000);
+        MessagePump::until ([&] { return shown (unit) == c.expected; });
 
         EXPECT_EQ (shown (unit), std::string (c.expected)) << "track " << c.track << " view " << c.view;
         units.clear();

@@ -5,6 +5,7 @@
 #include "support/HeldPress.h"
 #include "support/HeldStateLock.h"
 #include "support/PeerMouse.h"
+#include "support/Settled.h"
 
 namespace
 {
@@ -216,6 +217,7 @@ TEST_F (BlockCopy, OkWhileAHostThreadHoldsTheStateLockWaitsThenCopiesThenReloads
     label (4, 1).itemDropped (dragOf (label (0, 1)));
     ASSERT_NE (question(), nullptr);
     question()->confirm();
+    MessagePump::drain();
     MessagePump::run (100);
 
     EXPECT_FALSE (processor->gridData.tracks[4].snapshots[0].blocks[1].stepOn[0]) << "the copy waits";
@@ -282,5 +284,5 @@ TEST_F (BlockCopy, RealMouseDragThroughTheEditorAsksTheQuestion)
 
     // The drag picture fades out on a window of its own: let it go before the test does.
     EXPECT_TRUE (MessagePump::until ([this] { return ! editor->isDragAndDropActive(); }));
-    MessagePump::run (400);
+    EXPECT_TRUE (Settled::dragPictureGone());
 }

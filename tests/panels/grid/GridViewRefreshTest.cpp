@@ -4,6 +4,7 @@
 #include "panels/grid/ChainerColours.h"
 #include "support/BusyGridState.h"
 #include "support/HeldStateLock.h"
+#include "support/Settled.h"
 
 #include <thread>
 
@@ -169,9 +170,17 @@ TEST_F (GridViewRefresh, OpeningAndClosingTheEditorOnALoadedStateChangesNothing)
     const auto busy = makeBusyGridState();
     processor->setStateInformation (busy.getData(), (int) busy.getSize());
 
-    // The load's own window ends 300 ms after it.
-    ASSERT_TRUE (MessagePump::until ([&] { return ! processor->isStateLoadPending(); }));
-    MessagePump::run (500);
+    // The load's own window ends 300 ms after it; the commands it posts for an
+    // editor and the loaded values on their way into the parameter tree follow.
+    using Timers = Lvqsx2AudioProcessor::TimerIds;
+    ASSERT_TRUE (MessagePump::until ([&]
+    {
+        auto& p = *processor;
+        return ! p.isStateLoadPending() && ! p.isTimerRunning (Timers::stateLoadEndTimer) && ! p.isTimerRunning (Timers::showTrackCommandTimer)
+            && ! p.isTimerRunning (Timers::scaleCommandTimer) && ! p.isTimerRunning (Timers::presetModifiedTimer)
+            && Settled::parametersInTree (p.valueTreeState);
+    }));
+    MessagePump::drain();
 
     const auto before = savedState()->toString();
     const auto name = processor->presetNameValue.toString();
@@ -182,7 +191,9 @@ TEST_F (GridViewRefresh, OpeningAndClosingTheEditorOnALoadedStateChangesNothing)
     waitForQuietView();
     EXPECT_EQ (grid().getFocusedTrack(), 2);
     closeEditor();
+    MessagePump::drain();
     MessagePump::run (400);
+    ASSERT_TRUE (Settled::presetMark (*processor));
 
     EXPECT_EQ (counter.changes, juce::StringArray());
     EXPECT_EQ (savedState()->toString(), before);
@@ -199,6 +210,7 @@ TEST_F (GridViewRefresh, InitialiseQueuedBehindAHeldStateLockShowsTheInitialised
     {
         HeldStateLock held (processor->stateLock);
         editor->handleMenuCommand (100000003);
+        MessagePump::drain();
         MessagePump::run (200);
         EXPECT_EQ (cellStates (steps (1, 0)), juce::String ("00100000")) << "nothing before the lock is free";
     }
@@ -262,7 +274,10 @@ TEST_F (GridViewRefresh, FocusAppliesOnceAndForcingRefreshesTheUpperPanel)
     grid().setFocusedTrack (0);
     EXPECT_EQ (grid().getFocusedTrack(), 0);
     EXPECT_TRUE (section (0).getTrkSelPanel().getFocusButton().getToggleState());
-    MessagePump::run (150);
+
+    // The view's own delayed focus, 100 ms after it was built, has come and done nothing.
+    ASSERT_TRUE (Settled::delayedCallsRun (100));
+    EXPECT_EQ (grid().getFocusedTrack(), 0);
 
     grid().setFocusedTrack (3);
     ASSERT_EQ (litChainer(), 5);

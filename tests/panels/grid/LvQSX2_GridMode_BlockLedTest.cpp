@@ -21,7 +21,7 @@ protected:
 
     bool waitForMarker (int track, int block)
     {
-        return MessagePump::until ([&] { return ! markerArea (track, block).isEmpty(); }, 2000);
+        return MessagePump::until ([&] { return ! markerArea (track, block).isEmpty(); });
     }
 
     static juce::uint8 brightened (juce::uint8 c, float factor) { return (juce::uint8) (int) (255.0f - (float) (255 - c) * factor); }
@@ -41,7 +41,7 @@ TEST_F (GridBlockLed, TheMarkerSitsOverThePlayingCellClampedToTheBlock)
     for (const auto& c : cases)
     {
         play (0, 1, c.step);
-        ASSERT_TRUE (MessagePump::until ([&] { return juce::approximatelyEqual (markerArea (0, 1).getX(), cells[c.cell].getX()); }, 2000))
+        ASSERT_TRUE (MessagePump::until ([&] { return juce::approximatelyEqual (markerArea (0, 1).getX(), cells[c.cell].getX()); }))
             << "step " << c.step;
         EXPECT_FLOAT_EQ (markerArea (0, 1).getWidth(), cells[c.cell].getWidth());
     }
@@ -72,6 +72,7 @@ TEST_F (GridBlockLed, AResizeClearsTheMarkersUntilAnotherStepPlays)
     EXPECT_EQ ((int) led (1, 2).getPosition().getValue(), -1);
 
     // The engine still plays the same step: nothing new is published.
+    MessagePump::drain();
     MessagePump::run (40);
     EXPECT_TRUE (markerArea (1, 2).isEmpty());
 
@@ -86,7 +87,7 @@ TEST_F (GridBlockLed, ADisabledLedShowsNoMarker)
 
     led (5, 0).setEnabled (false);
     play (5, 0, 2);
-    ASSERT_TRUE (MessagePump::until ([&] { return markerArea (5, 0).isEmpty(); }, 2000)) << "at the next change";
+    ASSERT_TRUE (MessagePump::until ([&] { return markerArea (5, 0).isEmpty(); })) << "at the next change";
 }
 
 TEST_F (GridBlockLed, MarkerColoursFromThePaletteAndFromTheProcessor)

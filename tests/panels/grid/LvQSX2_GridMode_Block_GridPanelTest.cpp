@@ -1,5 +1,7 @@
 #include "panels/grid/GridFixture.h"
 
+#include "support/Settled.h"
+
 #include <thread>
 
 using GridStepGrid = GridFixture;
@@ -74,7 +76,13 @@ TEST_F (GridStepGrid, OneUndoRestoresAWholeDrag)
 {
     auto& g = steps (1, 0);
     auto& undo = processor->undoManager;
-    MessagePump::run (60);
+
+    // A press focuses its track, and the parameter tree takes the new "trksel"
+    // and "chnersel" through the undo manager on its own timer, into whatever
+    // step is open then. The track is focused first and its values are in the
+    // tree before the first step begins, so the steps hold the cells alone.
+    grid().setFocusedTrack (1);
+    ASSERT_TRUE (MessagePump::until ([&] { return Settled::parametersInTree (processor->valueTreeState); }));
     undo.beginNewTransaction();
 
     // Each undo step closes after 30 quiet ms, when the panel begins a new,
@@ -157,7 +165,7 @@ TEST_F (GridStepGrid, AClickReachesTheModelTheSavedStateAndUndo)
     // Focusing another track moves "trksel", a parameter the undo history
     // records as well: the track is focused first, so the undo meets the click.
     grid().setFocusedTrack (1);
-    MessagePump::run (250);
+    ASSERT_TRUE (MessagePump::until ([&] { return Settled::parametersInTree (processor->valueTreeState); }));
 
     auto& g = steps (1, 2);
     g.mouseDown (mouseAt (g, cellCentre (g, 1)));
@@ -167,7 +175,8 @@ TEST_F (GridStepGrid, AClickReachesTheModelTheSavedStateAndUndo)
     EXPECT_EQ (grid().getFocusedTrack(), 1) << "a press focuses its track";
     ASSERT_TRUE (MessagePump::until ([&] { return savedStepOn (*processor, "tk2_bk3_oo2"); }));
 
-    MessagePump::run (60);
+    // The click's step closes 30 quiet ms later.
+    ASSERT_TRUE (MessagePump::until ([&] { return processor->undoManager.getNumActionsInCurrentTransaction() == 0; }));
     processor->undoManager.undo();
     EXPECT_FALSE (modelStep (1, 0, 2, 1));
 }
@@ -235,6 +244,7 @@ TEST_F (GridStepGrid, AClickSoonAfterALoadPlaysAndIsSaved)
 {
     juce::MemoryBlock chunk;
     processor->getStateInformation (chunk);
+    markEuclidView();
     processor->setStateInformation (chunk.getData(), (int) chunk.getSize());
 
     // The trees are in place and the load's 300 ms have begun.
@@ -247,7 +257,7 @@ TEST_F (GridStepGrid, AClickSoonAfterALoadPlaysAndIsSaved)
     EXPECT_TRUE (savedStepOn (*processor, "tk2_bk1_oo3"));
 
     // After the panels' reload, about 150 ms after the load, the same.
-    MessagePump::run (150);
+    ASSERT_TRUE (MessagePump::until ([&] { return euclidViewRefreshed(); }));
     g.mouseDown (mouseAt (g, cellCentre (g, 3)));
     g.mouseUp (mouseAt (g, {}));
     EXPECT_TRUE (modelStep (1, 0, 0, 3));

@@ -87,7 +87,7 @@ TEST_F (GridMainPanel, FocusSetsOneFocusButtonAndShowsTheTrackAbove)
 
     // A click on the focused track's own button leaves it shown focused.
     section (3).getTrkSelPanel().getFocusButton().triggerClick();
-    MessagePump::run (30);
+    MessagePump::drain();
     EXPECT_TRUE (section (3).getTrkSelPanel().getFocusButton().getToggleState());
     EXPECT_EQ (grid().getUpperPanel().getSelectedTrack(), 3);
 }
@@ -112,6 +112,7 @@ TEST_F (GridMainPanel, SoloIsExclusiveAndFocusesItsTrack)
 
     // Switching it off changes nothing else.
     section (2).getTrkSelPanel().getSoloButton().triggerClick();
+    MessagePump::drain();
     MessagePump::run (30);
     EXPECT_EQ (grid().getFocusedTrack(), 2);
 }
@@ -148,7 +149,7 @@ TEST_F (GridMainPanel, ThePageParameterShowsBlocksFiveToEightAndTheButtonFocuses
     setParameter ("trk2_page", 1.0f);
     openEditor();
 
-    ASSERT_TRUE (MessagePump::until ([&] { return blockPanel (1, 4).isVisible(); }, 1000));
+    ASSERT_TRUE (MessagePump::until ([&] { return blockPanel (1, 4).isVisible(); }));
     EXPECT_FALSE (blockPanel (1, 0).isVisible() || blockPanel (1, 0).isEnabled());
     EXPECT_TRUE (blockPanel (0, 0).isVisible());
 

@@ -3,6 +3,7 @@
 #include "plugin/LvParamBase.h"
 #include "support/HeldStateLock.h"
 #include "support/ManualClock.h"
+#include "support/Settled.h"
 
 /** The track control panels of the real grid view: "R", "E" and its reset
     menu, the master-chainer source, the snapshot panel and the row reload. */
@@ -140,13 +141,18 @@ TEST_F (TrackCtrl, TheRButtonRandomisesUndoablyAndItsInitializeClears)
 {
     processor->randomSeedSource = [] { return (juce::int64) 42; };
     auto& r = ctrl (2).getRandomiseButton();
+
+    // Parameter values still on their way into the tree would be recorded in
+    // whatever undo step is open when they arrive.
+    ASSERT_TRUE (MessagePump::until ([&] { return Settled::parametersInTree (processor->valueTreeState); }));
     processor->undoManager.beginNewTransaction();
 
     r.mouseDown (mouseAt (r, { 5, 5 }));
     ASSERT_TRUE (MessagePump::until ([&] { return cellStates (steps (2, 0)) != "00000000"; }));
     EXPECT_NE (storedStep (2, 0, 0, 0) + storedStep (2, 0, 0, 1) + storedStep (2, 0, 0, 2) + storedStep (2, 0, 0, 3), 0);
 
-    MessagePump::run (60);
+    // The randomise's step closes 30 quiet ms after its writes.
+    ASSERT_TRUE (MessagePump::until ([&] { return processor->undoManager.getNumActionsInCurrentTransaction() == 0; }));
     processor->undoManager.undo();
 
     for (int i = 0; i < 8; ++i)
@@ -229,7 +235,7 @@ TEST_F (TrackCtrl, TheResetMenuOpensAtTheMouseAndDiesWithTheEditor)
     setCells (steps (3, 0), "10000000");
     steps (3, 0).writeStepsToTree();
     closeEditor();
-    MessagePump::run (50);
+    MessagePump::drain();
     EXPECT_TRUE (modelStep (3, 0, 0, 0));
 }
 
@@ -240,6 +246,7 @@ TEST_F (TrackCtrl, MasterChainerSourceClicksAndAutomation)
 
     // The lit button: nothing, and no refocus.
     chainers (4).getButton (4).triggerClick();
+    MessagePump::drain();
     MessagePump::run (150);
     EXPECT_EQ (parameter ("trk5_masterchainer"), 4.0f);
     EXPECT_EQ (grid().getFocusedTrack(), 0);
@@ -251,15 +258,26 @@ TEST_F (TrackCtrl, MasterChainerSourceClicksAndAutomation)
     EXPECT_EQ (grid().getFocusedTrack(), 4);
     EXPECT_EQ (row (4).getMasterChainerIndex(), 2);
 
-    // Automation lights its button about 100 ms after the last change.
+    // Automation lights its button about 100 ms after the last change, on a
+    // clock the test steps.
     setParameter ("trk3_masterchainer", 0.0f);
     ASSERT_TRUE (MessagePump::until ([&] { return chainers (2).getButton (0).getToggleState(); }));
+    ManualClock clock;
     setParameter ("trk3_masterchainer", 3.0f);
-    MessagePump::run (50);
+    MessagePump::drain();
+    clock.advance (50.0);
     setParameter ("trk3_masterchainer", 5.0f);
-    const auto changed = juce::Time::getMillisecondCounterHiRes();
+    const auto changed = clock.nowMs();
+
+    // Past the first change's period, 1 ms short of the last's: nothing follows yet.
+    clock.advance (99.0);
+    MessagePump::drain();
+    MessagePump::run (150);
+    EXPECT_EQ (lit (chainers (2)), juce::String ("10000000"));
+
+    clock.advance (1.0);
     ASSERT_TRUE (MessagePump::until ([&] { return chainers (2).getButton (5).getToggleState(); }));
-    EXPECT_GE (juce::Time::getMillisecondCounterHiRes() - changed, 90.0);
+    EXPECT_GE (clock.nowMs() - changed, 90.0);
     EXPECT_EQ (lit (chainers (2)), juce::String ("00000100"));
 }
 
@@ -281,15 +299,16 @@ TEST_F (TrackCtrl, AutomatedSnapshotReloadsTheRowAfterTheLastChange)
     // machine that runs the pump long must not end the burst early.
     ManualClock clock;
     setParameter ("trk2_snap", 3.0f);
-    MessagePump::run (30);
+    MessagePump::drain();
     clock.advance (30.0);
     setParameter ("trk2_snap", 4.0f);
     const auto changed = juce::Time::getMillisecondCounterHiRes();
     EXPECT_TRUE (snapPanel (1).isReloadPending());
 
-    // The panel's timer comes round and finds the burst not yet quiet.
+    // The panel's timer (its only one) comes round, finds the burst not yet
+    // quiet and waits on for the rest of the 50 ms.
     clock.advance (45.0);
-    MessagePump::run (100);
+    ASSERT_TRUE (MessagePump::until ([&] { return snapPanel (1).getTimerInterval (0) < 50; }));
     EXPECT_FALSE (rowShows (1, 4));
     EXPECT_TRUE (snapPanel (1).isReloadPending());
 
@@ -315,6 +334,7 @@ TEST_F (TrackCtrl, AClickOnANewSnapshotSelectsAndFocusesTheLitOneDoesNothing)
 {
     grid().setFocusedTrack (0);
     snaps (6).getButton (0).triggerClick();
+    MessagePump::drain();
     MessagePump::run (120);
     EXPECT_FALSE (snapPanel (6).isReloadPending());
     EXPECT_EQ (grid().getFocusedTrack(), 0);
@@ -355,7 +375,15 @@ TEST_F (TrackCtrl, TrackOneReloadPressesItsSnapshotInTheLinkedTracksOnly)
     for (const auto* id : { "trk3_snaplink", "trk5_snaplink" })
         setParameter (id, 1.0f);
 
-    MessagePump::run (120);
+    // The linked rows' reloads and buttons settle first.
+    ASSERT_TRUE (MessagePump::until ([&]
+    {
+        for (int t = 0; t < 8; ++t)
+            if (snapPanel (t).isReloadPending() || snaps (t).getRow().isFollowPending())
+                return false;
+
+        return MessagePump::drain();
+    }));
 
     setParameter ("trk1_snap", 6.0f);
     ASSERT_TRUE (MessagePump::until ([&] { return stepSlidersShow (0, 6); }));
@@ -369,7 +397,7 @@ TEST_F (TrackCtrl, TrackOneReloadPressesItsSnapshotInTheLinkedTracksOnly)
 
     ASSERT_TRUE (MessagePump::until ([&] { return rowShows (2, 6) && rowShows (4, 6); }));
     EXPECT_TRUE (rowShows (3, 0));
-    ASSERT_TRUE (MessagePump::until ([&] { return grid().getFocusedTrack() == 0; }, 1000)) << "the focus comes back to track 1";
+    ASSERT_TRUE (MessagePump::until ([&] { return grid().getFocusedTrack() == 0; })) << "the focus comes back to track 1";
 }
 
 TEST_F (TrackCtrl, LinkingFollowsTrackOneAndUnlinkingKeepsTheSnapshot)
@@ -385,6 +413,7 @@ TEST_F (TrackCtrl, LinkingFollowsTrackOneAndUnlinkingKeepsTheSnapshot)
 
     setParameter ("trk3_snaplink", 0.0f);
     EXPECT_TRUE (snaps (2).isVisible());
+    MessagePump::drain();
     MessagePump::run (120);
     EXPECT_EQ (parameter ("trk3_snap"), 2.0f);
 
@@ -432,6 +461,7 @@ TEST_F (TrackCtrl, ACopyWhileAHostThreadHoldsTheStateLockReloadsOnlyAfterIt)
     auto* question = openCallOutContent<SnapButtonBase::LvConfirmWndw>();
     ASSERT_NE (question, nullptr);
     question->confirm();
+    MessagePump::drain();
     MessagePump::run (100);
 
     EXPECT_NE (storedStep (2, 5, 0, 2), 1);

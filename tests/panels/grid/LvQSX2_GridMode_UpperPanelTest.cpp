@@ -52,11 +52,12 @@ protected:
     {
         Lvqsx2AudioProcessor fresh;
         fresh.setStateInformation (state.getData(), (int) state.getSize());
-        MessagePump::run (50);
+        MessagePump::drain();
 
         std::unique_ptr<Lvqsx2AudioProcessorEditor> freshEditor (dynamic_cast<Lvqsx2AudioProcessorEditor*> (fresh.createEditorIfNeeded()));
         ASSERT_NE (freshEditor, nullptr);
-        MessagePump::run (150);
+        ASSERT_TRUE (MessagePump::until ([&] { return freshEditor->getMainPanel().getGridPanel().getFocusedTrack() >= 0; }));
+        MessagePump::drain();
         check (fresh, freshEditor->getMainPanel().getGridPanel().getUpperPanel());
         fresh.editorBeingDeleted (freshEditor.get());
     }
@@ -279,6 +280,7 @@ TEST_F (UpperPanel, OnlyTheShownPagesSetAllBoxIsVisible)
     EXPECT_EQ (visibleBoxes(), "100000");
 
     setParameter ("trk4_stepparam", 3.0f);
+    MessagePump::drain();
     MessagePump::run (150);
     EXPECT_EQ (visibleBoxes(), "100000") << "track 4 is not shown";
 
@@ -415,7 +417,8 @@ TEST_F (UpperPanel, RootValuesThatReadAsNoFiniteNumberCountAsMissing)
 
     std::unique_ptr<Lvqsx2AudioProcessorEditor> freshEditor (dynamic_cast<Lvqsx2AudioProcessorEditor*> (fresh.createEditorIfNeeded()));
     ASSERT_NE (freshEditor, nullptr);
-    MessagePump::run (150);
+    ASSERT_TRUE (MessagePump::until ([&] { return freshEditor->getMainPanel().getGridPanel().getFocusedTrack() >= 0; }));
+    MessagePump::drain();
     auto& loaded = freshEditor->getMainPanel().getGridPanel().getUpperPanel();
 
     EXPECT_EQ (loaded.getRangeBox().getValue(), 1.0);
@@ -439,6 +442,7 @@ TEST_F (UpperPanel, RootValuesThatReadAsNoFiniteNumberCountAsMissing)
     for (const auto command : { LvRndRstButton::randomiseCommand, LvRndRstButton::initialiseCommand })
     {
         loaded.handleCommandMessage (command);
+        MessagePump::drain();
         MessagePump::run (150);
         EXPECT_TRUE (allFinite()) << command;
     }

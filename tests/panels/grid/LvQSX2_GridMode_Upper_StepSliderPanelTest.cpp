@@ -2,6 +2,7 @@
 
 #include "lookandfeel/HeadlessDisplay.h"
 #include "support/PeerMouse.h"
+#include "support/Settled.h"
 
 #include <cmath>
 #include <thread>
@@ -380,6 +381,7 @@ TEST_F (StepSliders, TypedValuesAreTruncatedClampedAndWritten)
         const auto bar = bars (0, 2, page).getBar (1).getValue();
         const auto written = stored (0, 0, 2, cell.getPageCode(), 1);
         enter (cell, text);
+        MessagePump::drain();
         MessagePump::run (50);
         EXPECT_EQ (bars (0, 2, page).getBar (1).getValue(), bar) << text;
         EXPECT_EQ (stored (0, 0, 2, cell.getPageCode(), 1), written) << text;
@@ -440,12 +442,25 @@ TEST_F (StepSliders, ClosingWritesNothingButAPendingDrag)
     ASSERT_EQ ((int) processor->gridData.tracks[1].snap, 2);
     store (1, 2, 0, "r", 0, 4.0);
     ASSERT_EQ (stored (1, 0, 0, "r", 0), 0.0);
-    MessagePump::run (400);
+
+    // The track's rows reload 50 quiet ms after a snapshot change, and the
+    // mark of the changes lands 300 ms after them: both before the name is reset.
+    auto& snapshots = mainPanel().getGridPanel().getTrackPanel (1).getCtrlPanel().getSnapshotPanel();
+    const auto settled = [&]
+    {
+        return MessagePump::until ([&] { return ! snapshots.isReloadPending(); }) && MessagePump::drain()
+            && Settled::presetMark (*processor);
+    };
+
+    ASSERT_TRUE (settled());
     processor->presetNameValue = "name";
+
+    // A write after the closing would come within the pump, its mark 300 ms later.
     const auto noEditedMark = [this]
     {
+        MessagePump::drain();
         MessagePump::run (400);
-        return processor->presetNameValue.toString() == "name";
+        return Settled::presetMark (*processor) && processor->presetNameValue.toString() == "name";
     };
 
     const auto build = [this] (int passedSnapshot)
@@ -474,7 +489,7 @@ TEST_F (StepSliders, ClosingWritesNothingButAPendingDrag)
 
     // A on A: still nothing.
     setParameter ("trk2_snap", 0.0f);
-    MessagePump::run (400);
+    ASSERT_TRUE (settled());
     processor->presetNameValue = "name";
     {
         ChangeCounter counter (processor->mainTree);

@@ -143,7 +143,7 @@ TEST (TrkSettingPanelAlone, WithoutAnEditorTheColoursAreThePalettesAndEarAsksNob
                LvGridColour::scaled (colour, 0.7692308f));
 
     panel.getEarButton().setToggleState (true, juce::sendNotification);
-    MessagePump::run (20);
+    MessagePump::drain();
     EXPECT_TRUE (panel.getEarButton().getToggleState()) << "no editor: the request is never made";
 }
 

@@ -59,7 +59,7 @@ protected:
     static void click (juce::Button& button)
     {
         button.triggerClick();
-        MessagePump::run (10);
+        MessagePump::drain();
     }
 
     static int litOctave (KeyboardMenuPopupBase& popup)

@@ -30,7 +30,7 @@ PopupType* popupIn (juce::CallOutBox& box)
 void pressOpen (juce::ComboBox& menu)
 {
     menu.keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
-    MessagePump::run (20);
+    MessagePump::drain();
 }
 }
 
@@ -94,7 +94,7 @@ TEST_F (KeyboardMenuTest, ClicksWithinASecondOfOpeningOpenNothing)
     pressOpen (menu);
     EXPECT_EQ (keeper.getNumOpen(), 0);
 
-    ASSERT_TRUE (MessagePump::until ([&] { return ! menu.isPopupActive(); }, 5000));
+    ASSERT_TRUE (MessagePump::until ([&] { return ! menu.isPopupActive(); }));
     EXPECT_FALSE (menu.isTimerRunning());
     pressOpen (menu);
     EXPECT_EQ (keeper.getNumOpen(), 1);
@@ -153,7 +153,7 @@ TEST_F (KeyboardMenuTest, AnOpenPopupOutlivesItsMenuSafely)
     chordMenus.removeObject (&menu);
     popup->getKeyPanel().getKey (5).triggerClick();
     popup->getRowButton (KeyboardMenuPopupBase::clearButton).triggerClick();
-    MessagePump::run (30);
+    MessagePump::drain();
     ASSERT_NE (popup, nullptr);
     EXPECT_EQ (popup->getOwner(), nullptr);
 

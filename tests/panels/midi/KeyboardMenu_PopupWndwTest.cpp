@@ -128,7 +128,7 @@ TEST_F (KeyboardMenuPopup, OctaveStepsAtTheEndsChangeAndWriteNothing)
 
         EXPECT_EQ (litOctave (popup), octave) << startNote;
         EXPECT_EQ (menu.getSelectedItemIndex(), 50) << startNote;
-        MessagePump::run (20);
+        MessagePump::drain();
         EXPECT_EQ (count.changes, 0) << startNote;
     }
 }

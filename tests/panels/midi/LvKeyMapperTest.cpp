@@ -111,7 +111,7 @@ TEST_F (KeyMapper, MenuResultsGoIntoTheMapOfTheirMenu)
     m.showCommandMenu (m.getNoteButton (false, 40));
     EXPECT_EQ (m.getCurrentNote(), 40);
     editor->getPopupKeeper().closeAll();
-    MessagePump::run (20);
+    MessagePump::drain();
     m.assignCommand (0, false);
     EXPECT_EQ (treeValue (tree, "key40"), 0);
     EXPECT_EQ (m.getNoteButton (false, 40).getButtonText(), juce::String ("--------"));

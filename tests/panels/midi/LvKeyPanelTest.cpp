@@ -182,7 +182,7 @@ TEST_F (KeyPanelTest, PlayedNotesAreReportedInsteadOfPlayed)
     // The real timer polls by itself.
     log->clear();
     play ({ on (72) });
-    EXPECT_TRUE (MessagePump::until ([&] { return ! log->empty(); }, 3000));
+    EXPECT_TRUE (MessagePump::until ([&] { return ! log->empty(); }));
     EXPECT_EQ (*log, (Log { 1072 }));
 }
 
@@ -239,8 +239,8 @@ TEST_F (KeyPanelTest, ClosingEndsTheListeningAndTellsTheOwnerTheStep)
         else
             box()->inputAttemptWhenModal();
 
-        EXPECT_TRUE (MessagePump::until ([&] { return ! (bool) model().stepKeyWaiting; }, 3000));
-        EXPECT_TRUE (MessagePump::until ([&] { return ! log->empty(); }, 3000));
+        EXPECT_TRUE (MessagePump::until ([&] { return ! (bool) model().stepKeyWaiting; }));
+        EXPECT_TRUE (MessagePump::until ([&] { return ! log->empty(); }));
         EXPECT_EQ (*log, (Log { 2007 }));
         EXPECT_EQ (editor->getPopupKeeper().getNumOpen(), 0);
 

@@ -131,7 +131,7 @@ TEST_F (MidiMapPanel, AMappedNoteSwitchesTheSnapshotInTheNextBlock)
     // Note 40: track 2, snapshot 5.
     m.showCommandMenu (m.getNoteButton (false, 40));
     editor->getPopupKeeper().closeAll();
-    MessagePump::run (20);
+    MessagePump::drain();
     m.assignCommand (16, false);
     ASSERT_EQ (m.getNoteButton (false, 40).getButtonText(), juce::String ("Track2 Snap5"));
 

@@ -194,7 +194,7 @@ TEST_F (MidiRecPanel, ClosingTheEditorDeletesAnOpenLengthWindow)
 
     closeEditor();
     EXPECT_EQ (window.getComponent(), nullptr);
-    MessagePump::run (20);
+    MessagePump::drain();
     EXPECT_EQ (recLength (*processor), 0.0f);
 }
 

@@ -57,7 +57,7 @@ TEST_F (MidiTrigPanel, AClickOnTheLitModeChangesNothing)
     ChangeCounter counter (parameter ("miditrig_mode"));
 
     row.getButton (0).triggerClick();
-    MessagePump::run (30);
+    MessagePump::drain();
     EXPECT_EQ (litButtons (row), std::vector<int> { 0 });
     EXPECT_EQ (counter.changes, 0);
 
