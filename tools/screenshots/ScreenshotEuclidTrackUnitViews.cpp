@@ -7,6 +7,7 @@
 #include "panels/euclid/ProbSelButton.h"
 #include "panels/euclid/SyncSpdKnobPanel.h"
 #include "plugin/PluginProcessor.h"
+#include "support/Settled.h"
 
 #include <memory>
 
@@ -126,7 +127,7 @@ juce::Image renderTrackUnit (int scale, bool column, const std::function<void (L
             setState (editor);
 
         // The probability rule and the selector follow 100 ms after binding.
-        ScreenshotRender::waitForDelayedCalls (100);
+        Settled::delayedCallsRun (100);
         ScreenshotRender::waitUntilSettled (*unit);
         image = unit->createComponentSnapshot (unit->getLocalBounds(), true, (float) scale);
         return unit;

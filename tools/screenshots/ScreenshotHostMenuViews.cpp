@@ -14,6 +14,7 @@
 #include "panels/midi/LvQSX2_MidiMapPanel.h"
 #include "plugin/PluginProcessor.h"
 #include "plugin/PluginSettingState.h"
+#include "support/Settled.h"
 
 namespace ScreenshotRender
 {
@@ -86,6 +87,8 @@ juce::Component& openScaleUnitMenu (Lvqsx2AudioProcessorEditor& editor)
     // The unit shows in the Euclidean view; the view changes on the message thread.
     editor.getContext().parameters.getParameter ("mainmode")->setValueNotifyingHost (1.0f);
     ScreenshotRender::waitUntilSettled (editor, [&editor] { return ! editor.getMainPanel().getEuclidPanel().isVisible(); });
+    // The scale panel names the preset its keys match once its scan, 400 ms after it was built, has run.
+    Settled::delayedCallsRun (400);
 
     auto& unit = editor.getMainPanel().getEuclidPanel().getScalePanel().getTypePanel().getCustomPanel();
     unit.showCommandMenu();

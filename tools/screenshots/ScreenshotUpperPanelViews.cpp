@@ -2,6 +2,7 @@
 
 #include "editor/Lvqsx2AudioProcessorEditor.h"
 #include "panels/grid/LvQSX2_GridMode_MainPanel.h"
+#include "support/Settled.h"
 
 #include <cmath>
 
@@ -40,7 +41,7 @@ juce::Image renderGridUpper (int scale)
         upper.getSetAllBox (0).setValue (90.0, juce::dontSendNotification);
 
         // The sizes and the selector's colour arrive on timers and delayed calls.
-        ScreenshotRender::waitForDelayedCalls (100);
+        Settled::delayedCallsRun (100);
         ScreenshotRender::waitUntilSettled (editor);
         grid.refreshTrack (2);
         ScreenshotRender::waitUntilSettled (editor);

@@ -36,16 +36,12 @@ juce::Image renderView (const ScreenshotView& view, int scale);
 namespace ScreenshotRender
 {
 /** Runs the message loop until nothing in the view waits to follow its
-    parameter (the selector rows' follow timers, the snapshot rows' reloads)
-    and busy, when given, is false, then until every message posted meanwhile
-    is served. A loaded machine runs the timers late: a picture waits for the
-    state it shows, never for a fixed time; the generous bound only catches a hang. */
+    parameter (the selector rows' follow timers, the snapshot rows' reloads,
+    an editor's preset mark) and busy, when given, is false, then until every
+    message posted meanwhile is served. A loaded machine runs the timers late:
+    a picture waits for the state it shows, never for a fixed time; the
+    generous bound only catches a hang. */
 void waitUntilSettled (juce::Component& view, const std::function<bool()>& busy = {});
-
-/** Runs the message loop until a one-shot timer started now has run: the
-    framework runs its timers in the order they fall due, so every
-    juce::Timer::callAfterDelay of at most delayMs started before has run too. */
-void waitForDelayedCalls (int delayMs);
 
 /** A fresh processor's editor at scale × the base layout (the window size a
     user would give it), after setUp put it in the state to show. */
