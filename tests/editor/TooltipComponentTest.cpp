@@ -2,6 +2,7 @@
 
 #include "lookandfeel/HeadlessDisplay.h"
 #include "support/MessagePump.h"
+#include "support/Settled.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "editor/widgets/MappableButton.h"
 #include "editor/widgets/WidgetFixture.h"
 #include "lookandfeel/LvCLAF_DirButton.h"
+#include "support/Settled.h"
 
 using SelectorRowTest = WidgetFixture;
 

@@ -330,7 +330,7 @@ TEST_F (EuclidMainPanel, InitialiseReloadsTheOpenEditorAndBothScaleUnits)
 
             editor->handleMenuCommand (LvMainMenuHandler::initialiseId);
             MessagePump::drain();
-            MessagePump::run (50);
+            ASSERT_TRUE (Settled::stateLockRetried());
 
             if (hostHoldsTheLock)
                 EXPECT_FALSE (euclidViewRefreshed()) << "waits for the initialise";

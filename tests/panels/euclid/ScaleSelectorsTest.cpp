@@ -1,5 +1,6 @@
 #include "editor/widgets/MappableButton.h"
 #include "panels/euclid/ScalePanelFixture.h"
+#include "support/Settled.h"
 
 #include <functional>
 

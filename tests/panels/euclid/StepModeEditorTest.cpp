@@ -2,6 +2,7 @@
 
 #include "panels/euclid/LvQSX2_EuclidMode_BottomStepModeEditPanel.h"
 #include "support/MessagePump.h"
+#include "support/Settled.h"
 
 namespace
 {

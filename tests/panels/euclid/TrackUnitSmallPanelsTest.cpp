@@ -1,6 +1,7 @@
 #include "TrackUnitFixture.h"
 
 #include "support/MessagePump.h"
+#include "support/Settled.h"
 
 namespace
 {

@@ -218,7 +218,7 @@ TEST_F (BlockCopy, OkWhileAHostThreadHoldsTheStateLockWaitsThenCopiesThenReloads
     ASSERT_NE (question(), nullptr);
     question()->confirm();
     MessagePump::drain();
-    MessagePump::run (100);
+    ASSERT_TRUE (Settled::stateLockRetried());
 
     EXPECT_FALSE (processor->gridData.tracks[4].snapshots[0].blocks[1].stepOn[0]) << "the copy waits";
     EXPECT_EQ (cellStates (steps (4, 1)), juce::String ("00000000")) << "and so does the reload";

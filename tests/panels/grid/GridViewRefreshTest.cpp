@@ -211,7 +211,7 @@ TEST_F (GridViewRefresh, InitialiseQueuedBehindAHeldStateLockShowsTheInitialised
         HeldStateLock held (processor->stateLock);
         editor->handleMenuCommand (100000003);
         MessagePump::drain();
-        MessagePump::run (200);
+        ASSERT_TRUE (Settled::stateLockRetried());
         EXPECT_EQ (cellStates (steps (1, 0)), juce::String ("00100000")) << "nothing before the lock is free";
     }
 

@@ -3,6 +3,7 @@
 #include "lookandfeel/HeadlessDisplay.h"
 #include "support/PeerMouse.h"
 #include "panels/grid/LvQSX2_GridMode_Block_CtrlPanel.h"
+#include "support/Settled.h"
 
 class BlockStrip : public GridFixture
 {

@@ -462,7 +462,7 @@ TEST_F (TrackCtrl, ACopyWhileAHostThreadHoldsTheStateLockReloadsOnlyAfterIt)
     ASSERT_NE (question, nullptr);
     question->confirm();
     MessagePump::drain();
-    MessagePump::run (100);
+    ASSERT_TRUE (Settled::stateLockRetried());
 
     EXPECT_NE (storedStep (2, 5, 0, 2), 1);
     EXPECT_FALSE (steps (2, 0).getCell (2).getToggleState());

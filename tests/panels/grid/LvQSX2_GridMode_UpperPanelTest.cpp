@@ -3,6 +3,7 @@
 #include "panels/grid/GridColourShades.h"
 #include "panels/grid/LvQSX2_GridMode_UpperPanel.h"
 #include "support/ProcessorHarness.h"
+#include "support/Settled.h"
 
 #include <cmath>
 #include <thread>

@@ -1,5 +1,6 @@
 #include "editor/widgets/WidgetFixture.h"
 #include "panels/midi/LvQSX2_MidiTrigPanel.h"
+#include "support/Settled.h"
 
 using MidiTrigPanel = WidgetFixture;
 
