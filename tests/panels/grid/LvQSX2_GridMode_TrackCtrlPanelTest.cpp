@@ -246,8 +246,7 @@ TEST_F (TrackCtrl, MasterChainerSourceClicksAndAutomation)
 
     // The lit button: nothing, and no refocus.
     chainers (4).getButton (4).triggerClick();
-    MessagePump::drain();
-    MessagePump::run (150);
+    ASSERT_TRUE (Settled::rowFollowed (chainers (4).getRow()));
     EXPECT_EQ (parameter ("trk5_masterchainer"), 4.0f);
     EXPECT_EQ (grid().getFocusedTrack(), 0);
     EXPECT_EQ (litChainer(), 0) << "no other chainer shown";
@@ -269,10 +268,11 @@ TEST_F (TrackCtrl, MasterChainerSourceClicksAndAutomation)
     setParameter ("trk3_masterchainer", 5.0f);
     const auto changed = clock.nowMs();
 
-    // Past the first change's period, 1 ms short of the last's: nothing follows yet.
+    // Past the first change's period, 1 ms short of the last's: the timer
+    // comes round and nothing follows yet.
     clock.advance (99.0);
     MessagePump::drain();
-    MessagePump::run (150);
+    ASSERT_TRUE (Settled::delayedCallsRun (chainers (2).getRow().getFollowPeriodMs()));
     EXPECT_EQ (lit (chainers (2)), juce::String ("10000000"));
 
     clock.advance (1.0);
@@ -334,8 +334,7 @@ TEST_F (TrackCtrl, AClickOnANewSnapshotSelectsAndFocusesTheLitOneDoesNothing)
 {
     grid().setFocusedTrack (0);
     snaps (6).getButton (0).triggerClick();
-    MessagePump::drain();
-    MessagePump::run (120);
+    ASSERT_TRUE (Settled::rowFollowed (snaps (6).getRow()));
     EXPECT_FALSE (snapPanel (6).isReloadPending());
     EXPECT_EQ (grid().getFocusedTrack(), 0);
 
@@ -413,8 +412,8 @@ TEST_F (TrackCtrl, LinkingFollowsTrackOneAndUnlinkingKeepsTheSnapshot)
 
     setParameter ("trk3_snaplink", 0.0f);
     EXPECT_TRUE (snaps (2).isVisible());
-    MessagePump::drain();
-    MessagePump::run (120);
+    ASSERT_TRUE (Settled::rowFollowed (snaps (2).getRow()));
+    ASSERT_TRUE (MessagePump::until ([&] { return ! snapPanel (2).isReloadPending(); }));
     EXPECT_EQ (parameter ("trk3_snap"), 2.0f);
 
     // A click on the toggle does the same as the parameter.

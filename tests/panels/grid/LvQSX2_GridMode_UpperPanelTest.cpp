@@ -281,8 +281,7 @@ TEST_F (UpperPanel, OnlyTheShownPagesSetAllBoxIsVisible)
     EXPECT_EQ (visibleBoxes(), "100000");
 
     setParameter ("trk4_stepparam", 3.0f);
-    MessagePump::drain();
-    MessagePump::run (150);
+    ASSERT_TRUE (Settled::rowFollowed (upper().getStepSliderPanel (3).getPageColumn().getRow()));
     EXPECT_EQ (visibleBoxes(), "100000") << "track 4 is not shown";
 
     grid().setFocusedTrack (3);
