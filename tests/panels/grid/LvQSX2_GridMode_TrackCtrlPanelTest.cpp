@@ -324,8 +324,10 @@ TEST_F (TrackCtrl, AutomatedSnapshotReloadsTheRowAfterTheLastChange)
     EXPECT_EQ (lit (snaps (1)), juce::String ("00001000"));
 
     // The chainer's button passes its index on asynchronously.
+    // A second would come from another reload, or from a second posted index.
     ASSERT_TRUE (MessagePump::until ([&] { return ! heard.values.isEmpty(); }));
-    MessagePump::run (30);
+    ASSERT_TRUE (MessagePump::until ([&] { return ! snapPanel (1).isReloadPending(); }));
+    MessagePump::drain();
     processor->valueTreeState.removeParameterListener ("trk2_masterchainer", &heard);
     EXPECT_EQ (heard.values, juce::Array<float> (2.0f)) << "one reload for the burst";
 }

@@ -441,9 +441,9 @@ TEST_F (UpperPanel, RootValuesThatReadAsNoFiniteNumberCountAsMissing)
 
     for (const auto command : { LvRndRstButton::randomiseCommand, LvRndRstButton::initialiseCommand })
     {
+        // The rows write what they drew at once.
         loaded.handleCommandMessage (command);
         MessagePump::drain();
-        MessagePump::run (150);
         EXPECT_TRUE (allFinite()) << command;
     }
 
