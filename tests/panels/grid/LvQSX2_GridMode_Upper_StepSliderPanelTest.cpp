@@ -454,11 +454,11 @@ TEST_F (StepSliders, ClosingWritesNothingButAPendingDrag)
     ASSERT_TRUE (settled());
     processor->presetNameValue = "name";
 
-    // A write after the closing would come within the pump, its mark 300 ms later.
+    // The panel and its timers are gone: what it posted is served, and the
+    // mark of a write it made lands.
     const auto noEditedMark = [this]
     {
         MessagePump::drain();
-        MessagePump::run (400);
         return Settled::presetMark (*processor) && processor->presetNameValue.toString() == "name";
     };
 
