@@ -76,6 +76,9 @@ public:
         other operation deferred the same way. */
     void runUnderStateLock (std::function<void()> operation);
 
+    /** How often a deferred bulk operation tries stateLock again. */
+    static constexpr int bulkRetryIntervalMs = 2;
+
     //==============================================================================
     // Randomise operations. Message thread only; indices are 0-based and an
     // index outside 0..7 changes nothing.
@@ -162,8 +165,6 @@ private:
         void timerCallback() override { owner.runDeferredBulkOperations(); }
         LvParamBase& owner;
     };
-
-    static constexpr int bulkRetryIntervalMs = 2;
 
     // Bulk operations that met stateLock taken, oldest first; message thread only.
     std::vector<std::function<void()>> deferredBulkOperations;

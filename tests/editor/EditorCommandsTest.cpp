@@ -42,7 +42,7 @@ TEST_F (EditorCommands, EveryCommandThatArrivesBeforeTheTimerIsForwardedOnceInOr
 
     ASSERT_TRUE (MessagePump::until ([&] { return posted.size() >= 4; }));
     ASSERT_TRUE (MessagePump::until ([&] { return ! e.isTimerRunning (Lvqsx2AudioProcessorEditor::commandTimer); }));
-    MessagePump::run (60);
+    MessagePump::drain();
     EXPECT_EQ (posted, juce::StringArray ({ "gridsec1 2000", "gridsec2 2000", "chainer2 2000", "gridsec2 2000" }));
 }
 

@@ -78,7 +78,7 @@ TEST_F (OverwriteQuestion, AClickOutsideSavesNothing)
 
     box()->inputAttemptWhenModal();
     ASSERT_TRUE (MessagePump::until ([&] { return box() == nullptr; }));
-    MessagePump::run (20);
+    MessagePump::drain();
 
     EXPECT_EQ (song.loadFileAsString(), "old");
     EXPECT_EQ (processor->presetNameValue.toString(), "kept*");

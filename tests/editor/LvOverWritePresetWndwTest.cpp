@@ -134,7 +134,7 @@ TEST_F (OverwriteWindow, SaveAsNewAnswersOnceThenTheBoxCloses)
 {
     launch().getButton (1).triggerClick();
     ASSERT_TRUE (MessagePump::until ([&] { return box == nullptr; }));
-    MessagePump::run (20);
+    MessagePump::drain();
 
     EXPECT_EQ (owner.choices, juce::Array<int> ({ 1 }));
 }
@@ -145,7 +145,7 @@ TEST_F (OverwriteWindow, AClickOutsideTheBoxAnswersNothing)
     ASSERT_NE (box, nullptr);
     box->inputAttemptWhenModal();
     ASSERT_TRUE (MessagePump::until ([&] { return box == nullptr; }));
-    MessagePump::run (20);
+    MessagePump::drain();
 
     EXPECT_TRUE (owner.choices.isEmpty());
 }

@@ -4,6 +4,7 @@
 #include "support/HeldStateLock.h"
 #include "support/PopupMenuText.h"
 #include "support/PresetEditorFixture.h"
+#include "support/Settled.h"
 
 #include <map>
 
@@ -191,7 +192,7 @@ TEST_F (MainMenuCommands, InitialiseWaitsForAHostThreadThatHoldsTheStateLockThen
     HeldStateLock host (processor->stateLock);
     e.handleMenuCommand (LvMainMenuHandler::initialiseId);
     MessagePump::drain();
-    MessagePump::run (100);
+    ASSERT_TRUE (Settled::stateLockRetried());
 
     EXPECT_EQ (param (reset), otherThanDefault (reset));
     EXPECT_EQ (presetName(), "song");

@@ -75,7 +75,7 @@ TEST_F (PresetBarActions, AClickOutsideThePromptSavesNothing)
     box()->inputAttemptWhenModal();
 
     EXPECT_TRUE (MessagePump::until ([&] { return box() == nullptr; }));
-    MessagePump::run (50);
+    MessagePump::drain();
     EXPECT_TRUE (writes.isEmpty());
     EXPECT_EQ (editor->getPresetChooser(), nullptr);
 }

@@ -2,6 +2,7 @@
 #include "support/HeldStateLock.h"
 #include "support/PresetArchives.h"
 #include "support/PresetEditorFixture.h"
+#include "support/Settled.h"
 
 namespace
 {
@@ -408,7 +409,7 @@ TEST_F (PresetFiles, ALoadWaitsForAHostThreadThatHoldsTheStateLock)
     HeldStateLock host (processor->stateLock);
     e.loadPreset (archive.getFullPathName());
     MessagePump::drain();
-    MessagePump::run (30);
+    ASSERT_TRUE (Settled::stateLockRetried());
 
     EXPECT_EQ (param ("trk1_note"), 61.0f);
     EXPECT_EQ (currentFile(), juce::String());

@@ -2,6 +2,7 @@
 
 #include "lookandfeel/HeadlessDisplay.h"
 #include "support/MessagePump.h"
+#include "support/Settled.h"
 
 #include <gtest/gtest.h>
 
@@ -203,7 +204,12 @@ TEST (TooltipComponent, FollowsTheRealMouseAndRepaintsOnlyOnANewText)
     // Ticks that change nothing draw nothing: counted once the new text is drawn.
     ASSERT_TRUE (MessagePump::until ([&] { return line.painted == "Second"; }));
     line.paints = 0;
-    MessagePump::run (400);
+
+    // Three ticks come round, and a fourth once the last one's repaint would
+    // have been drawn.
+    for (int tick = 0; tick < 4; ++tick)
+        ASSERT_TRUE (Settled::delayedCallsRun (TooltipComponent::tickIntervalMs)) << tick;
+
     EXPECT_EQ (line.paints, 0);
 
     window.moveMouseTo (window.first);

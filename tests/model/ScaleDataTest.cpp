@@ -2,6 +2,7 @@
 
 #include "support/ManualClock.h"
 #include "support/MessagePump.h"
+#include "support/Settled.h"
 
 #include <gtest/gtest.h>
 
@@ -398,7 +399,6 @@ TEST_F (ScaleDataTest, RequestsInABurstLeadToOneRebuild90MsAfterTheLast)
     // The deadline is read from a clock the test steps, so a loaded machine
     // that stalls the loop cannot end the burst early.
     ManualClock clock;
-    auto* mm = juce::MessageManager::getInstance();
     setKeys ({ C });
 
     model.requestRebuild();
@@ -417,10 +417,11 @@ TEST_F (ScaleDataTest, RequestsInABurstLeadToOneRebuild90MsAfterTheLast)
     EXPECT_EQ (mapOf (model.noteMap), (Map { 0, 0, 0, 0, 0, 0, 12, 12, 12, 12, 12, 12 }));
     EXPECT_FALSE (model.isTimerRunning (ScaleData::rebuildTimerId));
 
+    // Well past any deadline: a rebuild timer started again would run within its delay.
     model.noteMapChanged = false;
     clock.advance (1000.0);
     MessagePump::drain();
-    mm->runDispatchLoopUntil (200);
+    ASSERT_TRUE (Settled::delayedCallsRun (ScaleData::rebuildDelayMs));
     EXPECT_FALSE (model.noteMapChanged) << "a second rebuild ran";
 }
 

@@ -37,7 +37,7 @@ protected:
 
         // The binding is stored on the message thread, later on a loaded machine.
         MessagePump::until ([&] { return processor().getAssignedController (id) == number; });
-        MessagePump::run (20);
+        MessagePump::drain();
     }
 
     /** Sends one controller value and has the message thread serve it: the
@@ -147,7 +147,8 @@ TEST_F (MidiLearnTest, ArmingAgainBeforeTheBindingIsStoredKeepsTheBoundId)
     harness->runBlock (controller (7, 100));
     processor().startMidiLearn ("humanize");
     MessagePump::until ([&] { return processor().activeCcMap[7].isNotEmpty(); });
-    MessagePump::run (20);
+    ASSERT_TRUE (MessagePump::until ([&] { return ! processor().isTimerRunning (Lvqsx2AudioProcessor::learnTimer); }));
+    MessagePump::drain();
 
     EXPECT_EQ (processor().gridCcMap[7], juce::String ("swing"));
     EXPECT_EQ (processor().activeCcMap[7], juce::String ("swing"));

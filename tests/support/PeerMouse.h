@@ -51,13 +51,24 @@ public:
     {
         const auto at = centreOf (button);
         const auto pointerBefore = juce::Desktop::getMousePosition();
-        juce::Desktop::setMousePosition (button.localPointToGlobal (button.getLocalBounds().getCentre()));
+        const auto over = button.localPointToGlobal (button.getLocalBounds().getCentre());
+
+        // The display reports the move as an event of its own, after every
+        // pointer event it had queued before: once that has come, no older
+        // event of the pointer is left to end a press.
+        if (pointerBefore != over)
+        {
+            PointerArrival arrival (over);
+            juce::Desktop::setMousePosition (over);
+            MessagePump::until ([&arrival] { return arrival.arrived; });
+        }
+
         auto pressed = 0.0;
 
         for (int attempt = 0; attempt < 3 && ! done(); ++attempt)
         {
             reset();
-            MessagePump::run (100);
+            MessagePump::drain();
             send (at, {});
             pressed = juce::Time::getMillisecondCounterHiRes();
             send (at, juce::ModifierKeys::leftButtonModifier);
@@ -70,6 +81,27 @@ public:
     }
 
 private:
+    /** Hears the display's own report of the pointer at a screen point. */
+    struct PointerArrival : private juce::MouseListener
+    {
+        explicit PointerArrival (juce::Point<int> point) : target (point)
+        {
+            juce::Desktop::getInstance().addGlobalMouseListener (this);
+        }
+
+        ~PointerArrival() override
+        {
+            juce::Desktop::getInstance().removeGlobalMouseListener (this);
+        }
+
+        void mouseEnter (const juce::MouseEvent& e) override   { heard (e); }
+        void mouseMove (const juce::MouseEvent& e) override    { heard (e); }
+        void heard (const juce::MouseEvent& e)                 { arrived = arrived || e.getScreenPosition() == target; }
+
+        juce::Point<int> target;
+        bool arrived = false;
+    };
+
     juce::Component& window;
     juce::ComponentPeer* peer = nullptr;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/widgets/LvSelectorRow.h"
 #include "plugin/PluginProcessor.h"
 #include "support/MessagePump.h"
 
@@ -36,14 +37,32 @@ inline bool parametersInTree (juce::AudioProcessorValueTreeState& parameters)
 }
 
 /** Pumps until a one-shot timer of the test's own, started now, has run:
-    the framework runs its timers in the order they fall due, so every
-    juce::Timer::callAfterDelay of at most delayMs started before this one
-    has run too. */
+    the framework runs its timers in the order they fall due, so every timer
+    due within delayMs of the call has run too (a juce::Timer::callAfterDelay
+    of at most delayMs started before this one, the next round of a running
+    timer of at most that interval). */
 inline bool delayedCallsRun (int delayMs)
 {
     auto passed = std::make_shared<bool> (false);
     juce::Timer::callAfterDelay (delayMs, [passed] { *passed = true; });
     return MessagePump::until ([passed] { return *passed; });
+}
+
+/** A bulk operation deferred behind a held stateLock has had its chance:
+    the retry timer, started when the operation met the lock taken, has come
+    round at least once since the call. */
+inline bool stateLockRetried()
+{
+    return delayedCallsRun (LvParamBase::bulkRetryIntervalMs);
+}
+
+/** A selector row's follow timer has run or was never due, and what the
+    row posted meanwhile has been served. */
+inline bool rowFollowed (LvSelectorRow& row)
+{
+    // What the drain serves (the attachment's update of the hidden slider)
+    // may start the timer again.
+    return MessagePump::until ([&row] { return ! row.isFollowPending() && MessagePump::drain() && ! row.isFollowPending(); });
 }
 
 /** The picture a drag leaves behind fades out on a window of its own. */

@@ -118,6 +118,7 @@ public:
     const juce::Slider& getValueSlider() const noexcept { return valueSlider; }
     bool isAttached() const noexcept                 { return attachment != nullptr; }
     bool isFollowPending() const                     { return isTimerRunning(); }
+    int getFollowPeriodMs() const noexcept           { return followPeriodMs; }
 
     std::function<void (Change, int index)> onChange;
 

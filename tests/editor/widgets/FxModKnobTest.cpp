@@ -140,10 +140,10 @@ TEST_F (FxModKnobBehaviour, HoveringItsOwnSourceBlinksUntilTheHoverMovesOn)
         EXPECT_EQ (indicator (slot), 0) << leave;
     }
 
-    // Another slot's source does not blink this one.
+    // Another slot's source does not blink this one: the hover reaches the
+    // slots through a Value, whose notice is posted.
     editor->setModSourceHover ("mod5");
     MessagePump::drain();
-    MessagePump::run (50);
     EXPECT_FALSE (slot.isTimerRunning (FxModKnob::blinkTimer));
 }
 

@@ -166,10 +166,10 @@ TEST_F (ModulatableKnob, OpeningTheEditorLeavesADepthWithoutASourceAlone)
     inEditor (knob, { 10, 10, 60, 100 });
     knob.attachParameter (processor->valueTreeState, "euclid_trk1_rot");
 
-    // A write by the binding would come within its follow periods, and its
-    // mark 300 ms after it.
+    // A write by the binding would come by the time its slots have connected
+    // to the editor, and its mark 300 ms after it.
     MessagePump::drain();
-    MessagePump::run (400);
+    ASSERT_TRUE (Settled::delayedCallsRun (FxModKnob::connectDelayMs));
     ASSERT_TRUE (Settled::presetMark (*processor));
 
     EXPECT_EQ (plainValue (depthID), 0.5f);

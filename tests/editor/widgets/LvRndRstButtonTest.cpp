@@ -28,7 +28,7 @@ TEST_F (LvRndRstButtonTest, ALeftPressAsksTheParentToRandomise)
     button.mouseUp (leftMouse (button));
 
     ASSERT_TRUE (MessagePump::until ([&] { return ! parent.commands.empty(); }));
-    MessagePump::run (20);
+    MessagePump::drain();
     EXPECT_EQ (parent.commands, std::vector<int> { LvRndRstButton::randomiseCommand });
     EXPECT_EQ (clicks, 0) << "the button itself is not clicked";
     EXPECT_FALSE (button.getToggleState());

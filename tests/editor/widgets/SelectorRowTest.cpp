@@ -3,6 +3,7 @@
 #include "editor/widgets/MappableButton.h"
 #include "editor/widgets/WidgetFixture.h"
 #include "lookandfeel/LvCLAF_DirButton.h"
+#include "support/Settled.h"
 
 using SelectorRowTest = WidgetFixture;
 
@@ -30,7 +31,7 @@ TEST_F (SelectorRowTest, AutomationLightsTheButtonWithoutSettingTheParameterAgai
     ASSERT_TRUE (MessagePump::until ([&] { return litButtons (selector.getRow()) == std::vector<int> { 3 }; }));
     EXPECT_EQ (selector.getSelectedIndex(), 3);
 
-    MessagePump::run (150);
+    ASSERT_TRUE (Settled::rowFollowed (selector.getRow()));
     EXPECT_EQ (counter.changes, 1) << "only the automation itself changed the parameter";
     EXPECT_EQ (plainValue ("euclid_trk1_dir"), 3.0f);
 }
@@ -82,10 +83,10 @@ TEST_F (SelectorRowTest, EveryButtonLearnsTheAttachedParameter)
         EXPECT_EQ (dynamic_cast<MappableButton&> (selector.getRow().getButton (k)).getParamID(),
                    juce::String ("euclid_trk4_dir"));
 
-    // Only the newer binding follows the parameter.
+    // Only the newer binding follows the parameter: the older one would
+    // have started the follow timer.
     automate ("euclid_trk1_dir", 2.0f);
-    MessagePump::drain();
-    MessagePump::run (150);
+    ASSERT_TRUE (Settled::rowFollowed (selector.getRow()));
     EXPECT_EQ (selector.getSelectedIndex(), 0);
 }
 
@@ -215,8 +216,7 @@ TEST_F (SelectorRowTest, SelectingTheStillLitButtonRightAfterAutomationSetsThePa
     EXPECT_EQ (plainValue ("euclid_clocktype"), 0.0f);
 
     // Whatever the follow timer does, it has done it before the checks.
-    MessagePump::until ([&] { return ! selector.getRow().isFollowPending(); });
-    MessagePump::run (150);
+    ASSERT_TRUE (Settled::rowFollowed (selector.getRow()));
     EXPECT_EQ (litButtons (selector.getRow()), std::vector<int> { 0 });
     EXPECT_EQ (selector.getSelectedIndex(), 0);
 }

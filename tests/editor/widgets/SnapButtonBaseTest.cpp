@@ -320,7 +320,7 @@ TEST_F (SnapshotCopy, OkWhileAHostThreadHoldsTheStateLockWaitsThenCopiesThenRelo
     ASSERT_NE (question(), nullptr);
     question()->confirm();
     MessagePump::drain();
-    MessagePump::run (100);
+    ASSERT_TRUE (Settled::stateLockRetried());
 
     EXPECT_FALSE (hasGridMark (2, 5));
 

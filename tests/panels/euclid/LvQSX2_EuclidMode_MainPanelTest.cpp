@@ -330,7 +330,7 @@ TEST_F (EuclidMainPanel, InitialiseReloadsTheOpenEditorAndBothScaleUnits)
 
             editor->handleMenuCommand (LvMainMenuHandler::initialiseId);
             MessagePump::drain();
-            MessagePump::run (50);
+            ASSERT_TRUE (Settled::stateLockRetried());
 
             if (hostHoldsTheLock)
                 EXPECT_FALSE (euclidViewRefreshed()) << "waits for the initialise";
@@ -392,7 +392,7 @@ TEST_F (EuclidMainPanel, OpeningAndClosingStepEditorsWritesNothing)
 
     view().closeStepModeEditPanel();
     MessagePump::drain();
-    MessagePump::run (300);
+    ASSERT_TRUE (Settled::delayedCallsRun (stepEditorDelayMs));
     ASSERT_TRUE (Settled::presetMark (*processor));
 
     EXPECT_EQ (mainTree.changes, 0);

@@ -157,8 +157,9 @@ TEST_F (CustomScalePanelTest, HandEditedEntriesSelectClearOrKeepTheirBox)
         ASSERT_EQ (panel().getBox (2).getSelectedItemIndex(), 7);
 
         loadThroughMenu (panel(), writeType2Preset ("Edited", "scale_type2_cmap1=\"0\" " + c.entry));
+        // The boxes tell their attachments asynchronously.
         MessagePump::until ([&] { return panel().getBox (2).getSelectedItemIndex() == c.shown; });
-        MessagePump::run (50);
+        MessagePump::drain();
         EXPECT_EQ (panel().getBox (2).getSelectedItemIndex(), c.shown);
         EXPECT_EQ (plainValue ("scale_type1_cmap3"), c.parameter);
     }
@@ -198,7 +199,6 @@ TEST_F (CustomScalePanelTest, AStateLoadWithTheEditorOpenKeepsTheRestoredMap)
     p.refreshPresetName();
     p.handleCommandMessage (LvQSX2_EuclidMode_ScaleType1CustomPanel::reloadCommand);
     MessagePump::drain();
-    MessagePump::run (50);
     EXPECT_EQ (p.getBox (3).getSelectedItemIndex(), 12);
     EXPECT_EQ (plainValue ("scale_type1_cmap4"), 12.0f);
     EXPECT_EQ (p.getPresetNameButton().getButtonText(), "---------");

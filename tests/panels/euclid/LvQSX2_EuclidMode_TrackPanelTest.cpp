@@ -280,13 +280,13 @@ TEST_F (TrackUnit, OpeningAndClosingLeavesAStoredBoundTheKnobCannotShow)
     auto& unit = addUnit (1);
     EXPECT_EQ (unit.getRndMaxSizeKnob().getValue(), 4.0);
 
-    // A write would come within the unit's delayed updates, its mark 300 ms later.
+    // A write would come within the unit's delayed updates (the last, its
+    // knobs' connection to the editor), its mark 300 ms later.
     MessagePump::drain();
-    MessagePump::run (400);
+    ASSERT_TRUE (Settled::delayedCallsRun (FxModKnob::connectDelayMs));
     units.clear();
     closeEditor();
     MessagePump::drain();
-    MessagePump::run (400);
     ASSERT_TRUE (Settled::presetMark (*processor));
 
     EXPECT_EQ ((int) processor->mainTree.getProperty ("tk2rndmx"), 2);

@@ -261,9 +261,10 @@ TEST_F (StepMultiSlider, ClosingWritesNothingButAPendingEdit)
         EXPECT_EQ (counter.changes, 0);
     }
 
+    // The slider and its timers are gone: what it posted is served, and the
+    // mark of a write it made lands.
     EXPECT_FALSE (node.hasProperty ("tk3_gsv7"));
     MessagePump::drain();
-    MessagePump::run (400);
     ASSERT_TRUE (Settled::presetMark (*processor));
     EXPECT_EQ (processor->presetNameValue.toString(), juce::String ("name"));
 

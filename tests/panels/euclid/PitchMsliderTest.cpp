@@ -292,9 +292,10 @@ TEST_F (PitchMultiSlider, ClosingWritesNothingButAPendingSetAll)
         EXPECT_EQ (counter.changes, 0);
     }
 
+    // The slider and its timers are gone: what it posted is served, and the
+    // mark of a write it made lands.
     EXPECT_FALSE (node.hasProperty (pcsv (2, 2)));
     MessagePump::drain();
-    MessagePump::run (400);
     ASSERT_TRUE (Settled::presetMark (*processor));
     EXPECT_EQ (processor->presetNameValue.toString(), juce::String ("name"));
 

@@ -1,5 +1,6 @@
 #include "editor/widgets/MappableButton.h"
 #include "panels/euclid/ScalePanelFixture.h"
+#include "support/Settled.h"
 
 #include <functional>
 
@@ -98,7 +99,7 @@ TEST_F (ScaleSelectorsTest, SeveralChangesWithinTheFollowPeriodLightOnlyTheLast)
         automate ("euclid_goct", value);
 
     ASSERT_TRUE (MessagePump::until ([&] { return ! shown.isEmpty(); }));
-    MessagePump::run (150);
+    ASSERT_TRUE (Settled::rowFollowed (row));
     EXPECT_EQ (shown, juce::Array<int> { 1 }) << "one run of the timer, showing the last value";
     EXPECT_EQ (litButtons (row), std::vector<int> { 1 });
     row.onChange = nullptr;

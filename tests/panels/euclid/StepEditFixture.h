@@ -13,6 +13,12 @@
 class StepEditFixture : public WidgetFixture
 {
 protected:
+    /** The longest of a step editor's own delays: a pitch slider's MIDI-in
+        light goes out 200 ms after it lit; a page stores its set-all value
+        100 ms after the last change and the sliders write 10 to 30 ms after
+        an edit. Settled::delayedCallsRun of it lets every one of them run. */
+    static constexpr int stepEditorDelayMs = 200;
+
     /** "smt"/"tk<N>st"/<code>"te" of track 0..7, page 1..3 ("vte", "gte", "pte"). */
     juce::ValueTree pageNode (int track, int page)
     {

@@ -2,6 +2,7 @@
 
 #include "panels/euclid/LvQSX2_EuclidMode_BottomStepModeEditPanel.h"
 #include "support/MessagePump.h"
+#include "support/Settled.h"
 
 namespace
 {
@@ -94,7 +95,7 @@ TEST_F (StepModeEditor, OpensSwitchesClosesAndReplacesTheEditor)
                                        .getChildWithName (StateTreeNames::get().euclidTrackNode[1]));
         container->showTrackPage ({ 0, 1, 0, 1 }, 4, 3);
         MessagePump::drain();
-        MessagePump::run (200);
+        ASSERT_TRUE (Settled::delayedCallsRun (stepEditorDelayMs));
         EXPECT_EQ (counter.changes, 0);
     }
 

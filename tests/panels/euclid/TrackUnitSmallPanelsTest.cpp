@@ -1,6 +1,7 @@
 #include "TrackUnitFixture.h"
 
 #include "support/MessagePump.h"
+#include "support/Settled.h"
 
 namespace
 {
@@ -79,8 +80,7 @@ TEST_F (TrackUnitSmallPanels, ProbabilitySelectorFollowsAutomationAfterItsTimer)
     // Clicking the lit button writes nothing.
     ChangeCounter changes (parameter ("euclid_trk2_prbsel"));
     row.getButton (0).triggerClick();
-    MessagePump::drain();
-    MessagePump::run (150);
+    ASSERT_TRUE (Settled::rowFollowed (row));
     EXPECT_EQ (changes.changes, 0);
     EXPECT_EQ (dynamic_cast<MappableButton&> (row.getButton (1)).getParamID(), juce::String ("euclid_trk2_prbsel"));
 }

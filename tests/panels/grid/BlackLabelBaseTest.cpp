@@ -180,8 +180,9 @@ TEST_F (BlockCopy, CancelOrAClickOutsideCopiesNothing)
         else
             question()->getCancelButton().triggerClick();
 
+        // Only OK copies, at once: what the closing posted is served first.
         EXPECT_TRUE (closes()) << "outside " << outside;
-        MessagePump::run (50);
+        MessagePump::drain();
         EXPECT_EQ (cellStates (steps (4, 1)), juce::String ("00000000")) << "outside " << outside;
         EXPECT_FALSE (modelStep (4, 0, 1, 0));
         EXPECT_EQ (storedStep (4, 0, 1, 0), 0);
@@ -218,7 +219,7 @@ TEST_F (BlockCopy, OkWhileAHostThreadHoldsTheStateLockWaitsThenCopiesThenReloads
     ASSERT_NE (question(), nullptr);
     question()->confirm();
     MessagePump::drain();
-    MessagePump::run (100);
+    ASSERT_TRUE (Settled::stateLockRetried());
 
     EXPECT_FALSE (processor->gridData.tracks[4].snapshots[0].blocks[1].stepOn[0]) << "the copy waits";
     EXPECT_EQ (cellStates (steps (4, 1)), juce::String ("00000000")) << "and so does the reload";

@@ -190,9 +190,10 @@ TEST_F (GridViewRefresh, OpeningAndClosingTheEditorOnALoadedStateChangesNothing)
     ASSERT_TRUE (MessagePump::until ([this] { return grid().getFocusedTrack() >= 0; }));
     waitForQuietView();
     EXPECT_EQ (grid().getFocusedTrack(), 2);
+    // The editor and its timers are gone: what it posted is served, and the
+    // mark of a write it made lands.
     closeEditor();
     MessagePump::drain();
-    MessagePump::run (400);
     ASSERT_TRUE (Settled::presetMark (*processor));
 
     EXPECT_EQ (counter.changes, juce::StringArray());
@@ -211,7 +212,7 @@ TEST_F (GridViewRefresh, InitialiseQueuedBehindAHeldStateLockShowsTheInitialised
         HeldStateLock held (processor->stateLock);
         editor->handleMenuCommand (100000003);
         MessagePump::drain();
-        MessagePump::run (200);
+        ASSERT_TRUE (Settled::stateLockRetried());
         EXPECT_EQ (cellStates (steps (1, 0)), juce::String ("00100000")) << "nothing before the lock is free";
     }
 

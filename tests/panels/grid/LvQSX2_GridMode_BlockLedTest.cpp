@@ -71,9 +71,10 @@ TEST_F (GridBlockLed, AResizeClearsTheMarkersUntilAnotherStepPlays)
     EXPECT_TRUE (markerArea (1, 2).isEmpty());
     EXPECT_EQ ((int) led (1, 2).getPosition().getValue(), -1);
 
-    // The engine still plays the same step: nothing new is published.
+    // The engine still plays the same step: the display poll, run now,
+    // publishes nothing new.
+    processor->timerCallback (Lvqsx2AudioProcessor::audioRequestTimer);
     MessagePump::drain();
-    MessagePump::run (40);
     EXPECT_TRUE (markerArea (1, 2).isEmpty());
 
     play (1, 2, 3);

@@ -3,6 +3,7 @@
 #include "lookandfeel/HeadlessDisplay.h"
 #include "support/PeerMouse.h"
 #include "panels/grid/LvQSX2_GridMode_Block_CtrlPanel.h"
+#include "support/Settled.h"
 
 class BlockStrip : public GridFixture
 {
@@ -122,7 +123,7 @@ TEST_F (BlockStrip, AHostDirectionChangeLightsItsButtonLaterWithoutSendingItBack
     EXPECT_TRUE (strip (0, 1).getDirectionSelector().getRow().isFollowPending());
 
     EXPECT_TRUE (MessagePump::until ([&] { return litDirections (0, 1) == std::vector<int> { 2 }; }));
-    MessagePump::run (150);
+    ASSERT_TRUE (Settled::rowFollowed (strip (0, 1).getDirectionSelector().getRow()));
     dir->removeListener (&counter);
     EXPECT_EQ (changes, 1);
     EXPECT_EQ (parameter ("trk1_dir2"), 2.0f);

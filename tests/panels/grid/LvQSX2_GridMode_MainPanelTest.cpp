@@ -111,9 +111,10 @@ TEST_F (GridMainPanel, SoloIsExclusiveAndFocusesItsTrack)
     EXPECT_EQ (grid().getFocusedTrack(), 2);
 
     // Switching it off changes nothing else.
+    // A refocus would come at once or from the view's focus timer.
     section (2).getTrkSelPanel().getSoloButton().triggerClick();
     MessagePump::drain();
-    MessagePump::run (30);
+    ASSERT_TRUE (MessagePump::until ([&] { return ! grid().isTimerRunning (LvQSX2_GridMode_MainPanel::linkFocusTimer); }));
     EXPECT_EQ (grid().getFocusedTrack(), 2);
 }
 
@@ -172,7 +173,7 @@ TEST_F (GridMainPanel, CommandTwoThousandReloadsOnlyItsTrack)
     section (2).postCommandMessage (2000);
     section (2).postCommandMessage (1999);
     ASSERT_TRUE (MessagePump::until ([&] { return steps (2, 0).getCell (2).getToggleState(); }));
-    MessagePump::run (20);
+    MessagePump::drain();
 
     EXPECT_EQ (cellStates (steps (2, 0)), juce::String ("00100000"));
     EXPECT_EQ (cellStates (steps (1, 0)), juce::String ("00000000"));

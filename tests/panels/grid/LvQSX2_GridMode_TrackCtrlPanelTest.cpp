@@ -246,8 +246,7 @@ TEST_F (TrackCtrl, MasterChainerSourceClicksAndAutomation)
 
     // The lit button: nothing, and no refocus.
     chainers (4).getButton (4).triggerClick();
-    MessagePump::drain();
-    MessagePump::run (150);
+    ASSERT_TRUE (Settled::rowFollowed (chainers (4).getRow()));
     EXPECT_EQ (parameter ("trk5_masterchainer"), 4.0f);
     EXPECT_EQ (grid().getFocusedTrack(), 0);
     EXPECT_EQ (litChainer(), 0) << "no other chainer shown";
@@ -269,10 +268,11 @@ TEST_F (TrackCtrl, MasterChainerSourceClicksAndAutomation)
     setParameter ("trk3_masterchainer", 5.0f);
     const auto changed = clock.nowMs();
 
-    // Past the first change's period, 1 ms short of the last's: nothing follows yet.
+    // Past the first change's period, 1 ms short of the last's: the timer
+    // comes round and nothing follows yet.
     clock.advance (99.0);
     MessagePump::drain();
-    MessagePump::run (150);
+    ASSERT_TRUE (Settled::delayedCallsRun (chainers (2).getRow().getFollowPeriodMs()));
     EXPECT_EQ (lit (chainers (2)), juce::String ("10000000"));
 
     clock.advance (1.0);
@@ -324,8 +324,10 @@ TEST_F (TrackCtrl, AutomatedSnapshotReloadsTheRowAfterTheLastChange)
     EXPECT_EQ (lit (snaps (1)), juce::String ("00001000"));
 
     // The chainer's button passes its index on asynchronously.
+    // A second would come from another reload, or from a second posted index.
     ASSERT_TRUE (MessagePump::until ([&] { return ! heard.values.isEmpty(); }));
-    MessagePump::run (30);
+    ASSERT_TRUE (MessagePump::until ([&] { return ! snapPanel (1).isReloadPending(); }));
+    MessagePump::drain();
     processor->valueTreeState.removeParameterListener ("trk2_masterchainer", &heard);
     EXPECT_EQ (heard.values, juce::Array<float> (2.0f)) << "one reload for the burst";
 }
@@ -334,8 +336,7 @@ TEST_F (TrackCtrl, AClickOnANewSnapshotSelectsAndFocusesTheLitOneDoesNothing)
 {
     grid().setFocusedTrack (0);
     snaps (6).getButton (0).triggerClick();
-    MessagePump::drain();
-    MessagePump::run (120);
+    ASSERT_TRUE (Settled::rowFollowed (snaps (6).getRow()));
     EXPECT_FALSE (snapPanel (6).isReloadPending());
     EXPECT_EQ (grid().getFocusedTrack(), 0);
 
@@ -413,8 +414,8 @@ TEST_F (TrackCtrl, LinkingFollowsTrackOneAndUnlinkingKeepsTheSnapshot)
 
     setParameter ("trk3_snaplink", 0.0f);
     EXPECT_TRUE (snaps (2).isVisible());
-    MessagePump::drain();
-    MessagePump::run (120);
+    ASSERT_TRUE (Settled::rowFollowed (snaps (2).getRow()));
+    ASSERT_TRUE (MessagePump::until ([&] { return ! snapPanel (2).isReloadPending(); }));
     EXPECT_EQ (parameter ("trk3_snap"), 2.0f);
 
     // A click on the toggle does the same as the parameter.
@@ -462,7 +463,7 @@ TEST_F (TrackCtrl, ACopyWhileAHostThreadHoldsTheStateLockReloadsOnlyAfterIt)
     ASSERT_NE (question, nullptr);
     question->confirm();
     MessagePump::drain();
-    MessagePump::run (100);
+    ASSERT_TRUE (Settled::stateLockRetried());
 
     EXPECT_NE (storedStep (2, 5, 0, 2), 1);
     EXPECT_FALSE (steps (2, 0).getCell (2).getToggleState());

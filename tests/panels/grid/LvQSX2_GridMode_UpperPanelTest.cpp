@@ -3,6 +3,7 @@
 #include "panels/grid/GridColourShades.h"
 #include "panels/grid/LvQSX2_GridMode_UpperPanel.h"
 #include "support/ProcessorHarness.h"
+#include "support/Settled.h"
 
 #include <cmath>
 #include <thread>
@@ -280,8 +281,7 @@ TEST_F (UpperPanel, OnlyTheShownPagesSetAllBoxIsVisible)
     EXPECT_EQ (visibleBoxes(), "100000");
 
     setParameter ("trk4_stepparam", 3.0f);
-    MessagePump::drain();
-    MessagePump::run (150);
+    ASSERT_TRUE (Settled::rowFollowed (upper().getStepSliderPanel (3).getPageColumn().getRow()));
     EXPECT_EQ (visibleBoxes(), "100000") << "track 4 is not shown";
 
     grid().setFocusedTrack (3);
@@ -441,9 +441,9 @@ TEST_F (UpperPanel, RootValuesThatReadAsNoFiniteNumberCountAsMissing)
 
     for (const auto command : { LvRndRstButton::randomiseCommand, LvRndRstButton::initialiseCommand })
     {
+        // The rows write what they drew at once.
         loaded.handleCommandMessage (command);
         MessagePump::drain();
-        MessagePump::run (150);
         EXPECT_TRUE (allFinite()) << command;
     }
 

@@ -356,7 +356,7 @@ TEST_F (StepSliders, CommandsReloadAllPagesOrTheShownPage)
     store (2, 0, 4, "pc", 1, std::nan (""));
     p.handleCommandMessage (2000);
     ASSERT_TRUE (MessagePump::until ([&] { return p.getUnit (4).getPageRow (1).getBar (0).getValue() == 13.0; }));
-    MessagePump::run (50);
+    MessagePump::drain();
     EXPECT_EQ (p.getUnit (4).getPageRow (2).getBar (1).getValue(), 0.0);
 }
 
@@ -382,7 +382,6 @@ TEST_F (StepSliders, TypedValuesAreTruncatedClampedAndWritten)
         const auto written = stored (0, 0, 2, cell.getPageCode(), 1);
         enter (cell, text);
         MessagePump::drain();
-        MessagePump::run (50);
         EXPECT_EQ (bars (0, 2, page).getBar (1).getValue(), bar) << text;
         EXPECT_EQ (stored (0, 0, 2, cell.getPageCode(), 1), written) << text;
     }
@@ -455,11 +454,11 @@ TEST_F (StepSliders, ClosingWritesNothingButAPendingDrag)
     ASSERT_TRUE (settled());
     processor->presetNameValue = "name";
 
-    // A write after the closing would come within the pump, its mark 300 ms later.
+    // The panel and its timers are gone: what it posted is served, and the
+    // mark of a write it made lands.
     const auto noEditedMark = [this]
     {
         MessagePump::drain();
-        MessagePump::run (400);
         return Settled::presetMark (*processor) && processor->presetNameValue.toString() == "name";
     };
 

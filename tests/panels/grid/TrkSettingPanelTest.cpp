@@ -40,7 +40,7 @@ protected:
         auto& ear = setting (track).getEarButton();
         ear.setToggleState (! ear.getToggleState(), juce::sendNotification);
         ASSERT_TRUE (MessagePump::until ([&] { return ! ear.getToggleState(); }));
-        MessagePump::run (20);
+        MessagePump::drain();
     }
 
     /** Types a name into the label as a user ends an edit. */

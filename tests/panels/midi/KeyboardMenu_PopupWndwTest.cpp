@@ -208,12 +208,12 @@ TEST_F (KeyboardMenuPopup, TheMenusListenerHearsOneAsynchronousChangePerClick)
     EXPECT_EQ (menu.getSelectedItemIndex(), 121);
     EXPECT_EQ (count.changes, 0) << "not heard synchronously";
     EXPECT_TRUE (MessagePump::until ([&] { return count.changes >= 1; }));
-    MessagePump::run (30);
+    MessagePump::drain();
     EXPECT_EQ (count.changes, 1);
 
     click (popup.getKeyPanel().getKey (3));
     EXPECT_TRUE (MessagePump::until ([&] { return count.changes >= 2; }));
-    MessagePump::run (30);
+    MessagePump::drain();
     EXPECT_EQ (count.changes, 2);
     EXPECT_EQ (menu.getSelectedItemIndex(), 124);
 }

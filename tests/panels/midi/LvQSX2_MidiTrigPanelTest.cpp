@@ -1,5 +1,6 @@
 #include "editor/widgets/WidgetFixture.h"
 #include "panels/midi/LvQSX2_MidiTrigPanel.h"
+#include "support/Settled.h"
 
 using MidiTrigPanel = WidgetFixture;
 
@@ -63,7 +64,7 @@ TEST_F (MidiTrigPanel, AClickOnTheLitModeChangesNothing)
 
     row.getButton (1).triggerClick();
     EXPECT_TRUE (MessagePump::until ([&] { return counter.changes >= 1; }));
-    MessagePump::run (30);
+    ASSERT_TRUE (Settled::rowFollowed (row));
     EXPECT_EQ (plainValue ("miditrig_mode"), 1.0f);
     EXPECT_EQ (counter.changes, 1);
 }
