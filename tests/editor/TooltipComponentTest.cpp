@@ -212,7 +212,11 @@ TEST (TooltipComponent, FollowsTheRealMouseAndRepaintsOnlyOnANewText)
 
     EXPECT_EQ (line.paints, 0);
 
+    // The move itself can repaint the window over the line before a tick has
+    // read the new tip (seen on a loaded machine), so the check is that the
+    // new text gets drawn, not that the first paint after the move shows it.
     window.moveMouseTo (window.first);
-    ASSERT_TRUE (MessagePump::until ([&] { return line.paints > 0; }));
+    ASSERT_TRUE (MessagePump::until ([&] { return line.painted == "First"; }));
+    EXPECT_GT (line.paints, 0);
     EXPECT_EQ (line.getText(), juce::String ("First"));
 }
