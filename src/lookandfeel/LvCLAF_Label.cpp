@@ -11,12 +11,12 @@ namespace
 
     juce::Colour textColour (const juce::Label& label)
     {
-        return label.findColour (juce::Label::textColourId);
+        return LvStyle::findColour (label, juce::Label::textColourId);
     }
 
     juce::Colour backgroundColour (const juce::Label& label)
     {
-        return label.findColour (juce::Label::backgroundColourId);
+        return LvStyle::findColour (label, juce::Label::backgroundColourId);
     }
 
     // Text that must stay readable is opaque while enabled, whatever alpha the panel chose.
