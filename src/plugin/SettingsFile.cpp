@@ -11,8 +11,9 @@ namespace
 {
 const char* const fileTag = "PROPERTIES";
 const char* const valueTag = "VALUE";
-const char* const nameAttribute = "name";
-const char* const valueAttribute = "val";
+// Pooled once: a save names two attributes on each of some 500 values.
+const juce::Identifier nameAttribute { "name" };
+const juce::Identifier valueAttribute { "val" };
 
 /** Whether anything is at the path, a dangling link or a pipe included. */
 bool somethingIsAt (const juce::File& file)
