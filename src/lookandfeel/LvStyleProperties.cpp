@@ -183,9 +183,11 @@ juce::Colour LvStyle::findColour (const juce::Component& component, int colourId
     };
 
     // Painting happens on the message thread; a slot per thread keeps any
-    // other caller from racing it.
-    thread_local std::array<Name, 64> names;
-    auto& slot = names[((juce::uint32) colourId * 2654435761u) % names.size()];
+    // other caller from racing it. The framework's ids differ in their middle
+    // bits, so the slot is taken from the top bits of the product: the low
+    // ones would put a dozen of them in the same slot.
+    thread_local std::array<Name, 128> names;
+    auto& slot = names[((juce::uint32) colourId * 2654435761u) >> 25];
 
     if (slot.name.isNull() || slot.colourId != colourId)
     {
