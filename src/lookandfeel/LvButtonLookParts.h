@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lookandfeel/LvStyleProperties.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <cmath>
@@ -15,10 +17,10 @@
 */
 namespace LvButtonLookParts
 {
-    inline juce::Colour buttonColour (const juce::Component& c)   { return c.findColour (juce::TextButton::buttonColourId); }
-    inline juce::Colour onColour (const juce::Component& c)       { return c.findColour (juce::TextButton::buttonOnColourId); }
-    inline juce::Colour textOffColour (const juce::Component& c)  { return c.findColour (juce::TextButton::textColourOffId); }
-    inline juce::Colour textOnColour (const juce::Component& c)   { return c.findColour (juce::TextButton::textColourOnId); }
+    inline juce::Colour buttonColour (const juce::Component& c)   { return LvStyle::findColour (c, juce::TextButton::buttonColourId); }
+    inline juce::Colour onColour (const juce::Component& c)       { return LvStyle::findColour (c, juce::TextButton::buttonOnColourId); }
+    inline juce::Colour textOffColour (const juce::Component& c)  { return LvStyle::findColour (c, juce::TextButton::textColourOffId); }
+    inline juce::Colour textOnColour (const juce::Component& c)   { return LvStyle::findColour (c, juce::TextButton::textColourOnId); }
 
     inline juce::Colour withAlphaByte (juce::Colour colour, int alpha)
     {

@@ -123,12 +123,12 @@ void LvCLAF_Base::drawScrollbar (juce::Graphics& g, juce::ScrollBar& scrollbar, 
                                  bool isScrollbarVertical, int thumbStartPosition, int thumbSize,
                                  bool isMouseOver, bool isMouseDown)
 {
-    g.fillAll (scrollbar.findColour (juce::ScrollBar::backgroundColourId));
+    g.fillAll (LvStyle::findColour (scrollbar, juce::ScrollBar::backgroundColourId));
 
     auto thumb = isScrollbarVertical ? juce::Rectangle<int> (x, thumbStartPosition, width, thumbSize)
                                      : juce::Rectangle<int> (thumbStartPosition, y, thumbSize, height);
 
-    auto colour = scrollbar.findColour (juce::ScrollBar::thumbColourId);
+    auto colour = LvStyle::findColour (scrollbar, juce::ScrollBar::thumbColourId);
 
     if (isMouseOver)
     {
@@ -273,7 +273,7 @@ void LvCLAF_Base::drawAlertBox (juce::Graphics& g, juce::AlertWindow& alert, con
         iconSpace = alertIconTextSpace;
     }
 
-    g.setColour (alert.findColour (juce::AlertWindow::textColourId).withAlpha (0.8f));
+    g.setColour (LvStyle::findColour (alert, juce::AlertWindow::textColourId).withAlpha (0.8f));
     textLayout.draw (g, juce::Rectangle<int> (textArea.getX() + iconSpace, textArea.getY(),
                                               textArea.getWidth() - iconSpace, textArea.getHeight())
                             .toFloat());
@@ -498,16 +498,16 @@ void LvCLAF_Base::drawCallOutBoxBackground (juce::CallOutBox& box, juce::Graphic
     g.setColour (juce::Colours::black);
     g.drawImageAt (cachedImage, 0, 0);
 
-    g.setColour (box.findColour (juce::BubbleComponent::backgroundColourId));
+    g.setColour (LvStyle::findColour (box, juce::BubbleComponent::backgroundColourId));
     g.fillPath (path);
 
-    g.setColour (box.findColour (juce::BubbleComponent::outlineColourId));
+    g.setColour (LvStyle::findColour (box, juce::BubbleComponent::outlineColourId));
     g.strokePath (path, juce::PathStrokeType (2.5f));
 }
 
 void LvCLAF_Base::drawLasso (juce::Graphics& g, juce::Component& lassoComp)
 {
     g.fillAll (juce::Colour (0xff9acd32));
-    g.setColour (lassoComp.findColour (lassoOutlineColourId));
+    g.setColour (LvStyle::findColour (lassoComp, lassoOutlineColourId));
     g.drawRect (lassoComp.getLocalBounds(), 1);
 }

@@ -21,8 +21,8 @@ void LvCLAF_DispModeButton::drawButtonBackground (juce::Graphics& g, juce::Butto
     juce::Path face;
     face.addRectangle (0.5f, 0.5f, w - 1.0f, max0 (h - 1.0f));
 
-    const auto onColour = button.findColour (juce::TextButton::buttonOnColourId);
-    g.setColour (button.getToggleState() ? onColour : button.findColour (juce::TextButton::buttonColourId));
+    const auto onColour = LvStyle::findColour (button, juce::TextButton::buttonOnColourId);
+    g.setColour (button.getToggleState() ? onColour : LvStyle::findColour (button, juce::TextButton::buttonColourId));
     g.fillPath (face);
 
     // Transparent unless the panel asks for an outline.
@@ -48,7 +48,7 @@ void LvCLAF_DispModeButton::drawButtonText (juce::Graphics& g, juce::TextButton&
         return;
 
     const auto on = button.getToggleState() || isPressed (button);
-    g.setColour (button.findColour (on ? juce::TextButton::textColourOnId : juce::TextButton::textColourOffId));
+    g.setColour (LvStyle::findColour (button, on ? juce::TextButton::textColourOnId : juce::TextButton::textColourOffId));
 
     const auto w = (float) button.getWidth();
     const auto h = (float) button.getHeight();

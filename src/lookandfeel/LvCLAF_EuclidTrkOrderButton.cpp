@@ -2,6 +2,7 @@
 
 #include "lookandfeel/LvIconLib.h"
 #include "lookandfeel/LvInsetButtonParts.h"
+#include "lookandfeel/LvStyleProperties.h"
 
 LvCLAF_EuclidTrkOrderButton::LvCLAF_EuclidTrkOrderButton()
     : leftIconPath (LvIconLib::getIcon ("track order down")),
@@ -20,12 +21,12 @@ void LvCLAF_EuclidTrkOrderButton::drawButtonBackground (juce::Graphics& g, juce:
     const auto H = max0 ((float) button.getHeight() - 2.0f);
     const auto halfW = W / 2.0f;
 
-    g.setColour (button.findColour (juce::TextButton::buttonColourId));
+    g.setColour (LvStyle::findColour (button, juce::TextButton::buttonColourId));
     g.fillAll();
 
     // The unlit icon stays opaque even when disabled; only the right one fades.
-    const auto leftColour = button.findColour (toggled ? juce::TextButton::textColourOffId
-                                                       : juce::TextButton::textColourOnId);
+    const auto leftColour = LvStyle::findColour (button, toggled ? juce::TextButton::textColourOffId
+                                                                 : juce::TextButton::textColourOnId);
 
     if (fitInPlace (leftIconPath, { 1.0f + 0.11f * H, 1.0f + 0.11f * H, max0 (halfW - 0.22f * H), max0 (H - 0.22f * H) }))
     {
@@ -33,8 +34,8 @@ void LvCLAF_EuclidTrkOrderButton::drawButtonBackground (juce::Graphics& g, juce:
         fillOrOutline (g, leftIconPath, enabled);
     }
 
-    const auto rightColour = button.findColour (toggled ? juce::TextButton::textColourOnId
-                                                        : juce::TextButton::textColourOffId);
+    const auto rightColour = LvStyle::findColour (button, toggled ? juce::TextButton::textColourOnId
+                                                                  : juce::TextButton::textColourOffId);
 
     if (fitInPlace (rightIconPath, { 1.0f + halfW + 0.03f * H, 1.0f + 0.03f * H,
                                      max0 (W - halfW - 0.06f * H), max0 (H - 0.06f * H) }))

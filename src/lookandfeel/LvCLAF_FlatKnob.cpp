@@ -53,9 +53,9 @@ void LvCLAF_FlatKnob::drawRotarySlider (juce::Graphics& g, int, int, int width, 
     const auto centreMode = LvStyle::readInteger (slider, LvStyleProp::centerFlag, 0) == 1;
     const auto showValue = LvStyle::readInteger (slider, LvStyleProp::valDispFlag, 0) == 1;
 
-    const auto background = slider.findColour (juce::Slider::backgroundColourId);
-    const auto track = slider.findColour (juce::Slider::trackColourId);
-    const auto text = slider.findColour (juce::Slider::textBoxTextColourId);
+    const auto background = LvStyle::findColour (slider, juce::Slider::backgroundColourId);
+    const auto track = LvStyle::findColour (slider, juce::Slider::trackColourId);
+    const auto text = LvStyle::findColour (slider, juce::Slider::textBoxTextColourId);
 
     // The knob takes the top-left square of the smaller side; the text goes below it.
     const auto m = juce::jmin (W, H);
@@ -189,8 +189,8 @@ void LvCLAF_ModKnob::drawRotarySlider (juce::Graphics& g, int x, int y, int widt
     const auto H = (float) slider.getHeight();
     const auto enabled = slider.isEnabled();
 
-    const auto background = slider.findColour (juce::Slider::backgroundColourId);
-    const auto textColour = slider.findColour (juce::Slider::textBoxTextColourId);
+    const auto background = LvStyle::findColour (slider, juce::Slider::backgroundColourId);
+    const auto textColour = LvStyle::findColour (slider, juce::Slider::textBoxTextColourId);
 
     // A slot that is not square draws into the largest centred square.
     auto area = juce::Rectangle<float> (W, H);
@@ -226,7 +226,7 @@ void LvCLAF_ModKnob::drawRotarySlider (juce::Graphics& g, int x, int y, int widt
         const auto radius = juce::jmin (0.49f * area.getWidth(), 0.49f * area.getHeight());
         const auto v = (a1 - a0) * (p - 0.5f);
 
-        g.setColour (slider.findColour (juce::Slider::textBoxBackgroundColourId));
+        g.setColour (LvStyle::findColour (slider, juce::Slider::textBoxBackgroundColourId));
         g.fillEllipse (face);
 
         const auto sectorRadius = 0.77f * radius;
@@ -250,7 +250,7 @@ void LvCLAF_ModKnob::drawRotarySlider (juce::Graphics& g, int x, int y, int widt
         }
 
         sector.closeSubPath();
-        g.setColour (slider.findColour (juce::Slider::trackColourId).brighter (0.05f).withAlpha (0.9f).brighter (0.3f));
+        g.setColour (LvStyle::findColour (slider, juce::Slider::trackColourId).brighter (0.05f).withAlpha (0.9f).brighter (0.3f));
         g.fillPath (sector);
 
         const auto q = (float) LvLookMaths::trunc (0.23f * W);
@@ -261,7 +261,7 @@ void LvCLAF_ModKnob::drawRotarySlider (juce::Graphics& g, int x, int y, int widt
         return;
     }
 
-    g.setColour (slider.findColour (juce::Slider::rotarySliderOutlineColourId).withAlpha (enabled ? 1.0f : 0.35f));
+    g.setColour (LvStyle::findColour (slider, juce::Slider::rotarySliderOutlineColourId).withAlpha (enabled ? 1.0f : 0.35f));
     g.fillPath (LvIconLib::fitInto (plusIconPath, LvLookMaths::box (face.getX() + 1.0f, face.getY() + 1.0f,
                                                                        face.getWidth() - 2.0f, face.getHeight() - 2.0f),
                                       true));

@@ -47,10 +47,10 @@ namespace
 
     void fillFramedFace (juce::Graphics& g, juce::ComboBox& box, int width, int height)
     {
-        g.fillAll (box.findColour (juce::ComboBox::backgroundColourId));
+        g.fillAll (LvStyle::findColour (box, juce::ComboBox::backgroundColourId));
         g.fillAll (LvStyle::readColour (box, LvStyleProp::bglayercolor, "0x00ffffff"));
 
-        g.setColour (box.findColour (juce::ComboBox::outlineColourId));
+        g.setColour (LvStyle::findColour (box, juce::ComboBox::outlineColourId));
         g.drawRect (LvLookMaths::box (0, 0, width, height), 1);
     }
 
@@ -87,9 +87,9 @@ namespace
         juce::Path face;
         face.addRoundedRectangle (1.0f, 1.0f, (float) w, (float) h, corner);
 
-        g.setColour (box.findColour (juce::ComboBox::backgroundColourId));
+        g.setColour (LvStyle::findColour (box, juce::ComboBox::backgroundColourId));
         g.fillPath (face);
-        g.setColour (box.findColour (juce::ComboBox::outlineColourId));
+        g.setColour (LvStyle::findColour (box, juce::ComboBox::outlineColourId));
         g.strokePath (face, juce::PathStrokeType (1.0f));
 
         // The arrow zone is the face's rightmost share, shrunk by a pixel at the sides
@@ -105,7 +105,7 @@ namespace
         juce::Path arrow;
         arrow.addTriangle (zone.getX(), zone.getY(), zone.getRight(), zone.getY(), zone.getCentreX(), zone.getBottom());
 
-        g.setColour (LvLookMaths::multiplyAlpha (box.findColour (juce::ComboBox::arrowColourId),
+        g.setColour (LvLookMaths::multiplyAlpha (LvStyle::findColour (box, juce::ComboBox::arrowColourId),
                                                  box.isEnabled() ? 1.0f : 0.4f));
         g.fillPath (arrow);
     }
@@ -155,7 +155,7 @@ void LvCLAF_ChordNoteMenu::drawLabel (juce::Graphics& g, juce::Label& label)
     const auto font = label.getFont();
 
     g.setFont (font);
-    g.setColour (label.findColour (juce::Label::textColourId));
+    g.setColour (LvStyle::findColour (label, juce::Label::textColourId));
 
     if (length == 1 || length == 2)
     {
@@ -174,9 +174,9 @@ void LvCLAF_ChordNoteMenu::drawLabel (juce::Graphics& g, juce::Label& label)
 void LvCLAF_ChordNoteMenu::drawComboBox (juce::Graphics& g, int width, int height, bool, int, int, int, int,
                                          juce::ComboBox& box)
 {
-    g.fillAll (box.findColour (juce::ComboBox::backgroundColourId));
+    g.fillAll (LvStyle::findColour (box, juce::ComboBox::backgroundColourId));
 
-    g.setColour (box.findColour (juce::ComboBox::outlineColourId));
+    g.setColour (LvStyle::findColour (box, juce::ComboBox::outlineColourId));
     g.drawRoundedRectangle (LvLookMaths::box (0.5f, 0.5f, (float) width - 1.0f, (float) height - 1.0f), 2.0f, 1.0f);
 }
 
@@ -196,14 +196,14 @@ void LvCLAF_CustomScaleMenu::drawComboBox (juce::Graphics& g, int width, int hei
 {
     const auto enabled = box.isEnabled();
 
-    g.fillAll (box.findColour (juce::ComboBox::backgroundColourId));
+    g.fillAll (LvStyle::findColour (box, juce::ComboBox::backgroundColourId));
 
     // Storing an unchanged colour is a no-op, so this does not repaint on every paint.
-    const auto text = box.findColour (juce::ComboBox::textColourId);
+    const auto text = LvStyle::findColour (box, juce::ComboBox::textColourId);
     box.setColour (juce::ComboBox::textColourId, text.withAlpha (enabled ? (juce::uint8) 255 : (juce::uint8) 0));
 
-    g.setColour (box.findColour (juce::ComboBox::outlineColourId).withAlpha (enabled ? (juce::uint8) 255
-                                                                                        : (juce::uint8) 128));
+    g.setColour (LvStyle::findColour (box, juce::ComboBox::outlineColourId).withAlpha (enabled ? (juce::uint8) 255
+                                                                                                  : (juce::uint8) 128));
     g.drawRoundedRectangle (LvLookMaths::box (1.0f, 1.0f, (float) width - 2.0f, (float) height - 2.0f), 2.0f, 1.0f);
 }
 
@@ -225,7 +225,7 @@ void LvCLAF_SeqStepMenu::drawComboBox (juce::Graphics& g, int width, int height,
 
     if (LvStyle::readInteger (box, LvStyleProp::arrowflag, 1) > 0)
     {
-        g.setColour (LvLookMaths::multiplyAlpha (box.findColour (juce::ComboBox::textColourId),
+        g.setColour (LvLookMaths::multiplyAlpha (LvStyle::findColour (box, juce::ComboBox::textColourId),
                                                  box.isEnabled() ? 0.6f : 0.3f));
         fillDoubleArrow (g, buttonX, buttonY, buttonW, buttonH);
     }
@@ -261,12 +261,12 @@ void LvCLAF_CornerFlatMenu::drawComboBox (juce::Graphics& g, int width, int heig
         outline.addRoundedRectangle (0.5f, 0.5f, (float) width - 1.0f, (float) height - 1.0f, 2.0f, 2.0f,
                                      ! (left || top), ! (right || top), ! (left || bottom), ! (right || bottom));
 
-        const auto colour = box.findColour (juce::ComboBox::outlineColourId);
+        const auto colour = LvStyle::findColour (box, juce::ComboBox::outlineColourId);
         g.setColour (enabled ? colour : colour.darker (0.7f));
         g.strokePath (outline, juce::PathStrokeType (1.0f));
     }
 
-    g.setColour (LvLookMaths::multiplyAlpha (box.findColour (juce::ComboBox::arrowColourId), enabled ? 1.0f : 0.4f));
+    g.setColour (LvLookMaths::multiplyAlpha (LvStyle::findColour (box, juce::ComboBox::arrowColourId), enabled ? 1.0f : 0.4f));
     fillDoubleArrow (g, buttonX, buttonY, buttonW, buttonH);
 }
 

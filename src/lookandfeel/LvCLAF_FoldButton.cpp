@@ -1,6 +1,7 @@
 #include "lookandfeel/LvCLAF_FoldButton.h"
 
 #include "lookandfeel/LvInsetButtonParts.h"
+#include "lookandfeel/LvStyleProperties.h"
 
 LvCLAF_FoldButton::LvCLAF_FoldButton() = default;
 
@@ -13,7 +14,7 @@ void LvCLAF_FoldButton::drawButtonBackground (juce::Graphics& g, juce::Button& b
     const auto h = (float) button.getHeight();
     const auto toggled = button.getToggleState();
 
-    g.setColour (button.findColour (juce::TextButton::buttonColourId));
+    g.setColour (LvStyle::findColour (button, juce::TextButton::buttonColourId));
     g.fillAll();
 
     const juce::Rectangle<float> face (0.03f * h, 0.03f * h, max0 (w - 0.06f * h), max0 (h - 0.06f * h));
@@ -21,18 +22,18 @@ void LvCLAF_FoldButton::drawButtonBackground (juce::Graphics& g, juce::Button& b
     if (! LvInsetButtonParts::isDrawable (face))
         return;
 
-    g.setColour (button.findColour (toggled ? juce::TextButton::buttonOnColourId : juce::TextButton::buttonColourId));
+    g.setColour (LvStyle::findColour (button, toggled ? juce::TextButton::buttonOnColourId : juce::TextButton::buttonColourId));
     g.fillRoundedRectangle (face, 2.0f);
 
     if (! toggled)
     {
-        g.setColour (button.findColour (juce::TextButton::textColourOffId));
+        g.setColour (LvStyle::findColour (button, juce::TextButton::textColourOffId));
         g.drawRoundedRectangle (face, 2.0f, 0.5f);
     }
 
     if (shouldDrawButtonAsHighlighted)
     {
-        g.setColour (button.findColour (juce::TextButton::buttonOnColourId));
+        g.setColour (LvStyle::findColour (button, juce::TextButton::buttonOnColourId));
         g.drawRoundedRectangle (face, 2.0f, 1.0f);
     }
 }
@@ -43,8 +44,8 @@ void LvCLAF_FoldButton::drawButtonText (juce::Graphics& g, juce::TextButton& but
     const auto h = juce::jmax (0, button.getHeight());
     const auto x = (int) ((float) w * 0.05f);
 
-    g.setColour (button.findColour (button.getToggleState() ? juce::TextButton::textColourOnId
-                                                            : juce::TextButton::textColourOffId));
+    g.setColour (LvStyle::findColour (button, button.getToggleState() ? juce::TextButton::textColourOnId
+                                                                      : juce::TextButton::textColourOffId));
     g.setFont (juce::Font ("SemiBold", 0.91f * (float) h, juce::Font::bold));
     g.drawFittedText ("Fold", { x, 0, juce::jmax (0, w - 2 * x), h }, juce::Justification::centred, 1, 0.3f);
 }

@@ -1,6 +1,7 @@
 #include "lookandfeel/LvCLAF_KeyButton.h"
 
 #include "lookandfeel/LvInsetButtonParts.h"
+#include "lookandfeel/LvStyleProperties.h"
 
 LvCLAF_KeyButton::LvCLAF_KeyButton()
     : LvIconPathButtonLook ("keyboard")
@@ -12,7 +13,7 @@ void LvCLAF_KeyButton::drawButtonBackground (juce::Graphics& g, juce::Button& bu
 {
     using namespace LvInsetButtonParts;
 
-    g.setColour (button.findColour (juce::TextButton::buttonColourId));
+    g.setColour (LvStyle::findColour (button, juce::TextButton::buttonColourId));
     g.fillAll();
 
     const auto colourId = isPressed (button)             ? juce::TextButton::textColourOnId
@@ -24,7 +25,7 @@ void LvCLAF_KeyButton::drawButtonBackground (juce::Graphics& g, juce::Button& bu
 
     if (fitInPlace (iconPath, area))
     {
-        g.setColour (button.findColour (colourId));
+        g.setColour (LvStyle::findColour (button, colourId));
         g.fillPath (iconPath);
     }
 }

@@ -11,12 +11,12 @@ namespace
 
     juce::Colour textColour (const juce::Label& label)
     {
-        return label.findColour (juce::Label::textColourId);
+        return LvStyle::findColour (label, juce::Label::textColourId);
     }
 
     juce::Colour backgroundColour (const juce::Label& label)
     {
-        return label.findColour (juce::Label::backgroundColourId);
+        return LvStyle::findColour (label, juce::Label::backgroundColourId);
     }
 
     // Text that must stay readable is opaque while enabled, whatever alpha the panel chose.
@@ -49,19 +49,25 @@ namespace
 //==============================================================================
 juce::String LvCLAF_Label::getDisplayText (const juce::String& componentName, const juce::String& text)
 {
+    // Most labels show their text as it is; only these few are read and
+    // written again as a number, which is not worth doing on every paint of
+    // the others.
+    const auto signedNumber = componentName == "ptch" || componentName == "shft";
+    const auto roll = componentName == "roll";
+
+    if (! (signedNumber || roll || componentName == "gate" || componentName == "velo" || componentName == "prob"))
+        return text;
+
     const auto value = text.getFloatValue();
     const juce::String number (value);
 
-    if (componentName == "ptch" || componentName == "shft")
+    if (signedNumber)
         return value > 0.0f ? "+" + number : number;
 
-    if (componentName == "roll")
+    if (roll)
         return value == 1.0f ? juce::String ("-") : number;
 
-    if (componentName == "gate" || componentName == "velo" || componentName == "prob")
-        return number;
-
-    return text;
+    return number;
 }
 
 void LvCLAF_Label::drawLabel (juce::Graphics& g, juce::Label& label)

@@ -33,7 +33,7 @@ LvCLAF_LfoButton::LvCLAF_LfoButton()
 void LvCLAF_LfoButton::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&,
                                              bool shouldDrawButtonAsHighlighted, bool)
 {
-    g.setColour (button.findColour (juce::TextButton::buttonColourId));
+    g.setColour (LvStyle::findColour (button, juce::TextButton::buttonColourId));
     g.fillAll();
     g.setColour (LvStyle::readColour (button, LvStyleProp::bglayercolor, "0x00202020"));
     g.fillAll();
@@ -47,7 +47,7 @@ void LvCLAF_LfoButton::drawButtonBackground (juce::Graphics& g, juce::Button& bu
     juce::Path face;
     face.addRoundedRectangle (1.0f, 1.0f, w - 2.0f, h - 2.0f, 1.8f);
 
-    const auto onColour = button.findColour (juce::TextButton::buttonOnColourId);
+    const auto onColour = LvStyle::findColour (button, juce::TextButton::buttonOnColourId);
 
     if (button.getToggleState())
     {
@@ -75,8 +75,8 @@ void LvCLAF_LfoButton::drawButtonText (juce::Graphics& g, juce::TextButton& butt
     const auto text = button.getButtonText();
     const auto toggled = button.getToggleState();
 
-    g.setColour (button.findColour (toggled && text != "----" ? juce::TextButton::textColourOnId
-                                                               : juce::TextButton::textColourOffId));
+    g.setColour (LvStyle::findColour (button, toggled && text != "----" ? juce::TextButton::textColourOnId
+                                                                         : juce::TextButton::textColourOffId));
 
     const auto w = (float) button.getWidth();
     const auto h = (float) button.getHeight();

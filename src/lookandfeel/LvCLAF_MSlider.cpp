@@ -47,13 +47,13 @@ void LvCLAF_MSlider::drawLinearSlider (juce::Graphics& g, int x, int y, int w, i
     const auto fw = (float) w;
 
     g.fillAll (LvStyle::readColour (slider, LvStyleProp::bgcolor, "ff000000"));
-    g.fillAll (slider.findColour (juce::Slider::backgroundColourId));
+    g.fillAll (LvStyle::findColour (slider, juce::Slider::backgroundColourId));
 
     if (! slider.isEnabled())
         return;
 
     const auto active = LvStyle::readInteger (slider, LvStyleProp::isactive, 0) > 0;
-    const auto thumbColour = slider.findColour (juce::Slider::thumbColourId);
+    const auto thumbColour = LvStyle::findColour (slider, juce::Slider::thumbColourId);
     const auto shape = shapeOf (slider);
 
     if (shape == BarShape::centreLine)
@@ -67,7 +67,7 @@ void LvCLAF_MSlider::drawLinearSlider (juce::Graphics& g, int x, int y, int w, i
 
         if (active)
         {
-            g.setColour (slider.findColour (juce::Slider::trackColourId));
+            g.setColour (LvStyle::findColour (slider, juce::Slider::trackColourId));
             g.fillRect (bar);
 
             // The thumb line sits on the bar's end away from its origin.
@@ -92,7 +92,7 @@ void LvCLAF_MSlider::drawLinearSlider (juce::Graphics& g, int x, int y, int w, i
     const auto bandHeight = bandTop - juce::jmin (bandTop, juce::jmax (0.15f * bandTop, 2.0f));
     drawStyledFittedText (g, slider.getTextFromValue (slider.getValue()), "Medium",
                           LvLookMaths::box (0.0f, H - bandTop, W, bandHeight), 0.71f,
-                          slider.findColour (juce::Slider::textBoxTextColourId), juce::Justification::centred);
+                          LvStyle::findColour (slider, juce::Slider::textBoxTextColourId), juce::Justification::centred);
 
     if (slider.isMouseOverOrDragging())
     {
@@ -108,8 +108,8 @@ void LvCLAF_MSlider2::drawLinearSlider (juce::Graphics& g, int x, int y, int w, 
     const auto W = (float) slider.getWidth();
     const auto H = (float) slider.getHeight();
     const auto mid = H / 2.0f;
-    const auto thumbColour = slider.findColour (juce::Slider::thumbColourId);
-    const auto textColour = slider.findColour (juce::Slider::textBoxTextColourId);
+    const auto thumbColour = LvStyle::findColour (slider, juce::Slider::thumbColourId);
+    const auto textColour = LvStyle::findColour (slider, juce::Slider::textBoxTextColourId);
     const auto shape = shapeOf (slider);
 
     g.fillAll (thumbColour.withAlpha (0.05f));

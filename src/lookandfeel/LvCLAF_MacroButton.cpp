@@ -10,7 +10,7 @@ void LvCLAF_MacroButton::drawButtonBackground (juce::Graphics& g, juce::Button& 
 {
     using namespace LvInsetButtonParts;
 
-    g.setColour (button.findColour (juce::TextButton::buttonColourId));
+    g.setColour (LvStyle::findColour (button, juce::TextButton::buttonColourId));
     g.fillAll();
 
     const auto on = button.getToggleState() || isPressed (button);
@@ -20,7 +20,7 @@ void LvCLAF_MacroButton::drawButtonBackground (juce::Graphics& g, juce::Button& 
 
     if (LvInsetButtonParts::isDrawable (face))
     {
-        const auto onColour = button.findColour (juce::TextButton::buttonOnColourId);
+        const auto onColour = LvStyle::findColour (button, juce::TextButton::buttonOnColourId);
 
         if (on)
         {
@@ -41,7 +41,7 @@ void LvCLAF_MacroButton::drawButtonBackground (juce::Graphics& g, juce::Button& 
         return;
 
     g.setFont (juce::Font ("SemiBold", fontHeight, juce::Font::bold));
-    g.setColour (button.findColour (on ? juce::TextButton::textColourOnId : juce::TextButton::textColourOffId));
+    g.setColour (LvStyle::findColour (button, on ? juce::TextButton::textColourOnId : juce::TextButton::textColourOffId));
     g.drawFittedText (button.getButtonText(), { 0, 0, W, H }, juce::Justification::centred, 1, 0.5f);
 }
 

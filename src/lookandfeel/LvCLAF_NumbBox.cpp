@@ -39,8 +39,8 @@ void LvCLAF_NumbBox::drawRotarySlider (juce::Graphics& g, int, int, int, int, fl
     const auto H = slider.getHeight();
     const auto face = LvLookMaths::box (1, 1, W - 2, H - 2);
 
-    g.fillAll (slider.findColour (juce::Slider::backgroundColourId));
-    g.setColour (slider.findColour (juce::Slider::trackColourId));
+    g.fillAll (LvStyle::findColour (slider, juce::Slider::backgroundColourId));
+    g.setColour (LvStyle::findColour (slider, juce::Slider::trackColourId));
     g.fillRect (face);
 
     if (! slider.isEnabled())
@@ -54,19 +54,19 @@ void LvCLAF_NumbBox::drawRotarySlider (juce::Graphics& g, int, int, int, int, fl
             if (LvStyle::readInteger (slider, LvStyleProp::bipolar, 0) > 0)
                 *f = (*f + 1.0f) / 2.0f;
 
-            g.setColour (slider.findColour (juce::Slider::thumbColourId));
+            g.setColour (LvStyle::findColour (slider, juce::Slider::thumbColourId));
             g.fillRect (LvLookMaths::box (1.0f, 1.0f, (float) face.getWidth() * *f, (float) face.getHeight()));
         }
     }
 
     const auto fontsize = LvLookMaths::finite (LvStyle::readDecimal (slider, LvStyleProp::fontsize, 0.6));
-    g.setColour (slider.findColour (juce::Slider::textBoxTextColourId));
+    g.setColour (LvStyle::findColour (slider, juce::Slider::textBoxTextColourId));
     g.setFont (juce::Font ("Medium", LvLookMaths::finite ((float) H * fontsize), juce::Font::bold));
     g.drawFittedText (slider.getTextFromValue (slider.getValue()), { 0, 0, W, H }, juce::Justification::centred, 1, 0.3f);
 
     if (slider.isMouseOverOrDragging())
     {
-        g.setColour (slider.findColour (juce::Slider::textBoxTextColourId).withAlpha (0.7f));
+        g.setColour (LvStyle::findColour (slider, juce::Slider::textBoxTextColourId).withAlpha (0.7f));
         g.drawRect (face, 1);
     }
 }
@@ -77,7 +77,7 @@ void LvCLAF_NumbBoxSliderNoLabel::drawRotarySlider (juce::Graphics& g, int, int,
 {
     const auto W = (float) slider.getWidth();
     const auto H = (float) slider.getHeight();
-    const auto background = slider.findColour (juce::Slider::backgroundColourId);
+    const auto background = LvStyle::findColour (slider, juce::Slider::backgroundColourId);
     const auto frame = LvLookMaths::box (0.5f, 0.5f, (float) width - 1.0f, (float) height - 1.0f);
 
     g.fillAll (background);
@@ -117,7 +117,7 @@ void LvCLAF_NumbBoxSliderNoLabel::drawRotarySlider (juce::Graphics& g, int, int,
 
             if (! bar.isEmpty())
             {
-                const auto thumb = slider.findColour (juce::Slider::thumbColourId);
+                const auto thumb = LvStyle::findColour (slider, juce::Slider::thumbColourId);
                 g.setColour (thumb);
                 g.fillRect (bar);
                 g.setColour (thumb.brighter (0.5f));
@@ -130,10 +130,10 @@ void LvCLAF_NumbBoxSliderNoLabel::drawRotarySlider (juce::Graphics& g, int, int,
     drawStyledFittedText (g, slider.getTextFromValue (slider.getValue()), "Medium",
                           LvLookMaths::box (0.0f, top, W, H - top),
                           LvLookMaths::finite (LvStyle::readDecimal (slider, LvStyleProp::fontsize, 0.7)),
-                          slider.findColour (juce::Slider::textBoxTextColourId), juce::Justification::centred);
+                          LvStyle::findColour (slider, juce::Slider::textBoxTextColourId), juce::Justification::centred);
 
     const auto over = slider.isMouseOverOrDragging();
-    const auto outline = slider.findColour (juce::Slider::textBoxOutlineColourId);
+    const auto outline = LvStyle::findColour (slider, juce::Slider::textBoxOutlineColourId);
     const auto outlineWidth = juce::jmax (0.0f, LvLookMaths::finite (LvStyle::readDecimal (slider, LvStyleProp::outlinew, 1.3)));
 
     g.setColour (over ? outline.brighter (0.8f) : outline);
@@ -141,7 +141,7 @@ void LvCLAF_NumbBoxSliderNoLabel::drawRotarySlider (juce::Graphics& g, int, int,
 
     if (over)
     {
-        g.setColour (slider.findColour (juce::Slider::textBoxTextColourId));
+        g.setColour (LvStyle::findColour (slider, juce::Slider::textBoxTextColourId));
         strokeRectangle (g, frame, 2.0f);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "lookandfeel/LvIconLib.h"
 #include "lookandfeel/LvInsetButtonParts.h"
+#include "lookandfeel/LvStyleProperties.h"
 
 LvCLAF_PrevButton::LvCLAF_PrevButton() = default;
 
@@ -18,7 +19,7 @@ void LvCLAF_PrevButton::drawButtonBackground (juce::Graphics& g, juce::Button& b
 
     // "----" marks a track with no note to preview: it never lights up.
     const auto on = (button.getToggleState() || isPressed (button)) && button.getButtonText() != "----";
-    g.setColour (button.findColour (on ? juce::TextButton::textColourOnId : juce::TextButton::textColourOffId));
+    g.setColour (LvStyle::findColour (button, on ? juce::TextButton::textColourOnId : juce::TextButton::textColourOffId));
 
     const auto e = (float) (int) (h * 0.12f);
     LvInsetButtonParts::drawIcon (g, LvIconLib::getIcon ("ear"), { 0.0f, e, max0 (w), max0 (h - 2.0f * e) }, true);

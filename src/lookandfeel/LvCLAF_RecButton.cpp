@@ -1,6 +1,7 @@
 #include "lookandfeel/LvCLAF_RecButton.h"
 
 #include "lookandfeel/LvInsetButtonParts.h"
+#include "lookandfeel/LvStyleProperties.h"
 
 LvCLAF_RecButton::LvCLAF_RecButton() = default;
 
@@ -9,7 +10,7 @@ void LvCLAF_RecButton::drawButtonBackground (juce::Graphics& g, juce::Button& bu
 {
     using namespace LvInsetButtonParts;
 
-    g.setColour (button.findColour (juce::TextButton::buttonColourId));
+    g.setColour (LvStyle::findColour (button, juce::TextButton::buttonColourId));
     g.fillAll();
 
     const auto W = max0 ((float) button.getWidth() - 2.0f);
@@ -18,7 +19,7 @@ void LvCLAF_RecButton::drawButtonBackground (juce::Graphics& g, juce::Button& bu
     const juce::Rectangle<float> frame (1.0f, 1.0f, W, H);
 
     const auto toggled = button.getToggleState();
-    g.setColour (button.findColour (toggled ? juce::TextButton::textColourOnId : juce::TextButton::textColourOffId));
+    g.setColour (LvStyle::findColour (button, toggled ? juce::TextButton::textColourOnId : juce::TextButton::textColourOffId));
 
     if (d > 0.0f)
     {

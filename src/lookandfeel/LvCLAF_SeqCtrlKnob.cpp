@@ -80,7 +80,7 @@ void LvCLAF_SeqCtrlKnob::drawRotarySlider (juce::Graphics& g, int, int, int widt
     const auto active = enabled && slider.getName() != "----";
     const auto hover = enabled && slider.isMouseOverOrDragging();
     const auto bipolar = LvStyle::readInteger (slider, LvStyleProp::bipolar, 0) > 0;
-    const auto textColour = slider.findColour (juce::Slider::textBoxTextColourId);
+    const auto textColour = LvStyle::findColour (slider, juce::Slider::textBoxTextColourId);
     const auto labelAlpha = active ? 1.0f : 0.31f;
 
     // The name takes a band at the bottom; the knob is the largest square above it.
@@ -96,7 +96,7 @@ void LvCLAF_SeqCtrlKnob::drawRotarySlider (juce::Graphics& g, int, int, int widt
     const auto angle = a0 + p * (a1 - a0);
     const auto thickness = juce::jmax (0.043f * (float) width, 1.0f);
 
-    g.setColour (slider.findColour (juce::Slider::rotarySliderOutlineColourId).withAlpha (active ? 1.0f : 0.7f));
+    g.setColour (LvStyle::findColour (slider, juce::Slider::rotarySliderOutlineColourId).withAlpha (active ? 1.0f : 0.7f));
     g.fillPath (LvIconLib::fitInto (trackOutlinePath, { Lx, Ty, D, D }, true));
 
     if (bipolar)
@@ -131,7 +131,7 @@ void LvCLAF_SeqCtrlKnob::drawRotarySlider (juce::Graphics& g, int, int, int widt
             pointer.addRectangle (-0.08f * R, -0.9f * R, 0.16f * R, 0.29f * R);
             pointer.applyTransform (juce::AffineTransform::rotation (angle).translated (cx, cy));
 
-            g.setColour (slider.findColour (juce::Slider::thumbColourId));
+            g.setColour (LvStyle::findColour (slider, juce::Slider::thumbColourId));
             g.fillPath (pointer);
         }
 

@@ -22,7 +22,7 @@ void LvCLAF_SlideButton::drawButtonBackground (juce::Graphics& g, juce::Button& 
     if (! LvInsetButtonParts::isDrawable (track))
         return;
 
-    g.setColour (button.findColour (juce::TextButton::buttonColourId));
+    g.setColour (LvStyle::findColour (button, juce::TextButton::buttonColourId));
     g.drawRoundedRectangle (track, 6.0f, 1.5f);
 
     const juce::Rectangle<int> labelArea (juce::roundToInt (1.0f + 0.15f * C), 2,
@@ -34,7 +34,7 @@ void LvCLAF_SlideButton::drawButtonBackground (juce::Graphics& g, juce::Button& 
     const auto y = 1.0f + 0.135f * E;
     const auto s = 0.07f * C;
 
-    g.setColour (button.findColour (juce::TextButton::buttonOnColourId));
+    g.setColour (LvStyle::findColour (button, juce::TextButton::buttonOnColourId));
 
     if (button.getToggleState())
     {

@@ -20,7 +20,7 @@ void LvCLAF_StepModeButton::drawButtonBackground (juce::Graphics& g, juce::Butto
     const auto inset = LvStyle::readDecimal (button, LvStyleProp::reducefactor, 0.03) * h;
     const juce::Rectangle<float> textArea (inset, inset, max0 (w - 2.0f * inset), max0 (h - 2.0f * inset));
 
-    const auto colour = button.findColour (on ? juce::TextButton::textColourOnId : juce::TextButton::textColourOffId);
+    const auto colour = LvStyle::findColour (button, on ? juce::TextButton::textColourOnId : juce::TextButton::textColourOffId);
     const auto alpha = enabled ? 0xff : 0x4c;
     const juce::Rectangle<float> badge (1.0f, 1.0f, max0 (w - 2.0f), max0 (h - 2.0f));
 
@@ -42,7 +42,7 @@ void LvCLAF_StepModeButton::drawButtonBackground (juce::Graphics& g, juce::Butto
 
     if (shouldDrawButtonAsHighlighted && enabled && LvInsetButtonParts::isDrawable (badge))
     {
-        g.setColour (button.findColour (juce::TextButton::textColourOnId));
+        g.setColour (LvStyle::findColour (button, juce::TextButton::textColourOnId));
         g.drawRoundedRectangle (badge, 2.0f, 1.0f);
     }
 }

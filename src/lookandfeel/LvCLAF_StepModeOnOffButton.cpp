@@ -19,7 +19,7 @@ void LvCLAF_StepModeOnOffButton::drawButtonBackground (juce::Graphics& g, juce::
     if (! LvInsetButtonParts::isDrawable (face))
         return;
 
-    const auto onColour = button.findColour (juce::TextButton::buttonOnColourId);
+    const auto onColour = LvStyle::findColour (button, juce::TextButton::buttonOnColourId);
 
     if (button.getToggleState())
     {
@@ -40,8 +40,8 @@ void LvCLAF_StepModeOnOffButton::drawButtonText (juce::Graphics& g, juce::TextBu
     const auto h = juce::jmax (0, button.getHeight());
     const auto x = (int) ((float) w * 0.05f);
 
-    g.setColour (button.findColour (button.getToggleState() ? juce::TextButton::textColourOnId
-                                                            : juce::TextButton::textColourOffId));
+    g.setColour (LvStyle::findColour (button, button.getToggleState() ? juce::TextButton::textColourOnId
+                                                                      : juce::TextButton::textColourOffId));
     g.setFont (juce::Font ("Medium", 0.8f * (float) h, juce::Font::bold));
     g.drawFittedText (button.getButtonText(), { x, 0, juce::jmax (0, w - 2 * x), h },
                       juce::Justification::centred, 1, 0.3f);

@@ -38,7 +38,7 @@ void LvCLAF_StepModeStepEditButton::drawButtonBackground (juce::Graphics& g, juc
         // Stretched, not fitted: the bars fill the zone whatever its proportions.
         auto stretched = icon;
         stretched.applyTransform (icon.getTransformToScaleToFit (barsArea, false));
-        const auto colour = button.findColour (on ? juce::TextButton::textColourOnId : juce::TextButton::textColourOffId);
+        const auto colour = LvStyle::findColour (button, on ? juce::TextButton::textColourOnId : juce::TextButton::textColourOffId);
         g.setColour (withAlpha (colour, enabled ? 0xff : 0x4c));
         fillOrOutline (g, stretched, enabled);
     }

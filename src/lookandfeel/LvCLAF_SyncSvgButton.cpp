@@ -1,6 +1,7 @@
 #include "lookandfeel/LvCLAF_SyncSvgButton.h"
 
 #include "lookandfeel/LvInsetButtonParts.h"
+#include "lookandfeel/LvStyleProperties.h"
 
 LvCLAF_SyncSvgButton::LvCLAF_SyncSvgButton()
     : LvIconPathButtonLook ("metronome")
@@ -20,12 +21,12 @@ void LvCLAF_SyncSvgButton::drawButtonBackground (juce::Graphics& g, juce::Button
     {
         if (toggled)
         {
-            g.setColour (button.findColour (juce::TextButton::buttonOnColourId));
+            g.setColour (LvStyle::findColour (button, juce::TextButton::buttonOnColourId));
             g.fillAll();
         }
         else
         {
-            g.setColour (withAlpha (button.findColour (juce::TextButton::textColourOffId), 0x99));
+            g.setColour (withAlpha (LvStyle::findColour (button, juce::TextButton::textColourOffId), 0x99));
             drawFrame (g, button, 0.5f);
         }
     }
@@ -34,7 +35,7 @@ void LvCLAF_SyncSvgButton::drawButtonBackground (juce::Graphics& g, juce::Button
 
     if (shouldDrawButtonAsHighlighted && enabled)
     {
-        g.setColour (withAlpha (button.findColour (juce::TextButton::buttonOnColourId), 0xe6));
+        g.setColour (withAlpha (LvStyle::findColour (button, juce::TextButton::buttonOnColourId), 0xe6));
         drawFrame (g, button, 1.0f);
     }
 }

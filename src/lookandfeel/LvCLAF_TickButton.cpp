@@ -2,6 +2,7 @@
 
 #include "lookandfeel/LvIconLib.h"
 #include "lookandfeel/LvInsetButtonParts.h"
+#include "lookandfeel/LvStyleProperties.h"
 
 #include <cmath>
 
@@ -14,12 +15,12 @@ namespace
         if (! LvInsetButtonParts::isDrawable (box))
             return;
 
-        g.setColour (component.findColour (juce::ToggleButton::tickDisabledColourId));
+        g.setColour (LvStyle::findColour (component, juce::ToggleButton::tickDisabledColourId));
         g.drawRoundedRectangle (box, 2.0f, highlighted ? 2.3f : 1.0f);
 
         if (ticked)
         {
-            g.setColour (component.findColour (juce::ToggleButton::tickColourId));
+            g.setColour (LvStyle::findColour (component, juce::ToggleButton::tickColourId));
             LvInsetButtonParts::drawIcon (g, LvIconLib::getIcon ("check mark"), box, true);
         }
     }
@@ -47,7 +48,7 @@ void LvCLAF_TickButton::drawButtonBackground (juce::Graphics& g, juce::Button& b
     const auto d = (int) (0.5f * (float) H);
     const auto labelWidth = W - e - d;
 
-    g.setColour (button.findColour (juce::ToggleButton::textColourId));
+    g.setColour (LvStyle::findColour (button, juce::ToggleButton::textColourId));
     g.setFont (makeTickLabelFont (H));
     g.drawFittedText (button.getButtonText(), { e + d, 0, labelWidth < 1 ? 0 : labelWidth, H },
                       juce::Justification::centredLeft, 1, 0.3f);
@@ -67,7 +68,7 @@ void LvCLAF_TickButton::drawToggleButton (juce::Graphics& g, juce::ToggleButton&
     drawTickBox (g, button, 4.0f, ((float) H - t) * 0.5f, t, t, button.getToggleState(), button.isEnabled(),
                  shouldDrawButtonAsHighlighted, shouldDrawButtonAsDown);
 
-    g.setColour (button.findColour (juce::ToggleButton::textColourId));
+    g.setColour (LvStyle::findColour (button, juce::ToggleButton::textColourId));
     g.setFont (makeTickLabelFont (H));
 
     const auto u = (int) (0.98f * (float) W);

@@ -2,6 +2,7 @@
 
 #include "lookandfeel/LvIconLib.h"
 #include "lookandfeel/LvInsetButtonParts.h"
+#include "lookandfeel/LvStyleProperties.h"
 
 LvCLAF_UpDownArrowButton::LvCLAF_UpDownArrowButton() = default;
 
@@ -18,7 +19,7 @@ void LvCLAF_UpDownArrowButton::drawButtonBackground (juce::Graphics& g, juce::Bu
     const auto innerW = max0 (w - 2.0f * m);
     const auto innerH = max0 (h - 2.0f * m);
 
-    g.setColour (button.findColour (juce::TextButton::buttonColourId));
+    g.setColour (LvStyle::findColour (button, juce::TextButton::buttonColourId));
     g.fillAll();
 
     const auto k = 0.01f * innerH;
@@ -26,15 +27,15 @@ void LvCLAF_UpDownArrowButton::drawButtonBackground (juce::Graphics& g, juce::Bu
                                            (float) juce::roundToInt (max0 (innerW - 2.0f * k)),
                                            (float) juce::roundToInt (max0 (innerH - 2.0f * k)));
 
-    g.setColour (button.findColour (isPressed (button) ? juce::TextButton::textColourOnId
-                                                       : juce::TextButton::textColourOffId));
+    g.setColour (LvStyle::findColour (button, isPressed (button) ? juce::TextButton::textColourOnId
+                                                                 : juce::TextButton::textColourOffId));
 
     const auto* name = button.getButtonText() == "up" ? "note shift up" : "note shift down";
     LvInsetButtonParts::drawIcon (g, LvIconLib::getIcon (name), iconArea, enabled);
 
     if (shouldDrawButtonAsHighlighted && enabled)
     {
-        g.setColour (withAlpha (button.findColour (juce::TextButton::textColourOffId), 0x80));
+        g.setColour (withAlpha (LvStyle::findColour (button, juce::TextButton::textColourOffId), 0x80));
         drawFrame (g, button, 1.0f);
     }
 }

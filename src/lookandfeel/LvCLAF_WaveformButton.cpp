@@ -29,7 +29,7 @@ void LvCLAF_WaveformButton::drawButtonBackground (juce::Graphics& g, juce::Butto
                               ! (left || top), ! (right || top), ! (left || bottom), ! (right || bottom));
 
     const auto enabled = button.isEnabled();
-    const auto onColour = button.findColour (juce::TextButton::buttonOnColourId);
+    const auto onColour = LvStyle::findColour (button, juce::TextButton::buttonOnColourId);
 
     if (enabled && button.getToggleState())
     {
@@ -54,8 +54,8 @@ void LvCLAF_WaveformButton::drawButtonText (juce::Graphics& g, juce::TextButton&
     if (! button.isEnabled())
         return;
 
-    auto colour = button.findColour (button.getToggleState() ? juce::TextButton::textColourOnId
-                                                             : juce::TextButton::textColourOffId);
+    auto colour = LvStyle::findColour (button, button.getToggleState() ? juce::TextButton::textColourOnId
+                                                                       : juce::TextButton::textColourOffId);
 
     if (! button.getToggleState() && button.isOver())
         colour = colour.brighter (0.7f);

@@ -18,12 +18,12 @@ void LvInsetButtonParts::drawInsetIcon (juce::Graphics& g, const juce::Button& b
 {
     if (button.isEnabled())
     {
-        g.setColour (button.findColour (on ? juce::TextButton::textColourOnId : juce::TextButton::textColourOffId));
+        g.setColour (LvStyle::findColour (button, on ? juce::TextButton::textColourOnId : juce::TextButton::textColourOffId));
         drawIcon (g, icon, area, true);
     }
     else
     {
-        g.setColour (withAlpha (button.findColour (juce::TextButton::textColourOnId), 0x80));
+        g.setColour (withAlpha (LvStyle::findColour (button, juce::TextButton::textColourOnId), 0x80));
         drawIcon (g, icon, area, false);
     }
 }
@@ -35,19 +35,19 @@ void LvInsetButtonParts::drawToggleFramedIcon (juce::Graphics& g, const juce::Bu
     drawInsetIcon (g, button, icon, getReducedIconArea (button, 0.03), toggled);
 
     // The frame shows the toggle state even while disabled; only the hover frame needs a live button.
-    g.setColour (button.findColour (toggled ? juce::TextButton::buttonOnColourId : juce::TextButton::buttonColourId));
+    g.setColour (LvStyle::findColour (button, toggled ? juce::TextButton::buttonOnColourId : juce::TextButton::buttonColourId));
     drawFrame (g, button, 1.0f);
 
     if (highlighted && button.isEnabled())
     {
-        g.setColour (withAlpha (button.findColour (juce::TextButton::textColourOffId), 0x80));
+        g.setColour (withAlpha (LvStyle::findColour (button, juce::TextButton::textColourOffId), 0x80));
         drawFrame (g, button, 1.0f);
     }
 }
 
 void LvInsetButtonParts::fillLayeredBackground (juce::Graphics& g, const juce::Button& button)
 {
-    g.setColour (button.findColour (juce::TextButton::buttonColourId));
+    g.setColour (LvStyle::findColour (button, juce::TextButton::buttonColourId));
     g.fillAll();
     g.setColour (LvStyle::readColour (button, LvStyleProp::bglayercolor, "0x00202020"));
     g.fillAll();

@@ -173,3 +173,47 @@ juce::String LvStyle::colourToText (juce::Colour colour)
 {
     return colour.toString();
 }
+
+juce::Colour LvStyle::findColour (const juce::Component& component, int colourId)
+{
+    struct Name
+    {
+        int colourId = 0;
+        juce::Identifier name;
+    };
+
+    // Painting happens on the message thread; a slot per thread keeps any
+    // other caller from racing it. The framework's ids differ in their middle
+    // bits, so the slot is taken from the top bits of the product: the low
+    // ones would put a dozen of them in the same slot.
+    thread_local std::array<Name, 128> names;
+    auto& slot = names[((juce::uint32) colourId * 2654435761u) >> 25];
+
+    if (slot.name.isNull() || slot.colourId != colourId)
+    {
+        // The framework's name for a component's colour: the prefix and the
+        // id in lower-case hexadecimal digits.
+        char text[32] = "jcclr_";
+        char digits[16];
+        int count = 0;
+
+        for (auto v = (juce::uint32) colourId;; v >>= 4)
+        {
+            digits[count++] = "0123456789abcdef"[v & 15];
+
+            if (v < 16)
+                break;
+        }
+
+        for (int i = 0; i < count; ++i)
+            text[6 + i] = digits[count - 1 - i];
+
+        text[6 + count] = 0;
+        slot = { colourId, juce::Identifier (text) };
+    }
+
+    if (const auto* value = component.getProperties().getVarPointer (slot.name))
+        return juce::Colour ((juce::uint32) static_cast<int> (*value));
+
+    return component.getLookAndFeel().findColour (colourId);
+}

@@ -121,4 +121,12 @@ namespace LvStyle
 
     /** The text panels store for a colour: its lower-case hexadecimal digits, no prefix. */
     juce::String colourToText (juce::Colour colour);
+
+    /** What component.findColour (colourId) gives: the colour set on the
+        component, else its look-and-feel's. The framework makes the colour's
+        property name anew, through the string pool and its lock, on every
+        call; the looks ask for the same few ids hundreds of times in a paint,
+        so the names are made once here.
+    */
+    juce::Colour findColour (const juce::Component& component, int colourId);
 }

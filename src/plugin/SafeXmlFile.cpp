@@ -341,7 +341,18 @@ bool hasSoundEndRecord (juce::InputStream& archive)
 
 bool declaresDocumentType (const juce::String& text)
 {
-    return text.containsIgnoreCase ("<!DOCTYPE") || text.containsIgnoreCase ("<!ENTITY");
+    // No other character is '<' or '!' in any case, so the case-blind search
+    // is needed only where "<!" stands; searched case-blind from every
+    // character, a settings file took millions of instructions on each save.
+    for (auto index = text.indexOf ("<!"); index >= 0; index = text.indexOf (index + 1, "<!"))
+    {
+        const auto rest = text.substring (index + 2, index + 9);
+
+        if (rest.startsWithIgnoreCase ("DOCTYPE") || rest.startsWithIgnoreCase ("ENTITY"))
+            return true;
+    }
+
+    return false;
 }
 
 std::unique_ptr<juce::XmlElement> parse (const juce::MemoryBlock& data)

@@ -11,8 +11,9 @@ namespace
 {
 const char* const fileTag = "PROPERTIES";
 const char* const valueTag = "VALUE";
-const char* const nameAttribute = "name";
-const char* const valueAttribute = "val";
+// Pooled once: a save names two attributes on each of some 500 values.
+const juce::Identifier nameAttribute { "name" };
+const juce::Identifier valueAttribute { "val" };
 
 /** Whether anything is at the path, a dangling link or a pipe included. */
 bool somethingIsAt (const juce::File& file)
@@ -74,30 +75,49 @@ bool SettingsFile::read()
             continue;
 
         const auto* child = element->getFirstChildElement();
-        values.set (name, child != nullptr ? child->toString (juce::XmlElement::TextFormat().singleLine().withoutHeader())
-                                           : element->getStringAttribute (valueAttribute));
+        put (name, child != nullptr ? child->toString (juce::XmlElement::TextFormat().singleLine().withoutHeader())
+                                    : element->getStringAttribute (valueAttribute));
     }
 
     return true;
 }
 
+int SettingsFile::indexOf (const juce::String& key) const
+{
+    const auto found = positions.find (key);
+    return found != positions.end() ? found->second : -1;
+}
+
+void SettingsFile::put (const juce::String& key, const juce::String& value)
+{
+    if (const auto index = indexOf (key); index >= 0)
+    {
+        texts.set (index, value);
+        return;
+    }
+
+    positions.emplace (key, keys.size());
+    keys.add (key);
+    texts.add (value);
+}
+
 bool SettingsFile::containsKey (const juce::String& key) const
 {
-    return values.containsKey (key);
+    return indexOf (key) >= 0;
 }
 
 juce::String SettingsFile::getValue (const juce::String& key, const juce::String& fallback) const
 {
-    const auto index = values.getAllKeys().indexOf (key, false);
-    return index >= 0 ? values.getAllValues()[index] : fallback;
+    const auto index = indexOf (key);
+    return index >= 0 ? texts[index] : fallback;
 }
 
 void SettingsFile::setValue (const juce::String& key, const juce::String& value)
 {
-    if (containsKey (key) && values[key] == value)
+    if (const auto index = indexOf (key); index >= 0 && texts[index] == value)
         return;
 
-    values.set (key, value);
+    put (key, value);
     needsWriting = true;
 }
 
@@ -111,18 +131,18 @@ bool SettingsFile::saveIfNeeded()
 
     juce::XmlElement doc (fileTag);
 
-    for (int i = 0; i < values.size(); ++i)
+    for (int i = 0; i < keys.size(); ++i)
     {
         auto* element = doc.createNewChildElement (valueTag);
-        element->setAttribute (nameAttribute, values.getAllKeys()[i]);
+        element->setAttribute (nameAttribute, keys[i]);
 
         // A value that reads as XML is stored as such, as the framework's
         // properties file stores it; read with the check, so that no value
         // can make the save hang.
-        if (auto child = XmlDepthCheck::parse (values.getAllValues()[i]))
+        if (auto child = XmlDepthCheck::parse (texts[i]))
             element->addChildElement (child.release());
         else
-            element->setAttribute (valueAttribute, values.getAllValues()[i]);
+            element->setAttribute (valueAttribute, texts[i]);
     }
 
     if (! doc.writeTo (file, {}))

@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <unordered_map>
+
 /** The settings file's keys and values, in the XML form the framework's
     properties file writes, read and written without that class.
 
@@ -42,9 +44,17 @@ public:
 
 private:
     bool read();
+    int indexOf (const juce::String& key) const;
+    void put (const juce::String& key, const juce::String& value);
 
     const juce::File file;
-    juce::StringPairArray values { false };
+
+    // The keys in the order the file holds them (new ones last), their
+    // values, and where each key is: the editor saves on every resize step,
+    // and a search through some 500 keys for each of them cost more than
+    // parsing the file.
+    juce::StringArray keys, texts;
+    std::unordered_map<juce::String, int> positions;
     bool needsWriting = false;
 
     JUCE_DECLARE_NON_COPYABLE (SettingsFile)
