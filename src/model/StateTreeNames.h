@@ -220,13 +220,14 @@ namespace StateTreeValues
         int integerOf (const juce::var& value) const;
 
     private:
-        /** A text read before, found by the address of its characters; the
-            slot holds the text, so that no other text can take that address
-            while it is there. An empty slot holds the empty text, which
-            reads as 0 either way. */
+        /** A text read before, found by the value that holds it: a value
+            that holds a text is the type and the text's pointer, so two
+            values with the same bytes share one text. The slot holds such a
+            value, so that no other text can take that pointer while it is
+            there. An empty slot holds a void value, which no text matches. */
         struct ReadText
         {
-            juce::String text;
+            juce::var value;
             double number = 0.0;
             int integer = 0;
         };
@@ -237,7 +238,7 @@ namespace StateTreeValues
         const juce::NamedValueSet::NamedValue* entries = nullptr;
         std::vector<juce::Identifier> names;
         int count = 0;
-        mutable std::array<ReadText, 8> readTexts {};
+        mutable std::array<ReadText, 32> readTexts {};
     };
 
     /** A property read as an integer, or `fallback` when it is absent. */
