@@ -379,14 +379,9 @@ PropertyView::PropertyView (const juce::ValueTree& nodeToRead)
         names.push_back (node.getPropertyName (i));
 }
 
-const juce::Identifier& PropertyView::nameAt (int index) const noexcept
+const juce::var& PropertyView::valueByName (int index) const noexcept
 {
-    return entries != nullptr ? entries[index].name : names[(size_t) index];
-}
-
-const juce::var& PropertyView::valueAt (int index) const noexcept
-{
-    return entries != nullptr ? entries[index].value : *node.getPropertyPointer (names[(size_t) index]);
+    return *node.getPropertyPointer (names[(size_t) index]);
 }
 
 const juce::var* PropertyView::find (const juce::Identifier& name, int& next) const noexcept

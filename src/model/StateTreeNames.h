@@ -204,8 +204,16 @@ namespace StateTreeValues
         explicit PropertyView (const juce::ValueTree& node);
 
         int size() const noexcept { return count; }
-        const juce::Identifier& nameAt (int index) const noexcept;
-        const juce::var& valueAt (int index) const noexcept;
+        // In the header: a save and a load each ask for some 50000 of them.
+        const juce::Identifier& nameAt (int index) const noexcept
+        {
+            return entries != nullptr ? entries[index].name : names[(size_t) index];
+        }
+
+        const juce::var& valueAt (int index) const noexcept
+        {
+            return entries != nullptr ? entries[index].value : valueByName (index);
+        }
 
         /** The value of `name`, or nullptr when the node lacks it. The search
             starts at position `next`, where a node written in the expected
@@ -233,6 +241,7 @@ namespace StateTreeValues
         };
 
         const ReadText& readText (const juce::var& textValue) const;
+        const juce::var& valueByName (int index) const noexcept;
 
         juce::ValueTree node;
         const juce::NamedValueSet::NamedValue* entries = nullptr;
