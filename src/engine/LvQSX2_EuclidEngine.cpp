@@ -134,8 +134,13 @@ void LvQSX2_EuclidEngine::copyScaleMaps() noexcept
         scaleData.tryCopyNoteMap (noteMapCopy);
 }
 
-int LvQSX2_EuclidEngine::modulatorsRead() const noexcept
+int LvQSX2_EuclidEngine::modulatorsRead() noexcept
 {
+    const auto stores = ModSourceSlot::storesSoFar();
+
+    if (readBitsValid && stores == readBitsStores)
+        return readBits;
+
     // Every slot that names a unit counts, whatever its depth: a slot whose
     // depth turns from 0 mid-block then still finds this block's values.
     const auto bitOf = [] (int source) noexcept
@@ -148,6 +153,9 @@ int LvQSX2_EuclidEngine::modulatorsRead() const noexcept
     for (const auto* mod : modTargets)
         read |= bitOf (mod->source1.load()) | bitOf (mod->source2.load());
 
+    readBits = read;
+    readBitsStores = stores;
+    readBitsValid = true;
     return read;
 }
 

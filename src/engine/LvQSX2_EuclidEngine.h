@@ -84,7 +84,7 @@ private:
     float modulation (const ModTargetRecord& mod, int numSamples, int sampleIndex) const noexcept;
 
     /** A bit per LFO / sample-and-hold unit that some modulation slot names. */
-    int modulatorsRead() const noexcept;
+    int modulatorsRead() noexcept;
     void renderModSources (double ppq, bool loopWrapArmed, int numSamples) noexcept;
     void copyScaleMaps() noexcept;
 
@@ -111,6 +111,12 @@ private:
     // once: the records live as long as the models.
     static constexpr int numModTargets = numTracks * 10 + 7 + 8;
     std::array<const ModTargetRecord*, numModTargets> modTargets {};
+
+    // The bits modulatorsRead last gathered, and the count of source stores
+    // they were gathered at: most blocks no slot has changed since.
+    int readBits = 0;
+    unsigned int readBitsStores = 0;
+    bool readBitsValid = false;
 
     // What each macro channel of modSources holds, so that a channel is
     // filled again only when its value changes or a longer block needs more.

@@ -125,7 +125,15 @@ LvQSX2_GridBlockPlayer::Step LvQSX2_GridBlockPlayer::step (const GridStepGroup& 
 
     if (globalData.humanizeOn[t].load() && next != 0)
     {
-        const auto amount = curves->lookup (humanizeCurve, (float) globalData.humanize.load());
+        // The amount is a curve of one global setting, which most blocks leave as it was.
+        if (const auto setting = (float) globalData.humanize.load(); setting != humanizeSetting || ! humanizeLooked)
+        {
+            humanizeAmount = curves->lookup (humanizeCurve, setting);
+            humanizeSetting = setting;
+            humanizeLooked = true;
+        }
+
+        const auto amount = humanizeAmount;
         const auto sign = (random.nextInt() & humanizeSignBit) != 0 ? 1.0 : -1.0;
         jitter = (double) amount * (double) u1 * -humanizeScale * sign;
     }

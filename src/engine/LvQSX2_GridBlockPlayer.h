@@ -106,6 +106,11 @@ private:
     int rateSize = -1;
     size_t rateSpeed = 0;
 
+    // The humanize amount and the setting it was looked up for.
+    float humanizeSetting = 0.0f;
+    float humanizeAmount = 0.0f;
+    bool humanizeLooked = false;
+
     int currentPosition = -1;
     double* phaseView = nullptr;
     int phaseViewLength = 0;

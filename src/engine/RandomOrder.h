@@ -7,16 +7,16 @@
 
 /** Fills the first `count` entries of `order` with 0 .. count - 1 in a
     random order, for directions that visit every step once before
-    repeating. Each refill draws from a fresh Mersenne Twister seeded from
-    `random` (a seed below 5000); the generator lives on the stack, so
-    nothing is allocated on the audio thread. */
+    repeating. Each refill draws from a fresh Mersenne Twister seeded with
+    `seed` (below 5000, drawn from the player's generator); the generator
+    lives on the stack, so nothing is allocated on the audio thread. */
 template <typename Container>
-void fillRandomOrder (Container& order, int count, juce::Random& random) noexcept
+void fillRandomOrderFromSeed (Container& order, int count, int seed) noexcept
 {
     for (int i = 0; i < count; ++i)
         order[(size_t) i] = i;
 
-    std::mt19937_64 twister ((std::uint64_t) random.nextInt (5000));
+    std::mt19937_64 twister ((std::uint64_t) seed);
 
     for (int i = count - 1; i > 0; --i)
     {
@@ -41,14 +41,19 @@ public:
     }
 
     /** Deals a new order of the length (clamped to 1..maxLength) when the
-        length changed or every step of the last order was taken. */
+        length changed or every step of the last order was taken. The seed is
+        drawn here; the order itself is worked out from it when a step is
+        first taken, since the players deal for every direction and take
+        steps only for this one, and working it out costs a generator of
+        several thousand operations. */
     void update (int newLength, juce::Random& random) noexcept
     {
         if (newLength == length && remaining > 0)
             return;
 
         const auto count = juce::jlimit (1, maxLength, newLength);
-        fillRandomOrder (order, count, random);
+        seed = random.nextInt (5000);
+        dealt = false;
         head = 0;
         remaining = count;
         length = newLength;
@@ -60,6 +65,12 @@ public:
         if (remaining == 0)
             return fallback;
 
+        if (! dealt)
+        {
+            fillRandomOrderFromSeed (order, remaining, seed);
+            dealt = true;
+        }
+
         --remaining;
         return order[(size_t) head++];
     }
@@ -69,4 +80,6 @@ private:
     int head = 0;
     int remaining = 0;
     int length = -1;
+    int seed = 0;
+    bool dealt = false;
 };

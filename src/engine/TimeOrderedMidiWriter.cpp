@@ -8,6 +8,9 @@ namespace
 constexpr int eventHeaderBytes = (int) (sizeof (juce::int32) + sizeof (juce::uint16));
 constexpr int messageBytes = 3;
 constexpr int storedEventBytes = eventHeaderBytes + messageBytes;
+
+// Events put in order by insertion before the merges begin.
+constexpr int insertionRun = 32;
 } // namespace
 
 void TimeOrderedMidiWriter::reserve (int maxEvents)
@@ -52,11 +55,34 @@ void TimeOrderedMidiWriter::sortBySample() noexcept
     if (ordered)
         return;
 
-    // Bottom-up merge sort: stable, n log n, and no allocation (std::stable_sort may allocate).
+    // A block's events arrive nearly in order (each note-off a little after
+    // its note-on), so runs of a few events are put in order by insertion,
+    // which moves an event only past the later ones added before it, and the
+    // runs are then merged bottom-up: stable throughout, n log n at worst,
+    // and no allocation (std::stable_sort may allocate).
     auto* from = events.data();
     auto* to = scratch.data();
 
-    for (int width = 1; width < count; width *= 2)
+    for (int start = 0; start < count; start += insertionRun)
+    {
+        const auto end = juce::jmin (start + insertionRun, count);
+
+        for (int i = start + 1; i < end; ++i)
+        {
+            if (from[i - 1].sample <= from[i].sample)
+                continue;
+
+            const auto event = from[i];
+            auto j = i;
+
+            for (; j > start && event.sample < from[j - 1].sample; --j)
+                from[j] = from[j - 1];
+
+            from[j] = event;
+        }
+    }
+
+    for (int width = insertionRun; width < count; width *= 2)
     {
         for (int start = 0; start < count; start += 2 * width)
         {

@@ -5,13 +5,55 @@
 #include <juce_core/juce_core.h>
 #include <cmath>
 
+/** The source a modulation slot names, 0 for none. Every store is counted
+    in one process-wide count, so that a reader that keeps what it gathered
+    from many slots can tell it is out of date without reading every slot
+    again: sources change when someone edits them, never from block to block. */
+class ModSourceSlot
+{
+public:
+    ModSourceSlot (int initial = 0) noexcept : value (initial) {}
+    ModSourceSlot (const ModSourceSlot& other) noexcept : value (other.load()) {}
+
+    ModSourceSlot& operator= (const ModSourceSlot& other) noexcept
+    {
+        store (other.load());
+        return *this;
+    }
+
+    ModSourceSlot& operator= (int newValue) noexcept
+    {
+        store (newValue);
+        return *this;
+    }
+
+    operator int() const noexcept { return load(); }
+    int load() const noexcept { return value.load(); }
+
+    /** The value goes first and the count after it, releasing it: a reader
+        that sees the new count sees the new value too. */
+    void store (int newValue) noexcept
+    {
+        value.store (newValue);
+        stores.fetch_add (1, std::memory_order_release);
+    }
+
+    /** How many stores all slots have taken; read it (it acquires) before
+        the slots it stands for. */
+    static unsigned int storesSoFar() noexcept { return stores.load (std::memory_order_acquire); }
+
+private:
+    Relaxed<int> value;
+    static inline std::atomic<unsigned int> stores { 0 };
+};
+
 /** The modulation settings of one modulatable value: two (source, depth) slots. */
 struct ModTargetRecord
 {
     Relaxed<float> depth1;
     Relaxed<float> depth2;
-    Relaxed<int> source1;
-    Relaxed<int> source2;
+    ModSourceSlot source1;
+    ModSourceSlot source2;
     Relaxed<bool> modulated;
 
     void updateModulated() noexcept

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 
@@ -378,14 +379,9 @@ PropertyView::PropertyView (const juce::ValueTree& nodeToRead)
         names.push_back (node.getPropertyName (i));
 }
 
-const juce::Identifier& PropertyView::nameAt (int index) const noexcept
+const juce::var& PropertyView::valueByName (int index) const noexcept
 {
-    return entries != nullptr ? entries[index].name : names[(size_t) index];
-}
-
-const juce::var& PropertyView::valueAt (int index) const noexcept
-{
-    return entries != nullptr ? entries[index].value : *node.getPropertyPointer (names[(size_t) index]);
+    return *node.getPropertyPointer (names[(size_t) index]);
 }
 
 const juce::var* PropertyView::find (const juce::Identifier& name, int& next) const noexcept
@@ -407,12 +403,19 @@ const juce::var* PropertyView::find (const juce::Identifier& name, int& next) co
 
 const PropertyView::ReadText& PropertyView::readText (const juce::var& textValue) const
 {
-    const auto text = textValue.toString();
-    const auto* chars = text.getCharPointer().getAddress();
-    auto& slot = readTexts[(reinterpret_cast<std::uintptr_t> (chars) >> 4) % readTexts.size()];
+    // Compared by their bytes, without taking a copy of the text (a count up
+    // and down on every one of a state's values): a text value is its type's
+    // pointer and the text's, with nothing in between.
+    static_assert (sizeof (juce::var) == 2 * sizeof (void*), "a value is a type and one word");
+    std::array<std::uintptr_t, 2> bytes;
+    std::memcpy (bytes.data(), &textValue, sizeof (bytes));
+    auto& slot = readTexts[(bytes[1] >> 4) % readTexts.size()];
 
-    if (slot.text.getCharPointer().getAddress() != chars)
-        slot = { text, readNumber (textValue), readInteger (text) };
+    if (std::memcmp (&slot.value, &textValue, sizeof (bytes)) != 0)
+    {
+        const auto text = textValue.toString();
+        slot = { textValue, readNumber (textValue), readInteger (text) };
+    }
 
     return slot;
 }

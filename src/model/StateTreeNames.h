@@ -204,8 +204,16 @@ namespace StateTreeValues
         explicit PropertyView (const juce::ValueTree& node);
 
         int size() const noexcept { return count; }
-        const juce::Identifier& nameAt (int index) const noexcept;
-        const juce::var& valueAt (int index) const noexcept;
+        // In the header: a save and a load each ask for some 50000 of them.
+        const juce::Identifier& nameAt (int index) const noexcept
+        {
+            return entries != nullptr ? entries[index].name : names[(size_t) index];
+        }
+
+        const juce::var& valueAt (int index) const noexcept
+        {
+            return entries != nullptr ? entries[index].value : valueByName (index);
+        }
 
         /** The value of `name`, or nullptr when the node lacks it. The search
             starts at position `next`, where a node written in the expected
@@ -220,24 +228,26 @@ namespace StateTreeValues
         int integerOf (const juce::var& value) const;
 
     private:
-        /** A text read before, found by the address of its characters; the
-            slot holds the text, so that no other text can take that address
-            while it is there. An empty slot holds the empty text, which
-            reads as 0 either way. */
+        /** A text read before, found by the value that holds it: a value
+            that holds a text is the type and the text's pointer, so two
+            values with the same bytes share one text. The slot holds such a
+            value, so that no other text can take that pointer while it is
+            there. An empty slot holds a void value, which no text matches. */
         struct ReadText
         {
-            juce::String text;
+            juce::var value;
             double number = 0.0;
             int integer = 0;
         };
 
         const ReadText& readText (const juce::var& textValue) const;
+        const juce::var& valueByName (int index) const noexcept;
 
         juce::ValueTree node;
         const juce::NamedValueSet::NamedValue* entries = nullptr;
         std::vector<juce::Identifier> names;
         int count = 0;
-        mutable std::array<ReadText, 8> readTexts {};
+        mutable std::array<ReadText, 32> readTexts {};
     };
 
     /** A property read as an integer, or `fallback` when it is absent. */

@@ -151,7 +151,10 @@ void Lvqsx2AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
 
     engine.processMidi (engineInput, outputMidi, position, engineParamChanges, numSamples);
 
-    for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
+    // The output channels were silenced above and the engine writes no
+    // audio; only input channels, which the layouts we accept never have,
+    // are left to silence.
+    for (int channel = 0; channel < juce::jmin (getTotalNumInputChannels(), buffer.getNumChannels()); ++channel)
         buffer.clear (channel, 0, numSamples);
 
     if (globalData.midiThru)

@@ -378,6 +378,26 @@ void StateChunkWriter::writeStoredValue (const StateTreeValues::StoredValue& val
 
 void StateChunkWriter::writeInteger (int value)
 {
+    // Most stored integers are flags, sizes, values up to a few hundred and
+    // the -1 of an empty chord note.
+    if (value > -1000 && value < 1000)
+    {
+        if (value < 0)
+        {
+            out.writeByte ('-');
+            value = -value;
+        }
+
+        if (value >= 100)
+            out.writeByte ((char) ('0' + value / 100));
+
+        if (value >= 10)
+            out.writeByte ((char) ('0' + value / 10 % 10));
+
+        out.writeByte ((char) ('0' + value % 10));
+        return;
+    }
+
     char digits[16];
     auto* end = digits + sizeof (digits);
     auto* start = end;

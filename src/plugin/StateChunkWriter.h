@@ -108,6 +108,16 @@ private:
 
         void write (const void* data, size_t numBytes)
         {
+            // Nearly every piece is a name or a number of a few bytes: those
+            // are copied here in at most two overlapping words, without a
+            // call to the library's copy, which costs more than they do.
+            if (numBytes <= 16 && buffer.size() - used >= 16)
+            {
+                copySmall (buffer.data() + used, static_cast<const char*> (data), numBytes);
+                used += numBytes;
+                return;
+            }
+
             if (numBytes > buffer.size() - used)
             {
                 flush();
@@ -155,6 +165,26 @@ private:
         }
 
     private:
+        /** Copies 0..16 bytes; reads and writes only those bytes. */
+        static void copySmall (char* to, const char* from, size_t numBytes) noexcept
+        {
+            if (numBytes >= 8)
+            {
+                std::memcpy (to, from, 8);
+                std::memcpy (to + numBytes - 8, from + numBytes - 8, 8);
+            }
+            else if (numBytes >= 4)
+            {
+                std::memcpy (to, from, 4);
+                std::memcpy (to + numBytes - 4, from + numBytes - 4, 4);
+            }
+            else
+            {
+                for (size_t i = 0; i < numBytes; ++i)
+                    to[i] = from[i];
+            }
+        }
+
         juce::OutputStream& stream;
         std::array<char, 16384> buffer;
         size_t used = 0;

@@ -61,7 +61,7 @@ public:
             skipSpace();
         }
 
-        return *p == '<' && parseElement (result, shape, 0, 1);
+        return *p == '<' && parseElement (result, nullptr, shape, 0, 1);
     }
 
     /** Whether a value below the root may read as a non-finite number. */
@@ -77,8 +77,13 @@ private:
     /** `parentShape` is the counterpart of the element's parent, whose
         children hold this element's counterpart, at `index` if it is in its
         place. The root is at `depth` 1; an element deeper than the limit
-        ends the parse, which recurses once per level. */
-    bool parseElement (juce::ValueTree& result, const ShapeNode* parentShape, size_t index, int depth)
+        ends the parse, which recurses once per level.
+
+        The node joins `parent` (when there is one) before its own children
+        are read: a node added to a parent tells its whole subtree of the
+        move, so adding it once its children were there would walk each
+        subtree again at every level above it. */
+    bool parseElement (juce::ValueTree& result, juce::ValueTree* parent, const ShapeNode* parentShape, size_t index, int depth)
     {
         if (depth > XmlDepthCheck::maxDepth || ++numElements > XmlDepthCheck::maxElements)
             return false;
@@ -183,6 +188,9 @@ private:
 
         auto node = makeNode (type, counterpart);
 
+        if (parent != nullptr)
+            parent->appendChild (node, nullptr);
+
         if (hasChildren)
         {
             for (size_t childIndex = 0;; ++childIndex)
@@ -205,10 +213,8 @@ private:
 
                 juce::ValueTree child;
 
-                if (! parseElement (child, counterpart, childIndex, depth + 1))
+                if (! parseElement (child, &node, counterpart, childIndex, depth + 1))
                     return false;
-
-                node.appendChild (child, nullptr);
             }
         }
 
