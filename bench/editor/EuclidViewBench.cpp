@@ -19,7 +19,7 @@ void setParameter (Lvqsx2AudioProcessor& processor, const juce::String& id, floa
 
 /** One full offscreen paint of the Euclidean view at a scale: every track on
     with its own pattern, a step lit in each, as while playing. The second
-    argument 1 makes each paint follow a resize step (see EditorResizeStep). */
+    argument picks the kind of paint (see paintWholeEditor). */
 void euclidViewPaint (benchmark::State& state)
 {
     const auto scale = (int) state.range (0);
@@ -74,5 +74,5 @@ void euclidViewPaint (benchmark::State& state)
 
 BENCHMARK (euclidViewPaint)
     ->ArgNames ({ "scale", "resize" })
-    ->Args ({ 1, 0 })->Args ({ 2, 0 })->Args ({ 1, 1 })->Args ({ 2, 1 })
+    ->Args ({ 1, 0 })->Args ({ 2, 0 })->Args ({ 1, 1 })->Args ({ 2, 1 })->Args ({ 1, 2 })->Args ({ 2, 2 })->Args ({ 1, 3 })->Args ({ 2, 3 })
     ->Unit (benchmark::kMillisecond);

@@ -47,8 +47,7 @@ void editorBuildAndDestroy (benchmark::State& state)
 
 /** One full offscreen paint of the grid screen at a scale: a pattern in
     every track, a step playing in each, the focus on track 3. The second
-    argument 1 makes each paint follow a resize step (see EditorResizeStep),
-    so nothing drawn for the paint before can be reused. */
+    argument picks the kind of paint (see paintWholeEditor). */
 void gridScreenPaint (benchmark::State& state)
 {
     const auto scale = (int) state.range (0);
@@ -88,5 +87,5 @@ void gridScreenPaint (benchmark::State& state)
 BENCHMARK (editorBuildAndDestroy)->Unit (benchmark::kMillisecond);
 BENCHMARK (gridScreenPaint)
     ->ArgNames ({ "scale", "resize" })
-    ->Args ({ 1, 0 })->Args ({ 2, 0 })->Args ({ 1, 1 })->Args ({ 2, 1 })
+    ->Args ({ 1, 0 })->Args ({ 2, 0 })->Args ({ 1, 1 })->Args ({ 2, 1 })->Args ({ 1, 2 })->Args ({ 2, 2 })->Args ({ 1, 3 })->Args ({ 2, 3 })
     ->Unit (benchmark::kMillisecond);

@@ -1,16 +1,19 @@
 #include "editor/LvPixelCache.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace
 {
     using SoftwareContext = juce::RenderingHelpers::StackBasedLowLevelGraphicsContext<juce::RenderingHelpers::SoftwareRendererSavedState>;
+    using SoftwareState = juce::RenderingHelpers::SoftwareRendererSavedState;
 
-    /** The software renderer keeps its current transform to itself; this
-        names it through the renderer's own base, without making one. */
-    struct SoftwareTransform : SoftwareContext
+    /** The software renderer keeps its current state (transform, clip,
+        target) to itself; this names it through the renderer's own base,
+        without making one. */
+    struct SoftwareStateOf : SoftwareContext
     {
-        static const juce::RenderingHelpers::TranslationOrTransform* of (juce::LowLevelGraphicsContext& context)
+        static SoftwareState* of (juce::LowLevelGraphicsContext& context)
         {
             auto* software = dynamic_cast<juce::LowLevelGraphicsSoftwareRenderer*> (&context);
 
@@ -18,9 +21,183 @@ namespace
                 return nullptr;
 
             SoftwareContext& base = *software;
-            return &(base.*(&SoftwareTransform::stack))->transform;
+            return (base.*(&SoftwareStateOf::stack)).operator->();
         }
     };
+
+    /** The framework's fill of a clip with an opaque RGB picture on ARGB
+        pixels, but for the runs that take the picture whole: the framework
+        converts those a pixel at a time through general strides, this in
+        words. Every pixel ends as the framework's would. */
+    struct OpaquePictureFill
+    {
+        const juce::Image::BitmapData& dest;
+        const juce::Image::BitmapData& source;
+        const LvPixelCache::OpaquePicture& picture;
+        const int extraAlpha, xOffset, yOffset;
+        juce::uint8* line = nullptr;
+        const juce::uint8* sourceLine = nullptr;
+
+        void setEdgeTableYPos (int y) noexcept
+        {
+            line = dest.getLinePointer (y);
+            const auto row = y - yOffset;
+            sourceLine = source.getLinePointer (picture.rows != nullptr ? picture.rows[row] : row);
+        }
+
+        juce::PixelARGB* to (int x) const noexcept  { return reinterpret_cast<juce::PixelARGB*> (line + x * 4); }
+
+        const juce::PixelRGB* from (int x) const noexcept
+        {
+            const auto column = x - xOffset;
+            return reinterpret_cast<const juce::PixelRGB*> (sourceLine + (picture.columns != nullptr ? picture.columns[column] : column * 3));
+        }
+
+        void blendRun (int x, int width, juce::uint32 alpha) const noexcept
+        {
+            for (const auto end = x + width; x < end; ++x)
+                to (x)->blend (*from (x), alpha);
+        }
+
+        void copyRun (int x, int width) const noexcept
+        {
+            if (picture.columns != nullptr)
+            {
+                for (const auto end = x + width; x < end; ++x)
+                    to (x)->set (*from (x));
+
+                return;
+            }
+
+            auto* d = line + x * 4;
+            const auto* s = sourceLine + (x - xOffset) * 3;
+
+            // A word read takes the next pixel's first byte too, which the
+            // mask drops; the last pixel is read byte by byte, as the row
+            // may end with it.
+            for (int i = 0; i < width - 1; ++i, d += 4, s += 3)
+            {
+                juce::uint32 word;
+                std::memcpy (&word, s, 4);
+                word = juce::ByteOrder::swapIfBigEndian (word);
+                word = 0xff000000u | (word & 0x00ffffffu);
+                std::memcpy (d, &word, 4);
+            }
+
+            if (width > 0)
+                to (x + width - 1)->set (*from (x + width - 1));
+        }
+
+        void handleEdgeTablePixel (int x, int alphaLevel) const noexcept
+        {
+            to (x)->blend (*from (x), (juce::uint32) ((alphaLevel * extraAlpha) >> 8));
+        }
+
+        void handleEdgeTablePixelFull (int x) const noexcept
+        {
+            to (x)->blend (*from (x), (juce::uint32) extraAlpha);
+        }
+
+        void handleEdgeTableLine (int x, int width, int alphaLevel) const noexcept
+        {
+            alphaLevel = (alphaLevel * extraAlpha) >> 8;
+
+            if (alphaLevel < 0xfe)
+                blendRun (x, width, (juce::uint32) alphaLevel);
+            else
+                copyRun (x, width);
+        }
+
+        void handleEdgeTableLineFull (int x, int width) const noexcept
+        {
+            if (extraAlpha < 0xfe)
+                blendRun (x, width, (juce::uint32) extraAlpha);
+            else
+                copyRun (x, width);
+        }
+
+        void handleEdgeTableRectangle (int x, int y, int width, int height, int alphaLevel) noexcept
+        {
+            while (--height >= 0)
+            {
+                setEdgeTableYPos (y++);
+                handleEdgeTableLine (x, width, alphaLevel);
+            }
+        }
+
+        void handleEdgeTableRectangleFull (int x, int y, int width, int height) noexcept
+        {
+            while (--height >= 0)
+            {
+                setEdgeTableYPos (y++);
+                handleEdgeTableLineFull (x, width);
+            }
+        }
+    };
+
+    /** Draws an opaque RGB picture onto ARGB pixels of the software renderer
+        where the framework would blit an image at a whole-pixel position, as
+        drawImageTransformed would draw it, through OpaquePictureFill. False
+        where the framework would take any other path; a picture with maps
+        is then not drawn. */
+    bool drawOpaquePicture (juce::Graphics& g, const LvPixelCache::OpaquePicture& picture, const juce::AffineTransform& placement)
+    {
+        auto* state = SoftwareStateOf::of (g.getInternalContext());
+
+        if (state == nullptr || picture.image.getFormat() != juce::Image::RGB || state->image.getFormat() != juce::Image::ARGB)
+            return false;
+
+        const auto t = state->transform.getTransformWith (placement);
+        const auto near = [] (float value, float target) { return std::abs (value - target) < 0.002f; };
+
+        if (! (near (t.mat00, 1.0f) && near (t.mat11, 1.0f) && near (t.mat01, 0.0f) && near (t.mat10, 0.0f)))
+            return false;
+
+        auto tx = (int) (t.getTranslationX() * 256.0f);
+        auto ty = (int) (t.getTranslationY() * 256.0f);
+
+        if (state->interpolationQuality != juce::Graphics::lowResamplingQuality && ((tx | ty) & 224) != 0)
+            return false;
+
+        const juce::Image::BitmapData destData (state->image, juce::Image::BitmapData::readWrite);
+        const juce::Image::BitmapData sourceData (picture.image, juce::Image::BitmapData::readOnly);
+
+        if (destData.pixelStride != 4 || sourceData.pixelStride != 3)
+            return false;
+
+        if (state->clip == nullptr || state->fillType.colour.isTransparent())
+            return true;
+
+        tx = (tx + 128) >> 8;
+        ty = (ty + 128) >> 8;
+        const auto area = juce::Rectangle<int> (tx, ty, picture.width, picture.height).getIntersection (state->getMaximumBounds());
+
+        if (area.isEmpty())
+            return true;
+
+        using EdgeTableRegion = SoftwareState::EdgeTableRegionType;
+        const auto clipped = state->clip->applyClipTo (*new EdgeTableRegion (area));
+
+        if (clipped == nullptr)
+            return true;
+
+        // A clip against an edge table is always one; the framework's other
+        // region would take the whole image through its own fill.
+        auto* region = dynamic_cast<EdgeTableRegion*> (clipped.get());
+
+        if (region == nullptr)
+        {
+            if (picture.columns != nullptr)
+                return false;
+
+            clipped->renderImageUntransformed (*state, picture.image, state->fillType.colour.getAlpha(), tx, ty, false);
+            return true;
+        }
+
+        OpaquePictureFill fill { destData, sourceData, picture, state->fillType.colour.getAlpha() + 1, tx, ty };
+        region->edgeTable.iterate (fill);
+        return true;
+    }
 
     /** Two placements this close paint the same pixels: paints of different
         window areas reach the same position by different sums, which may
@@ -66,7 +243,8 @@ LvPixelCache& LvPixelCache::attachTo (juce::Component& component, juce::Colour c
 //==============================================================================
 void LvPixelCache::paint (juce::Graphics& g)
 {
-    const auto* transform = SoftwareTransform::of (g.getInternalContext());
+    const auto* software = SoftwareStateOf::of (g.getInternalContext());
+    const auto* transform = software != nullptr ? &software->transform : nullptr;
     auto next = Placement();
     auto usable = transform != nullptr;
 
@@ -81,33 +259,48 @@ void LvPixelCache::paint (juce::Graphics& g)
     next.height = (int) std::ceil (next.phaseY + (float) owner.getHeight() * next.scaleY);
     usable = usable && next.width > 0 && next.height > 0 && (juce::int64) next.width * next.height <= maximumPixels;
 
-    if (! usable)
+    if (paintingDirectly)
     {
-        releaseResources();
-        placed = false;
         owner.paintEntireComponent (g, false);
         return;
     }
 
-    // A new scale or pixel position: whatever the image holds is of no use,
-    // and building it whole now would only add a copy to this paint.
+    if (! usable)
+    {
+        releaseResources();
+        placed = false;
+        showingPreview = false;
+        owner.paintEntireComponent (g, false);
+        return;
+    }
+
     if (! placed || next != placement)
     {
+        // A step of a resize drag: the picture the step before left.
+        if (resizing && image.isValid() && unpaintedPixels.isEmpty())
+        {
+            showPreview (g, next);
+            return;
+        }
+
+        // A new scale or pixel position: what the image holds is of no use.
+        // The new picture is built from this paint on, so that a resize drag
+        // that starts here has a whole one to show.
         releaseResources();
         placement = next;
         placed = true;
-        owner.paintEntireComponent (g, false);
-        return;
     }
 
     if (image.isNull())
     {
         image = juce::Image (beneath.isOpaque() ? juce::Image::RGB : juce::Image::ARGB, placement.width, placement.height, true);
         stalePixels = image.getBounds();
+        unpaintedPixels = image.getBounds();
     }
 
     renderStale (toImagePixels (g.getClipBounds()));
-    showImage (g);
+    showPicture (g, { image, image.getWidth(), image.getHeight() }, placement);
+    showingPreview = false;
 }
 
 juce::Rectangle<int> LvPixelCache::toImagePixels (juce::Rectangle<int> area) const
@@ -148,28 +341,125 @@ void LvPixelCache::renderStale (juce::Rectangle<int> needed)
     }
 
     stalePixels.subtract (pixels);
-    ++renderedPaints;
+    unpaintedPixels.subtract (pixels);
 
+    // A resampled picture made before shows what the image held then.
+    previewPlacement = {};
+    ++renderedPaints;
 }
 
-void LvPixelCache::showImage (juce::Graphics& g) const
+namespace
 {
+    /** For each target pixel along one axis, the source pixel that shows
+        the same point of the component, times the stride. */
+    void mapPixels (std::vector<int>& map, int count, float targetScale, float targetPhase,
+                    float sourceScale, float sourcePhase, int sourceCount, int stride)
+    {
+        map.resize ((size_t) count);
+
+        for (int i = 0; i < count; ++i)
+        {
+            const auto point = ((float) i + 0.5f - targetPhase) / targetScale;
+            const auto source = (int) std::floor (point * sourceScale + sourcePhase);
+            map[(size_t) i] = juce::jlimit (0, sourceCount - 1, source) * stride;
+        }
+    }
+}
+
+void LvPixelCache::showPreview (juce::Graphics& g, const Placement& target)
+{
+    if (previewPlacement != target)
+    {
+        mapPixels (previewColumns, target.width, target.scaleX, target.phaseX, placement.scaleX, placement.phaseX, image.getWidth(), 3);
+        mapPixels (previewRows, target.height, target.scaleY, target.phaseY, placement.scaleY, placement.phaseY, image.getHeight(), 1);
+        previewPlacement = target;
+        previewArea = {};
+    }
+
+    showingPreview = true;
+    ++previewPaints;
+
+    // Straight from the picture onto the window's pixels where the renderer
+    // allows; otherwise through an image of the resampled picture.
+    if (image.getFormat() == juce::Image::RGB
+        && showPicture (g, { image, target.width, target.height, previewColumns.data(), previewRows.data() }, target))
+        return;
+
+    if (previewArea.isNull())
+        resamplePreview (target);
+
+    showPicture (g, { previewArea, target.width, target.height }, target);
+}
+
+void LvPixelCache::resamplePreview (const Placement& target)
+{
+    // The steps of a drag differ by a few pixels: an image made for a step
+    // serves those that follow, and a part of it shows each one.
+    if (preview.getWidth() < target.width || preview.getHeight() < target.height)
+        preview = juce::Image (image.getFormat(), target.width + previewMargin, target.height + previewMargin, false);
+
+    previewArea = preview.getClippedImage ({ target.width, target.height });
+    const juce::Image::BitmapData source (image, juce::Image::BitmapData::readOnly);
+    const juce::Image::BitmapData pixels (previewArea, juce::Image::BitmapData::writeOnly);
+    const auto stride = source.pixelStride;
+
+    // Between scales this close, neighbouring target pixels mostly take
+    // neighbouring source pixels: a row is copied in the runs between the
+    // pixels taken twice or left out, and a row taken twice is copied whole.
+    previewRuns.clear();
+
+    for (int x = 0; x < target.width; ++x)
+    {
+        const auto from = previewColumns[(size_t) x] / 3 * stride;
+
+        if (! previewRuns.empty() && previewRuns.back().from + previewRuns.back().length == from)
+            previewRuns.back().length += stride;
+        else
+            previewRuns.push_back ({ x * stride, from, stride });
+    }
+
+    for (int y = 0; y < target.height; ++y)
+    {
+        auto* to = pixels.getLinePointer (y);
+
+        if (y > 0 && previewRows[(size_t) y] == previewRows[(size_t) y - 1])
+        {
+            std::memcpy (to, pixels.getLinePointer (y - 1), (size_t) (target.width * stride));
+            continue;
+        }
+
+        const auto* from = source.getLinePointer (previewRows[(size_t) y]);
+
+        for (const auto& run : previewRuns)
+            std::memcpy (to + run.to, from + run.from, (size_t) run.length);
+    }
+}
+
+bool LvPixelCache::showPicture (juce::Graphics& g, const OpaquePicture& picture, const Placement& where) const
+{
+    if (g.isClipEmpty())
+        return true;
+
     juce::Graphics::ScopedSaveState state (g);
     g.setColour (juce::Colours::black.withAlpha (owner.getAlpha()));
-
-    if (placement.onlyTranslated)
-    {
-        g.drawImageAt (image, 0, 0);
-        return;
-    }
 
     // Back from the pixel grid into the component's coordinates. A 64th of a
     // pixel past the whole pixel keeps the sum's rounding on the side of a
     // plain copy, which the renderer makes of a translation this close to
     // whole pixels.
-    g.drawImageTransformed (image,
-                            juce::AffineTransform::translation (1.0f / 64.0f - placement.phaseX, 1.0f / 64.0f - placement.phaseY)
-                                .scaled (1.0f / placement.scaleX, 1.0f / placement.scaleY));
+    const auto back = where.onlyTranslated
+                        ? juce::AffineTransform()
+                        : juce::AffineTransform::translation (1.0f / 64.0f - where.phaseX, 1.0f / 64.0f - where.phaseY)
+                              .scaled (1.0f / where.scaleX, 1.0f / where.scaleY);
+
+    if (drawOpaquePicture (g, picture, back))
+        return true;
+
+    if (picture.columns != nullptr)
+        return false;
+
+    g.drawImageTransformed (picture.image, back);
+    return true;
 }
 
 //==============================================================================
@@ -192,6 +482,9 @@ bool LvPixelCache::invalidate (const juce::Rectangle<int>& area)
 void LvPixelCache::releaseResources()
 {
     image = {};
+    preview = {};
+    previewArea = {};
     stalePixels.clear();
+    unpaintedPixels.clear();
 }
 

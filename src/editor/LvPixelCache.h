@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <vector>
+
 /** Keeps a component's picture, children included, in an image of the
     window's own pixels, so that a paint whose content has not changed is a
     plain copy.
@@ -18,10 +20,15 @@
     stale (the framework reports it here before it reaches the window); a
     paint renders only the stale pixels it needs, so a small repaint while
     the host plays stays small. A paint at a scale or pixel position other
-    than the last one (a step of a corner drag) paints the component
-    directly, as without a cache: the picture is rebuilt from the paints
-    that follow, area by area. Contexts other than the software renderer,
-    and windows above maximumPixels, are always painted directly.
+    than the last one starts a new picture there. Contexts other than the
+    software renderer, and windows above maximumPixels, are always painted
+    directly.
+
+    While the window is being resized step after step (setResizing), a step
+    to a new scale shows the last whole picture resampled to it, nearest
+    pixel, instead of painting every panel anew at each step of a drag; the
+    owner of the flag clears it once the steps stop and repaints, and the
+    picture is then painted at the new scale as ever.
 
     Given the opaque colour that its parent paints beneath it, the picture
     is kept opaque, on that colour, and is copied rather than blended onto
@@ -46,15 +53,39 @@ public:
     bool invalidate (const juce::Rectangle<int>& area) override;
     void releaseResources() override;
 
-    /** How many paints were served from the image, and how many rendered some of it. */
+    /** Paints the component directly, as if it had no cache, leaving the
+        picture as it is: what the cache shows is compared with this. */
+    void setPaintingDirectly (bool shouldPaintDirectly) noexcept    { paintingDirectly = shouldPaintDirectly; }
+
+    /** Whether a paint at a new scale may show the last picture resampled. */
+    void setResizing (bool isResizing) noexcept     { resizing = isResizing; }
+
+    /** Whether the last paint showed a resampled picture, which a repaint
+        after the resize should replace. */
+    bool isShowingPreview() const noexcept          { return showingPreview; }
+
+    /** How many paints were served from the image, how many rendered some of
+        it, and how many showed the picture of another scale resampled. */
     int getCopiedPaints() const noexcept        { return copiedPaints; }
     int getRenderedPaints() const noexcept      { return renderedPaints; }
+    int getPreviewPaints() const noexcept       { return previewPaints; }
 
     /** The image's pixels that a paint would have to render again. */
     const juce::RectangleList<int>& getStalePixels() const noexcept     { return stalePixels; }
 
     /** Whether all of the picture is up to date in the image. */
     bool isWhollyValid() const noexcept         { return image.isValid() && stalePixels.isEmpty(); }
+
+    /** A picture to show: an image whole, or (with the maps) a picture of
+        width by height pixels whose rows and columns each name the image's
+        row and the byte within a row of RGB pixels they show. */
+    struct OpaquePicture
+    {
+        const juce::Image& image;
+        int width, height;
+        const int* columns = nullptr;
+        const int* rows = nullptr;
+    };
 
 private:
     /** How the component's coordinates map onto window pixels, less the whole-pixel offset. */
@@ -71,15 +102,37 @@ private:
 
     juce::Rectangle<int> toImagePixels (juce::Rectangle<int> area) const;
     void renderStale (juce::Rectangle<int> needed);
-    void showImage (juce::Graphics& g) const;
+    void showPreview (juce::Graphics& g, const Placement& target);
+    void resamplePreview (const Placement& target);
+
+    /** False only for a picture with maps, which the renderer at hand cannot take. */
+    bool showPicture (juce::Graphics& g, const OpaquePicture& picture, const Placement& where) const;
 
     juce::Component& owner;
     const juce::Colour beneath;
     juce::Image image;
     juce::RectangleList<int> stalePixels;
+    // Pixels not yet painted at all at this placement, stale or not: the
+    // resampled picture is only shown from a whole one.
+    juce::RectangleList<int> unpaintedPixels;
     Placement placement;
     bool placed = false;
-    int copiedPaints = 0, renderedPaints = 0;
+
+    /** Bytes of a preview row copied from one source row. */
+    struct Run
+    {
+        int to, from, length;
+    };
+
+    static constexpr int previewMargin = 64;
+
+    juce::Image preview, previewArea;
+    Placement previewPlacement;
+    std::vector<int> previewColumns, previewRows;
+    std::vector<Run> previewRuns;
+    bool resizing = false, showingPreview = false, paintingDirectly = false;
+
+    int copiedPaints = 0, renderedPaints = 0, previewPaints = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvPixelCache)
 };

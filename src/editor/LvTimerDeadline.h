@@ -22,6 +22,9 @@ public:
         timers.startTimer (timerId, juce::jmax (1, delayMs));
     }
 
+    /** Whether the deadline of the last `start` still lies ahead. */
+    bool isAhead() const noexcept   { return LvClock::nowMs() < due; }
+
     /** True once the deadline has passed; otherwise restarts the timer for the rest. */
     bool reached (juce::MultiTimer& timers, int timerId)
     {

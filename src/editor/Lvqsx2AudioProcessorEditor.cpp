@@ -62,7 +62,7 @@ Lvqsx2AudioProcessorEditor::Lvqsx2AudioProcessorEditor (Lvqsx2AudioProcessor& p)
     // were: they are copied from the window-pixel picture of the main panel,
     // and only what the panels repaint is painted again. The picture is kept
     // on the backdrop this editor paints beneath the panel.
-    LvPixelCache::attachTo (mainPanel, palette->getColour (0));
+    mainPanelPicture = &LvPixelCache::attachTo (mainPanel, palette->getColour (0));
 
     const auto scale = juce::jmax (minimumScale, context.settings.scaleFactor);
     setSize ((int) ((float) baseWidth * scale), (int) ((float) baseHeight * scale));
@@ -147,6 +147,15 @@ void Lvqsx2AudioProcessorEditor::resized()
 
     const auto transform = juce::AffineTransform::scale (scale);
 
+    // Painting every panel anew costs several frames at each step of a drag
+    // of the window's corner: the steps in between show the picture of the
+    // step before resampled, and the panels are painted once the steps stop.
+    const auto stepOfDrag = resizeSettleDeadline.isAhead();
+    resizeSettleDeadline.start (*this, resizeSettleTimer, resizeSettleMs);
+
+    if (mainPanelPicture != nullptr)
+        mainPanelPicture->setResizing (stepOfDrag);
+
     background.setBounds (0, 0, baseWidth, baseHeight);
     background.setTransform (transform);
 
@@ -156,8 +165,8 @@ void Lvqsx2AudioProcessorEditor::resized()
     // The circle display draws its picture for the scale and the pixel
     // position it is shown at. Its own tick would render it anew only after
     // the paint that follows this step, which would resample the old one.
-    if (auto& euclid = mainPanel.getEuclidPanel(); euclid.isVisible())
-        euclid.getUpperPanel().getCircleDisplay().resized();
+    if (! stepOfDrag)
+        renderCircleDisplayAtScale();
 
     // The note map window lives in the editor's own pixels, not in the scaled base layout.
     mainPanel.getMidiMapPanel().placeMapWindow();
@@ -180,6 +189,26 @@ void Lvqsx2AudioProcessorEditor::layOutTrackColourWindow (const juce::AffineTran
     trackColourWindow.resized();
     trackColourWindow.repaint (0, 0, w, trackColourWindow.getTitleBarHeight());
     trackColourWindow.setTransform (transform);
+}
+
+void Lvqsx2AudioProcessorEditor::renderCircleDisplayAtScale()
+{
+    if (auto& euclid = mainPanel.getEuclidPanel(); euclid.isVisible())
+        euclid.getUpperPanel().getCircleDisplay().resized();
+}
+
+void Lvqsx2AudioProcessorEditor::finishResizeSteps()
+{
+    if (mainPanelPicture == nullptr)
+        return;
+
+    mainPanelPicture->setResizing (false);
+
+    if (mainPanelPicture->isShowingPreview())
+    {
+        renderCircleDisplayAtScale();
+        mainPanel.repaint();
+    }
 }
 
 //==============================================================================
@@ -208,6 +237,11 @@ void Lvqsx2AudioProcessorEditor::timerCallback (int timerID)
         case commandTimer:
             if (commandDeadline.reached (*this, commandTimer))
                 forwardPendingCommands();
+            break;
+
+        case resizeSettleTimer:
+            if (resizeSettleDeadline.reached (*this, resizeSettleTimer))
+                finishResizeSteps();
             break;
 
         case trackColourTimer:

@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+class LvPixelCache;
+
 class Lvqsx2AudioProcessor;
 
 /** The plug-in's editor.
@@ -189,12 +191,18 @@ public:
         stateLoadRefreshTimer = 3,
         windowSetupTimer = 4,
         commandTimer = 5,
+        resizeSettleTimer = 6,
         trackColourTimer = 7,
         lastTimerId = 8
     };
 
     static constexpr int commandDelayMs = 30;
     static constexpr int trackColourDelayMs = 50;
+
+    /** A resize that follows the one before within this time is a step of a
+        drag; this long after the last step the panels are painted anew at
+        the new scale. */
+    static constexpr int resizeSettleMs = 150;
 
 private:
     /** The shared base look, the process's default while an editor holds it. */
@@ -216,6 +224,8 @@ private:
     void writePreset (const juce::File& entry, const juce::File& archive, std::function<void()> onSaved);
     void forwardPendingCommands();
     void layOutTrackColourWindow (const juce::AffineTransform& scale);
+    void renderCircleDisplayAtScale();
+    void finishResizeSteps();
 
     Lvqsx2AudioProcessor* processor;
     LvEditorContext context;
@@ -235,6 +245,8 @@ private:
     std::vector<int> pendingCommandIds;
     LvTimerDeadline commandDeadline;
     LvTimerDeadline trackColourDeadline;
+    LvTimerDeadline resizeSettleDeadline;
+    LvPixelCache* mainPanelPicture = nullptr;
 
     std::unique_ptr<LvMessageWindow> messageWindow;
     MyColorWindow trackColourWindow;

@@ -1,4 +1,5 @@
 #include "support/EditorFixture.h"
+#include "support/ManualClock.h"
 
 using EditorScaling = EditorFixture;
 
@@ -83,6 +84,8 @@ TEST_F (EditorScaling, EveryPixelIsPaintedAtAnyScaleInBothModes)
     // The backdrop is left out beneath the mode pages: a page edge that
     // falls inside a pixel must still find the backdrop there, or the
     // window shows a seam of unpainted pixels around the page.
+    ManualClock clock;
+
     for (const auto mode : { 0.0f, 1.0f })
     {
         makeProcessor().valueTreeState.getParameter ("mainmode")->setValueNotifyingHost (mode);
@@ -90,6 +93,8 @@ TEST_F (EditorScaling, EveryPixelIsPaintedAtAnyScaleInBothModes)
 
         for (const auto width : { 630, 917, 1260, 1726, 2520 })
         {
+            // Each size long after the one before, so each is painted at its scale.
+            clock.advance (1000.0);
             e.setSize (width, width * 785 / 1260);
             const auto image = PixelProbes::render (e);
             const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);

@@ -2,6 +2,7 @@
 #include "model/Qsx2GridModeData.h"
 #include "panels/grid/LvQSX2_GridMode_MainPanel.h"
 #include "support/EditorFixture.h"
+#include "support/ManualClock.h"
 
 #include <functional>
 
@@ -11,6 +12,8 @@
 class PixelCache : public EditorFixture
 {
 protected:
+    ManualClock clock;
+
     LvPixelCache& cache()
     {
         auto* c = dynamic_cast<LvPixelCache*> (mainPanel().getCachedComponentImage());
@@ -18,16 +21,25 @@ protected:
         return *c;
     }
 
-    void setWidth (int width)
+    void resizeTo (int width)
     {
         editor->setSize (width, width * Lvqsx2AudioProcessorEditor::baseHeight / Lvqsx2AudioProcessorEditor::baseWidth);
     }
 
-    /** The picture as a paint from nothing makes it. */
-    juce::Image freshPicture()
+    /** A resize long after the one before, so not a step of a drag. */
+    void setWidth (int width)
     {
-        cache().releaseResources();
-        return render (*editor);
+        clock.advance (1000.0);
+        resizeTo (width);
+    }
+
+    /** The picture as painting the panels themselves shows it. */
+    juce::Image directPicture()
+    {
+        cache().setPaintingDirectly (true);
+        auto picture = render (*editor);
+        cache().setPaintingDirectly (false);
+        return picture;
     }
 
     /** Pixels with a channel that differs by more than the tolerance. */
@@ -70,14 +82,14 @@ TEST_F (PixelCache, ACopyShowsWhatPaintingShowsAtAnyScaleInBothModes)
         {
             setWidth (width);
 
-            // A paint at a new scale paints the panel itself; the next one
-            // builds the picture, and the one after copies it.
-            const auto painted = render (*editor);
-            render (*editor);
+            // A paint at a new scale builds the picture, and the next one copies it.
+            const auto painted = directPicture();
+            const auto built = render (*editor);
             const auto copiesBefore = cache().getCopiedPaints();
             const auto copied = render (*editor);
 
             EXPECT_EQ (cache().getCopiedPaints(), copiesBefore + 1) << "mode " << mode << ", width " << width;
+            EXPECT_EQ (countDifferences (painted, built), 0) << "mode " << mode << ", width " << width;
             EXPECT_EQ (countDifferences (painted, copied), 0) << "mode " << mode << ", width " << width;
         }
 
@@ -102,7 +114,12 @@ TEST_F (PixelCache, WhatThePanelsChangeReachesTheCopy)
         // What the engine publishes while it plays, shown by the grid's refresh timer.
         { "a step playing", [this] { processor->gridData.tracks[1].setBlockPlayStep (2, 1); },
           [marker] { return ! marker().isEmpty(); } },
-        { "a track colour", [this] { editor->setTrackColour (2, juce::Colours::orangered); },
+        { "a track colour",
+          [this]
+          {
+              editor->setTrackColour (2, juce::Colours::orangered);
+              clock.advance (Lvqsx2AudioProcessorEditor::trackColourDelayMs);
+          },
           [this] { return ! editor->isTimerRunning (Lvqsx2AudioProcessorEditor::trackColourTimer); } },
         { "the other mode", [this] { processor->valueTreeState.getParameter ("mainmode")->setValueNotifyingHost (1.0f); },
           [this] { return mainPanel().getEuclidPanel().isVisible(); } },
@@ -125,7 +142,7 @@ TEST_F (PixelCache, WhatThePanelsChangeReachesTheCopy)
         // A paint of part of the picture may round a level or two apart from
         // a paint of all of it where a clip edge falls inside a pixel, as the
         // window's own partial repaints do: a stale area differs by far more.
-        EXPECT_EQ (countDifferences (after, freshPicture(), 3), 0) << c.what;
+        EXPECT_EQ (countDifferences (after, directPicture(), 3), 0) << c.what;
         closeEditor();
         processor.reset();
     }
@@ -157,4 +174,59 @@ TEST_F (PixelCache, ARepaintInsideRendersOnlyItsOwnPixels)
 
     EXPECT_EQ (cache().getRenderedPaints(), rendered + 1);
     EXPECT_TRUE (cache().isWhollyValid());
+}
+
+TEST_F (PixelCache, ADragShowsThePictureResampledAndTheLastStepIsPaintedWhenItStops)
+{
+    for (const auto mode : { 0.0f, 1.0f })
+    {
+        makeProcessor().valueTreeState.getParameter ("mainmode")->setValueNotifyingHost (mode);
+        auto& e = openEditor();
+        e.addToDesktop (0);
+        e.setVisible (true);
+        setWidth (1726);
+        render (e);
+        const auto rendered = cache().getRenderedPaints();
+
+        // Steps a frame apart: each shows the 1726-pixel picture at its own
+        // size, without painting a panel. Resampled, not stale or blank: most
+        // pixels are as a paint at that size makes them.
+        for (const auto width : { 1731, 1745, 1702 })
+        {
+            clock.advance (16.0);
+            resizeTo (width);
+            const auto step = render (e);
+
+            EXPECT_TRUE (cache().isShowingPreview()) << mode << ", " << width;
+            EXPECT_EQ (step.getBounds(), e.getLocalBounds());
+            EXPECT_LT (countDifferences (step, directPicture(), 40), step.getWidth() * step.getHeight() / 8) << mode << ", " << width;
+        }
+
+        EXPECT_EQ (cache().getRenderedPaints(), rendered) << mode;
+
+        // The window's own paint of the last step shows the preview too, until
+        // the steps stop: then the editor has the panels painted at that size.
+        const auto previews = cache().getPreviewPaints();
+        ASSERT_TRUE (MessagePump::until ([&] { return cache().getPreviewPaints() > previews; })) << mode;
+        clock.advance (Lvqsx2AudioProcessorEditor::resizeSettleMs);
+        ASSERT_TRUE (MessagePump::until ([&] { return ! cache().isShowingPreview(); })) << mode;
+
+        EXPECT_GT (cache().getRenderedPaints(), rendered) << mode;
+        EXPECT_EQ (countDifferences (render (e), directPicture()), 0) << mode;
+        closeEditor();
+        processor.reset();
+    }
+}
+
+TEST_F (PixelCache, AResizeOnItsOwnIsPaintedAtItsScaleAtOnce)
+{
+    auto& e = openEditor();
+    setWidth (1726);
+    render (e);
+    setWidth (2100);
+    const auto picture = render (e);
+
+    EXPECT_FALSE (cache().isShowingPreview());
+    EXPECT_EQ (cache().getPreviewPaints(), 0);
+    EXPECT_EQ (countDifferences (picture, directPicture()), 0);
 }
