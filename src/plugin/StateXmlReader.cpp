@@ -32,6 +32,35 @@ inline bool isNameChar (char c) noexcept
     return nameChars.isIn[(unsigned char) c];
 }
 
+/** Whether `numBytes` bytes at `a` and `b` are equal. Names and shared
+    values are a few bytes, which two overlapping words compare without a
+    call to the library; only those bytes are read. */
+inline bool sameBytes (const char* a, const char* b, size_t numBytes) noexcept
+{
+    const auto wordsEqual = [a, b, numBytes] (auto word)
+    {
+        constexpr auto size = sizeof (word);
+        decltype (word) x, y, u, v;
+        std::memcpy (&x, a, size);
+        std::memcpy (&y, b, size);
+        std::memcpy (&u, a + numBytes - size, size);
+        std::memcpy (&v, b + numBytes - size, size);
+        return ((x ^ y) | (u ^ v)) == 0;
+    };
+
+    if (numBytes >= 8)
+        return numBytes <= 16 ? wordsEqual (juce::uint64()) : std::memcmp (a, b, numBytes) == 0;
+
+    if (numBytes >= 4)
+        return wordsEqual (juce::uint32());
+
+    for (size_t i = 0; i < numBytes; ++i)
+        if (a[i] != b[i])
+            return false;
+
+    return true;
+}
+
 bool isSpace (char c) noexcept
 {
     return c == ' ' || (c >= 9 && c <= 13);
@@ -255,7 +284,7 @@ private:
     {
         // The text ends in a zero at `end`, so p[length] can be read.
         return name.length > 0 && (size_t) (end - p) >= name.length
-               && std::memcmp (p, name.text, name.length) == 0 && ! isNameChar (p[name.length]);
+               && sameBytes (p, name.text, name.length) && ! isNameChar (p[name.length]);
     }
 
     static const ShapeNode* findCounterpart (const ShapeNode* parentShape, size_t index, const juce::Identifier& type)
@@ -446,13 +475,14 @@ private:
 
         auto& slot = sharedValues[hash & (numSharedSlots - 1)];
 
-        if (slot.length == length && std::memcmp (slot.text.toRawUTF8(), start, length) == 0)
+        if (slot.length == length && sameBytes (slot.bytes, start, length))
         {
             mayBeNonFinite = slot.mayBeNonFinite;
             return slot.text;
         }
 
         slot.text = juce::String::fromUTF8 (start, (int) length);
+        slot.bytes = slot.text.toRawUTF8();
         slot.length = length;
         slot.mayBeNonFinite = mayReadAsNonFinite (start, length);
         mayBeNonFinite = slot.mayBeNonFinite;
@@ -519,6 +549,7 @@ private:
     struct SharedValue
     {
         juce::String text;
+        const char* bytes = nullptr; // the text's
         size_t length = 0;
         bool mayBeNonFinite = false;
     };
