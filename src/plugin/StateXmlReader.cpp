@@ -61,9 +61,9 @@ inline bool sameBytes (const char* a, const char* b, size_t numBytes) noexcept
     return true;
 }
 
-bool isSpace (char c) noexcept
+inline bool isSpace (char c) noexcept
 {
-    return c == ' ' || (c >= 9 && c <= 13);
+    return c == ' ' || ((unsigned char) c - 9u) <= 4u;
 }
 
 bool startsWithIgnoringCase (const char* text, const char* prefix) noexcept
@@ -358,8 +358,16 @@ private:
             return value;
         }
 
-        // A character reference can spell any letter: such a value is not looked into.
         mayBeNonFinite = true;
+        return readValueWithReferences (quote, start);
+    }
+
+    /** readValue for a value with an entity or character reference from
+        `start` on; kept apart, so that reading a plain value needs no room
+        for the text being decoded. A character reference can spell any
+        letter: such a value is not looked into. */
+    const juce::String* readValueWithReferences (char quote, const char* start)
+    {
         std::string decoded (start, (size_t) (p - start));
 
         while (*p != quote)
