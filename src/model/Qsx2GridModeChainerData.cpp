@@ -197,6 +197,21 @@ int Qsx2GridModeChainerData::getSnapshotPropertyValue (const ChainerSnapshotReco
     return (index - 3) % 2 == 0 ? (int) snapshot.stepBlock[position] : (int) snapshot.stepSnap[position];
 }
 
+void Qsx2GridModeChainerData::getSnapshotPropertyValues (const ChainerSnapshotRecord& snapshot, StateTreeValues::StoredValue* values) noexcept
+{
+    using StateTreeValues::StoredValue;
+
+    values[0] = StoredValue::ofInteger (snapshot.dir);
+    values[1] = StoredValue::ofInteger (snapshot.speed);
+    values[2] = StoredValue::ofInteger (snapshot.size);
+
+    for (int position = 0; position < numSteps; ++position)
+    {
+        values[StateTreeNames::chainerStepBlockIndex (position)] = StoredValue::ofInteger ((int) snapshot.stepBlock[(size_t) position]);
+        values[StateTreeNames::chainerStepSnapIndex (position)] = StoredValue::ofInteger ((int) snapshot.stepSnap[(size_t) position]);
+    }
+}
+
 void Qsx2GridModeChainerData::writeToTree (juce::XmlElement& mainXml) const
 {
     const auto& names = StateTreeNames::get();

@@ -43,6 +43,11 @@ public:
         node, in the order of StateTreeNames::chainerProperty. */
     static int getSnapshotPropertyValue (const ChainerSnapshotRecord& snapshot, int index) noexcept;
 
+    /** getSnapshotPropertyValue of every property at once, each field of the
+        record read once: `values` takes
+        StateTreeNames::numChainerSnapshotProperties of them. */
+    static void getSnapshotPropertyValues (const ChainerSnapshotRecord& snapshot, StateTreeValues::StoredValue* values) noexcept;
+
     /** Message thread: a whole snapshot, direction, size, speed and chainer
         steps, replaces another of the same or another chainer. Indices are
         0..7; any other copies nothing and gives false. */

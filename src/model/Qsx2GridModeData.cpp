@@ -299,37 +299,32 @@ void Qsx2GridModeData::readFromTree (const juce::ValueTree& mainTree)
     }
 }
 
-StateTreeValues::StoredValue Qsx2GridModeData::getSnapshotPropertyValue (const GridSnapshotRecord& snapshot, int index) noexcept
+void Qsx2GridModeData::getSnapshotPropertyValues (const GridSnapshotRecord& snapshot, StateTreeValues::StoredValue* values) noexcept
 {
     using StateTreeValues::StoredValue;
 
-    if (index <= 0)
-        return StoredValue::ofInteger (snapshot.masterChainer);
+    auto* value = values;
+    *value++ = StoredValue::ofInteger (snapshot.masterChainer);
 
-    const auto perBlock = 2 + numSteps * StateTreeNames::numStepCodes;
-    const auto block = juce::jmin (numBlocks - 1, (index - 1) / perBlock);
-    const auto within = (index - 1) - block * perBlock;
-    const auto& group = snapshot.blocks[(size_t) block];
-
-    if (within == 0)
-        return StoredValue::ofInteger (group.dir);
-
-    if (within == 1)
-        return StoredValue::ofInteger (group.size);
-
-    const auto step = (size_t) juce::jmin (numSteps - 1, (within - 2) / StateTreeNames::numStepCodes);
-
-    switch ((within - 2) % StateTreeNames::numStepCodes)
+    for (const auto& group : snapshot.blocks)
     {
-        case StateTreeNames::stepOnCode:      return StoredValue::ofInteger (group.stepOn[step] ? 1 : 0);
-        case StateTreeNames::velocityCode:    return StoredValue::ofNumber (group.velocity[step]);
-        case StateTreeNames::gateCode:        return StoredValue::ofNumber (group.gate[step]);
-        case StateTreeNames::pitchCode:       return StoredValue::ofNumber (group.pitch[step]);
-        case StateTreeNames::probabilityCode: return StoredValue::ofNumber (group.probability[step]);
-        case StateTreeNames::shiftCode:       return StoredValue::ofNumber (group.shift[step]);
-        case StateTreeNames::rollCode:
-        default:                              return StoredValue::ofInteger (group.roll[step]);
+        *value++ = StoredValue::ofInteger (group.dir);
+        *value++ = StoredValue::ofInteger (group.size);
+
+        // The step codes in the order of StateTreeNames::StepCode.
+        for (size_t step = 0; step < (size_t) numSteps; ++step)
+        {
+            *value++ = StoredValue::ofInteger (group.stepOn[step] ? 1 : 0);
+            *value++ = StoredValue::ofNumber (group.velocity[step]);
+            *value++ = StoredValue::ofNumber (group.gate[step]);
+            *value++ = StoredValue::ofNumber (group.pitch[step]);
+            *value++ = StoredValue::ofNumber (group.probability[step]);
+            *value++ = StoredValue::ofNumber (group.shift[step]);
+            *value++ = StoredValue::ofInteger (group.roll[step]);
+        }
     }
+
+    jassert (value - values == StateTreeNames::numGridSnapshotProperties);
 }
 
 void Qsx2GridModeData::writeToTree (juce::XmlElement& mainXml) const
@@ -347,17 +342,17 @@ void Qsx2GridModeData::writeToTree (juce::XmlElement& mainXml) const
 
         for (int s = 0; s < numSnapshots; ++s)
         {
-            // The engine may change the record meanwhile; the copy keeps one
-            // snapshot's values together.
-            const auto snapshot = tracks[(size_t) t].snapshots[(size_t) s];
             auto* snapshotXml = trackXml->getChildByName (names.snapshotNode[(size_t) s]);
 
             if (snapshotXml == nullptr)
                 continue;
 
+            std::array<StateTreeValues::StoredValue, StateTreeNames::numGridSnapshotProperties> values;
+            getSnapshotPropertyValues (tracks[(size_t) t].snapshots[(size_t) s], values.data());
+
             for (int index = 0; index < StateTreeNames::numGridSnapshotProperties; ++index)
             {
-                const auto value = getSnapshotPropertyValue (snapshot, index);
+                const auto& value = values[(size_t) index];
 
                 if (value.isNumber)
                     snapshotXml->setAttribute (property[(size_t) index], (double) value.number);

@@ -42,9 +42,12 @@ public:
         that are missing are added at the end of their element. */
     void writeToTree (juce::XmlElement& mainXml) const;
 
-    /** What the writer stores for property `index` of a grid snapshot node,
-        in the order of StateTreeNames::gridProperty. */
-    static StateTreeValues::StoredValue getSnapshotPropertyValue (const GridSnapshotRecord& snapshot, int index) noexcept;
+    /** What the writer stores for each property of a grid snapshot node, in
+        the order of StateTreeNames::gridProperty: `values` takes
+        StateTreeNames::numGridSnapshotProperties of them. Each field of the
+        record is read once, so the values stay together while the engine
+        may change it. */
+    static void getSnapshotPropertyValues (const GridSnapshotRecord& snapshot, StateTreeValues::StoredValue* values) noexcept;
 
     /** Message thread: block `srcBlock` of the source track's selected
         snapshot replaces block `dstBlock` of the destination track's selected

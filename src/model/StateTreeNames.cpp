@@ -409,7 +409,10 @@ const PropertyView::ReadText& PropertyView::readText (const juce::var& textValue
     static_assert (sizeof (juce::var) == 2 * sizeof (void*), "a value is a type and one word");
     std::array<std::uintptr_t, 2> bytes;
     std::memcpy (bytes.data(), &textValue, sizeof (bytes));
-    auto& slot = readTexts[(bytes[1] >> 4) % readTexts.size()];
+    if (readTexts == nullptr)
+        readTexts = std::make_unique<std::array<ReadText, 32>>();
+
+    auto& slot = (*readTexts)[(bytes[1] >> 4) % readTexts->size()];
 
     if (std::memcmp (&slot.value, &textValue, sizeof (bytes)) != 0)
     {

@@ -3,6 +3,7 @@
 #include <juce_data_structures/juce_data_structures.h>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 /** Every node and property name of the "maintree" and "scale" trees, made
@@ -247,7 +248,9 @@ namespace StateTreeValues
         const juce::NamedValueSet::NamedValue* entries = nullptr;
         std::vector<juce::Identifier> names;
         int count = 0;
-        mutable std::array<ReadText, 32> readTexts {};
+        // Made on the first read: most views only hand out their values, and
+        // a save or a load makes some 2000 views.
+        mutable std::unique_ptr<std::array<ReadText, 32>> readTexts;
     };
 
     /** A property read as an integer, or `fallback` when it is absent. */

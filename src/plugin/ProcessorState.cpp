@@ -187,8 +187,16 @@ const juce::String Lvqsx2AudioProcessor::getProgramName (int)
 void Lvqsx2AudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
     // Room for a state like the last one, so that the stream does not grow
-    // (and copy) its block a dozen times on the way.
-    destData.ensureSize (lastStateSize.load (std::memory_order_relaxed) + 4096);
+    // (and copy) its block a dozen times on the way. A smaller block is let
+    // go first: the state replaces what it holds, and growing it would copy
+    // all of that (a block is left at the size of the state written into it,
+    // so a host that passes the same block each time passes one too small).
+    const auto room = lastStateSize.load (std::memory_order_relaxed) + 4096;
+
+    if (destData.getSize() < room)
+        destData.reset();
+
+    destData.ensureSize (room);
 
     // The framework's binary XML wrapper: magic, text length, text, a zero.
     {

@@ -17,6 +17,18 @@ bool isPlainXmlChar (juce::juce_wchar c) noexcept
            || c == '%' || c == '~' || c == '{' || c == '}' || c == '\'' || c == '\\';
 }
 
+/** How many of the bytes at `bytes` pass through unescaped before the end
+    or the first byte that does not. */
+size_t plainLength (const char* bytes) noexcept
+{
+    auto* p = bytes;
+
+    while (*p != 0 && isPlainXmlChar ((juce::juce_wchar) (unsigned char) *p))
+        ++p;
+
+    return (size_t) (p - bytes);
+}
+
 /** A node of `parent` is the one a look-up by its name finds: the first of
     that name. Writers that look elements up by name reach only that one. */
 bool isFirstOfItsName (const juce::ValueTree& parent, const juce::ValueTree& child)
@@ -91,6 +103,49 @@ int indexOfName (const std::array<juce::Identifier, n>& names, const juce::Ident
     return -1;
 }
 } // namespace
+
+struct StateChunkWriter::RecordNames
+{
+    template <size_t n>
+    static std::array<NameBytes, n> bytesOf (const std::array<juce::Identifier, n>& names)
+    {
+        // The identifier pool keeps the names' texts for as long as the process runs.
+        std::array<NameBytes, n> bytes;
+
+        for (size_t i = 0; i < n; ++i)
+        {
+            const auto* text = names[i].getCharPointer().getAddress();
+            bytes[i] = { text, std::strlen (text) };
+        }
+
+        return bytes;
+    }
+
+    RecordNames()
+    {
+        const auto& names = StateTreeNames::get();
+
+        for (size_t t = 0; t < grid.size(); ++t)
+            grid[t] = bytesOf (names.gridProperty[t]);
+
+        for (size_t k = 0; k < chainer.size(); ++k)
+            chainer[k] = bytesOf (names.chainerProperty[k]);
+
+        for (size_t l = 0; l < chordNote.size(); ++l)
+            for (size_t c = 0; c < chordNote[l].size(); ++c)
+                chordNote[l][c] = bytesOf (names.chordNote[l][c]);
+    }
+
+    std::array<std::array<NameBytes, StateTreeNames::numGridSnapshotProperties>, StateTreeNames::numTracks> grid;
+    std::array<std::array<NameBytes, StateTreeNames::numChainerSnapshotProperties>, StateTreeNames::numChainers> chainer;
+    std::array<std::array<std::array<NameBytes, StateTreeNames::numChordNotes>, StateTreeNames::numEuclidSteps>, StateTreeNames::numTracks> chordNote;
+};
+
+const StateChunkWriter::RecordNames& StateChunkWriter::getRecordNames()
+{
+    static const RecordNames names;
+    return names;
+}
 
 juce::String StateChunkWriter::doubleText (double value)
 {
@@ -201,15 +256,16 @@ void StateChunkWriter::writeMainTree (const juce::ValueTree& mainTree,
 {
     const auto& names = StateTreeNames::get();
 
+    const auto& recordNames = getRecordNames();
+
     const auto writeGridTrack = [&] (const juce::ValueTree& trackNode, int t)
     {
         writeNodeMatching (trackNode, names.snapshotNode, [&] (const juce::ValueTree& child, int s)
         {
-            // One copy per snapshot, so its values stay together while the
-            // engine may change the record.
-            const auto snapshot = grid.tracks[(size_t) t].snapshots[(size_t) s];
-            const Overlay overlay { names.gridProperty[(size_t) t].data(), StateTreeNames::numGridSnapshotProperties,
-                                   [&snapshot] (int index) { return Qsx2GridModeData::getSnapshotPropertyValue (snapshot, index); } };
+            std::array<StateTreeValues::StoredValue, StateTreeNames::numGridSnapshotProperties> values;
+            Qsx2GridModeData::getSnapshotPropertyValues (grid.tracks[(size_t) t].snapshots[(size_t) s], values.data());
+            const Overlay overlay { names.gridProperty[(size_t) t].data(), recordNames.grid[(size_t) t].data(),
+                                    StateTreeNames::numGridSnapshotProperties, values.data() };
             writeOverlaid (child, overlay);
         });
     };
@@ -218,13 +274,10 @@ void StateChunkWriter::writeMainTree (const juce::ValueTree& mainTree,
     {
         writeNodeMatching (chainerNode, names.snapshotNode, [&] (const juce::ValueTree& child, int s)
         {
-            const auto snapshot = chainers.chainers[(size_t) k].snapshots[(size_t) s];
-            const Overlay overlay { names.chainerProperty[(size_t) k].data(), StateTreeNames::numChainerSnapshotProperties,
-                                    [&snapshot] (int index)
-                                    {
-                                        return StateTreeValues::StoredValue::ofInteger (
-                                            Qsx2GridModeChainerData::getSnapshotPropertyValue (snapshot, index));
-                                    } };
+            std::array<StateTreeValues::StoredValue, StateTreeNames::numChainerSnapshotProperties> values;
+            Qsx2GridModeChainerData::getSnapshotPropertyValues (chainers.chainers[(size_t) k].snapshots[(size_t) s], values.data());
+            const Overlay overlay { names.chainerProperty[(size_t) k].data(), recordNames.chainer[(size_t) k].data(),
+                                    StateTreeNames::numChainerSnapshotProperties, values.data() };
             writeOverlaid (child, overlay);
         });
     };
@@ -234,11 +287,13 @@ void StateChunkWriter::writeMainTree (const juce::ValueTree& mainTree,
         writeNodeMatching (page, names.chordNode[(size_t) l], [&] (const juce::ValueTree& child, int c)
         {
             const auto& record = euclid.tracks[l];
-            const Overlay overlay { names.chordNote[(size_t) l][(size_t) c].data(), StateTreeNames::numChordNotes,
-                                    [&record, c] (int note)
-                                    {
-                                        return StateTreeValues::StoredValue::ofInteger (record.stepChord[c][note]);
-                                    } };
+            std::array<StateTreeValues::StoredValue, StateTreeNames::numChordNotes> values;
+
+            for (size_t note = 0; note < values.size(); ++note)
+                values[note] = StateTreeValues::StoredValue::ofInteger (record.stepChord[c][note]);
+
+            const Overlay overlay { names.chordNote[(size_t) l][(size_t) c].data(), recordNames.chordNote[(size_t) l][(size_t) c].data(),
+                                    StateTreeNames::numChordNotes, values.data() };
             writeOverlaid (child, overlay);
         });
     };
@@ -295,9 +350,26 @@ void StateChunkWriter::writeProperties (const juce::ValueTree& node, const Overl
     // Which record values found their property on the node; the rest follow
     // the node's own properties.
     std::bitset<StateTreeNames::numGridSnapshotProperties> written;
-    int expected = 0;
+    int i = 0;
 
-    for (int i = 0; i < numProperties; ++i)
+    // A node as the builder made it holds the record's properties in the
+    // record's order: those take the record's values without a search, and
+    // count as written by their position alone.
+    if (overlay != nullptr)
+    {
+        for (const auto limit = juce::jmin (numProperties, overlay->numNames); i < limit; ++i)
+        {
+            if (properties.nameAt (i) != overlay->names[i] || properties.valueAt (i).isBinaryData())
+                break;
+
+            writeRecordAttribute (overlay->nameBytes[i], overlay->values[i]);
+        }
+    }
+
+    const auto inOrder = i;
+    int expected = i;
+
+    for (; i < numProperties; ++i)
     {
         const auto& name = properties.nameAt (i);
         const auto& value = properties.valueAt (i);
@@ -314,8 +386,7 @@ void StateChunkWriter::writeProperties (const juce::ValueTree& node, const Overl
 
         if (overlay != nullptr)
         {
-            // A node as the builder made it holds the record's properties in
-            // the record's order, so the next one is tried first.
+            // The next one is tried first.
             if (expected < overlay->numNames && overlay->names[expected] == name)
                 match = expected;
             else
@@ -324,37 +395,28 @@ void StateChunkWriter::writeProperties (const juce::ValueTree& node, const Overl
                         match = j;
         }
 
-        out.writeByte (' ');
-        writeName (name.toString());
-        out.write ("=\"", 2);
-
-        if (match >= 0 && ! written[(size_t) match])
+        if (match >= inOrder && ! written[(size_t) match])
         {
             written.set ((size_t) match);
             expected = match + 1;
-            writeStoredValue (overlay->valueAt (match));
-        }
-        else
-        {
-            writeValue (value);
+            writeRecordAttribute (overlay->nameBytes[match], overlay->values[match]);
+            continue;
         }
 
+        out.writeByte (' ');
+        writeName (name.toString());
+        out.write ("=\"", 2);
+        writeValue (value);
         out.writeByte ('"');
     }
 
     if (overlay == nullptr)
         return;
 
-    for (int j = 0; j < overlay->numNames; ++j)
+    for (int j = inOrder; j < overlay->numNames; ++j)
     {
-        if (written[(size_t) j])
-            continue;
-
-        out.writeByte (' ');
-        writeName (overlay->names[j].toString());
-        out.write ("=\"", 2);
-        writeStoredValue (overlay->valueAt (j));
-        out.writeByte ('"');
+        if (! written[(size_t) j])
+            writeRecordAttribute (overlay->nameBytes[j], overlay->values[j]);
     }
 }
 
@@ -376,26 +438,65 @@ void StateChunkWriter::writeStoredValue (const StateTreeValues::StoredValue& val
         writeInteger (value.integer);
 }
 
-void StateChunkWriter::writeInteger (int value)
+void StateChunkWriter::writeRecordAttribute (const NameBytes& name, const StateTreeValues::StoredValue& value)
 {
+    // A record's names are a few bytes, so the name, the number and the
+    // quotes go into the buffer in one piece.
+    const auto maxBytes = name.length + maxNumberBytes + 4;
+
+    if (name.length > 16 || maxBytes > BufferedText::capacity())
+    {
+        out.writeByte (' ');
+        out.write (name.text, name.length);
+        out.write ("=\"", 2);
+        writeStoredValue (value);
+        out.writeByte ('"');
+        return;
+    }
+
+    auto* d = out.room (maxBytes);
+    *d++ = ' ';
+    BufferedText::copySmall (d, name.text, name.length);
+    d += name.length;
+    *d++ = '=';
+    *d++ = '"';
+
+    auto* valueEnd = value.isNumber ? formatNumber (d, (double) value.number) : formatInteger (d, value.integer);
+
+    if (valueEnd == nullptr)
+    {
+        out.commit (d);
+        writeOtherNumber ((double) value.number);
+        out.writeByte ('"');
+        return;
+    }
+
+    *valueEnd++ = '"';
+    out.commit (valueEnd);
+}
+
+char* StateChunkWriter::formatInteger (char* destination, int value) noexcept
+{
+    auto* d = destination;
+
     // Most stored integers are flags, sizes, values up to a few hundred and
     // the -1 of an empty chord note.
     if (value > -1000 && value < 1000)
     {
         if (value < 0)
         {
-            out.writeByte ('-');
+            *d++ = '-';
             value = -value;
         }
 
         if (value >= 100)
-            out.writeByte ((char) ('0' + value / 100));
+            *d++ = (char) ('0' + value / 100);
 
         if (value >= 10)
-            out.writeByte ((char) ('0' + value / 10 % 10));
+            *d++ = (char) ('0' + value / 10 % 10);
 
-        out.writeByte ((char) ('0' + value % 10));
-        return;
+        *d++ = (char) ('0' + value % 10);
+        return d;
     }
 
     char digits[16];
@@ -412,28 +513,45 @@ void StateChunkWriter::writeInteger (int value)
     if (value < 0)
         *--start = '-';
 
-    out.write (start, (size_t) (end - start));
+    std::memcpy (d, start, (size_t) (end - start));
+    return d + (end - start);
+}
+
+char* StateChunkWriter::formatNumber (char* destination, double value) noexcept
+{
+    // Whole numbers of ordinary size take the form "<digits>.0" in the
+    // framework's double text.
+    if (value != 0.0 && std::abs (value) < 1.0e6 && std::abs (value) > 1.0e-5 && (double) (int) value == value)
+    {
+        auto* d = formatInteger (destination, (int) value);
+        *d++ = '.';
+        *d++ = '0';
+        return d;
+    }
+
+    if (const auto length = ordinaryDoubleText (value, destination, maxNumberBytes); length > 0)
+        return destination + length;
+
+    return nullptr;
+}
+
+void StateChunkWriter::writeInteger (int value)
+{
+    out.commit (formatInteger (out.room (16), value));
 }
 
 void StateChunkWriter::writeNumber (double value)
 {
-    // Whole numbers of ordinary size take the form "<digits>.0" in the
-    // framework's double text; everything else goes through it.
-    if (value != 0.0 && std::abs (value) < 1.0e6 && std::abs (value) > 1.0e-5 && (double) (int) value == value)
-    {
-        writeInteger ((int) value);
-        out.write (".0", 2);
-        return;
-    }
+    auto* d = out.room (maxNumberBytes);
 
-    char text[48];
+    if (auto* end = formatNumber (d, value))
+        out.commit (end);
+    else
+        writeOtherNumber (value);
+}
 
-    if (const auto length = ordinaryDoubleText (value, text, sizeof (text)); length > 0)
-    {
-        out.write (text, length);
-        return;
-    }
-
+void StateChunkWriter::writeOtherNumber (double value)
+{
     juce::uint64 bits;
     std::memcpy (&bits, &value, sizeof (bits));
     auto& cached = numberCache[(size_t) ((bits ^ (bits >> 29) ^ (bits >> 47)) & (numberCache.size() - 1))];
@@ -443,9 +561,16 @@ void StateChunkWriter::writeNumber (double value)
         cached.bits = bits;
         cached.used = true;
         cached.text = doubleText (value);
+
+        const auto* bytes = cached.text.toRawUTF8();
+        cached.plainLength = plainLength (bytes);
+        cached.plain = bytes[cached.plainLength] == 0;
     }
 
-    writeEscaped (cached.text);
+    if (cached.plain)
+        out.write (cached.text.toRawUTF8(), cached.plainLength);
+    else
+        writeEscaped (cached.text);
 }
 
 void StateChunkWriter::writeName (const juce::String& name)
@@ -455,15 +580,11 @@ void StateChunkWriter::writeName (const juce::String& name)
 
 void StateChunkWriter::writeEscaped (const juce::String& text)
 {
-    auto* bytes = text.toRawUTF8();
-    auto* p = bytes;
+    const auto* bytes = text.toRawUTF8();
 
-    while (*p != 0 && isPlainXmlChar ((juce::juce_wchar) (unsigned char) *p))
-        ++p;
-
-    if (*p == 0)
+    if (const auto length = plainLength (bytes); bytes[length] == 0)
     {
-        out.write (bytes, (size_t) (p - bytes));
+        out.write (bytes, length);
         return;
     }
 

@@ -58,14 +58,28 @@ public:
     static juce::String doubleText (double value);
 
 private:
+    /** An attribute name's bytes, found once per process: a save writes some
+        47000 names, and measuring each of them every time costs more than
+        copying it. */
+    struct NameBytes
+    {
+        const char* text = nullptr;
+        size_t length = 0;
+    };
+
+    /** The bytes of the names records lay over nodes (see writeMainTree). */
+    struct RecordNames;
+    static const RecordNames& getRecordNames();
+
     /** Record values laid over one node's properties: a property the node has
         takes the record's value where it stands, the others are added after
         the node's own properties, in the order of `names`. */
     struct Overlay
     {
         const juce::Identifier* names = nullptr;
+        const NameBytes* nameBytes = nullptr; // of `names`
         int numNames = 0;
-        std::function<StateTreeValues::StoredValue (int)> valueAt;
+        const StateTreeValues::StoredValue* values = nullptr; // at the positions of `names`
     };
 
     /** Writes a node; `overlay` may be null, `writeChild` writes each child. */
@@ -83,8 +97,22 @@ private:
     void writeProperties (const juce::ValueTree& node, const Overlay* overlay);
     void writeValue (const juce::var& value);
     void writeStoredValue (const StateTreeValues::StoredValue& value);
+
+    /** ` name="value"` of a record value. */
+    void writeRecordAttribute (const NameBytes& name, const StateTreeValues::StoredValue& value);
+
     void writeInteger (int value);
     void writeNumber (double value);
+
+    /** The number's text in the two forms that need no framework text
+        (whole, or of ordinary size), written at `destination`, which has room
+        for maxNumberBytes; nullptr where the number has another form. */
+    static char* formatNumber (char* destination, double value) noexcept;
+    static char* formatInteger (char* destination, int value) noexcept;
+    static constexpr size_t maxNumberBytes = 48;
+
+    /** The framework's text of a number that formatNumber leaves alone. */
+    void writeOtherNumber (double value);
     void writeName (const juce::String& name);
     void writeEscaped (const juce::String& text);
 
@@ -133,6 +161,21 @@ private:
             used += numBytes;
         }
 
+        /** Room for `numBytes` (at most the buffer's size) at the end of
+            the text, to write there directly; commit says where the
+            writing ended. */
+        char* room (size_t numBytes)
+        {
+            if (buffer.size() - used < numBytes)
+                flush();
+
+            return buffer.data() + used;
+        }
+
+        void commit (const char* writtenEnd) noexcept { used = (size_t) (writtenEnd - buffer.data()); }
+
+        static constexpr size_t capacity() noexcept { return bufferSize; }
+
         void flush()
         {
             if (used > 0)
@@ -164,7 +207,6 @@ private:
             return *this;
         }
 
-    private:
         /** Copies 0..16 bytes; reads and writes only those bytes. */
         static void copySmall (char* to, const char* from, size_t numBytes) noexcept
         {
@@ -185,8 +227,12 @@ private:
             }
         }
 
+    private:
+
+        static constexpr size_t bufferSize = 16384;
+
         juce::OutputStream& stream;
-        std::array<char, 16384> buffer;
+        std::array<char, bufferSize> buffer;
         size_t used = 0;
 
         JUCE_DECLARE_NON_COPYABLE (BufferedText)
@@ -202,6 +248,8 @@ private:
         juce::uint64 bits = 0;
         bool used = false;
         juce::String text;
+        size_t plainLength = 0; // of the text, when it needs no escaping (as numbers do not)
+        bool plain = false;
     };
 
     std::array<CachedNumber, 256> numberCache;

@@ -6,19 +6,64 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace
 {
-/** The characters the framework's XML parser takes into a name, as far as ASCII goes. */
-bool isNameChar (char c) noexcept
+/** The characters the framework's XML parser takes into a name, as far as
+    ASCII goes, as a table: a state's 57000 names are scanned or checked by
+    their ends one character at a time. */
+struct NameChars
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
-           || c == '_' || c == '-' || c == ':' || c == '.';
+    constexpr NameChars()
+    {
+        for (int c = 0; c < 256; ++c)
+            isIn[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+                      || c == '_' || c == '-' || c == ':' || c == '.';
+    }
+
+    bool isIn[256] {};
+};
+
+constexpr NameChars nameChars;
+
+inline bool isNameChar (char c) noexcept
+{
+    return nameChars.isIn[(unsigned char) c];
 }
 
-bool isSpace (char c) noexcept
+/** Whether `numBytes` bytes at `a` and `b` are equal. Names and shared
+    values are a few bytes, which two overlapping words compare without a
+    call to the library; only those bytes are read. */
+inline bool sameBytes (const char* a, const char* b, size_t numBytes) noexcept
 {
-    return c == ' ' || (c >= 9 && c <= 13);
+    const auto wordsEqual = [a, b, numBytes] (auto word)
+    {
+        constexpr auto size = sizeof (word);
+        decltype (word) x, y, u, v;
+        std::memcpy (&x, a, size);
+        std::memcpy (&y, b, size);
+        std::memcpy (&u, a + numBytes - size, size);
+        std::memcpy (&v, b + numBytes - size, size);
+        return ((x ^ y) | (u ^ v)) == 0;
+    };
+
+    if (numBytes >= 8)
+        return numBytes <= 16 ? wordsEqual (juce::uint64()) : std::memcmp (a, b, numBytes) == 0;
+
+    if (numBytes >= 4)
+        return wordsEqual (juce::uint32());
+
+    for (size_t i = 0; i < numBytes; ++i)
+        if (a[i] != b[i])
+            return false;
+
+    return true;
+}
+
+inline bool isSpace (char c) noexcept
+{
+    return c == ' ' || ((unsigned char) c - 9u) <= 4u;
 }
 
 bool startsWithIgnoringCase (const char* text, const char* prefix) noexcept
@@ -111,7 +156,11 @@ private:
         attributes.clear();
         bool hasChildren = false;
 
-        for (;;)
+        // While the attributes name the counterpart's properties in order,
+        // their values go straight into a copy of it, which becomes the node.
+        DirectNode direct (counterpart);
+
+        for (size_t position = 0;; ++position)
         {
             skipSpace();
 
@@ -131,7 +180,6 @@ private:
             if (*p == 0)
                 return false;
 
-            const auto position = attributes.size();
             NameText name;
 
             if (expectedNames != nullptr && position < expectedNames->size() && startsWithName ((*expectedNames)[position]))
@@ -169,16 +217,21 @@ private:
                 return false;
 
             ++p;
-            juce::String value;
             bool mayBeNonFinite = false;
+            const auto* value = readValue (quote, mayBeNonFinite);
 
-            if (! readValue (quote, value, mayBeNonFinite) || ++numAttributes > XmlDepthCheck::maxAttributes
+            if (value == nullptr || ++numAttributes > XmlDepthCheck::maxAttributes
                 || (int) position >= XmlDepthCheck::maxAttributesPerElement)
                 return false;
 
             nonFiniteCandidateBelowRoot = nonFiniteCandidateBelowRoot || (belowRoot && mayBeNonFinite);
             nextElementNames.push_back (name);
-            attributes.push_back ({ name.name, std::move (value) });
+
+            if (direct.isActive() && ! direct.take (position, *name.name, *value))
+                direct.handOver (attributes);
+
+            if (! direct.isActive())
+                attributes.push_back ({ name.name, *value });
         }
 
         if (tooManyNames)
@@ -186,7 +239,10 @@ private:
 
         lastElementNames.swap (nextElementNames);
 
-        auto node = makeNode (type, counterpart);
+        if (direct.isActive() && ! direct.isComplete())
+            direct.handOver (attributes);
+
+        auto node = direct.isActive() ? direct.release() : makeNode (type);
 
         if (parent != nullptr)
             parent->appendChild (node, nullptr);
@@ -228,7 +284,7 @@ private:
     {
         // The text ends in a zero at `end`, so p[length] can be read.
         return name.length > 0 && (size_t) (end - p) >= name.length
-               && std::memcmp (p, name.text, name.length) == 0 && ! isNameChar (p[name.length]);
+               && sameBytes (p, name.text, name.length) && ! isNameChar (p[name.length]);
     }
 
     static const ShapeNode* findCounterpart (const ShapeNode* parentShape, size_t index, const juce::Identifier& type)
@@ -249,30 +305,8 @@ private:
     }
 
     /** A node of the attributes read; they are taken and the list is left empty. */
-    juce::ValueTree makeNode (const juce::Identifier& type, const ShapeNode* counterpart)
+    juce::ValueTree makeNode (const juce::Identifier& type)
     {
-        if (counterpart != nullptr && counterpart->propertyNames.size() == attributes.size())
-        {
-            bool sameNames = true;
-
-            for (size_t i = 0; sameNames && i < attributes.size(); ++i)
-                sameNames = counterpart->propertyNames[i] == *attributes[i].name;
-
-            if (sameNames)
-            {
-                // The copy is new and no one else holds or listens to it, so
-                // its values can be replaced where they lie.
-                auto node = counterpart->properties.createCopy();
-                const StateTreeValues::PropertyView copied (node);
-
-                for (int i = 0; i < copied.size(); ++i)
-                    const_cast<juce::var&> (copied.valueAt (i)) = std::move (attributes[(size_t) i].value);
-
-                attributes.clear();
-                return node;
-            }
-        }
-
         juce::ValueTree node (type);
 
         for (auto& attribute : attributes)
@@ -303,7 +337,9 @@ private:
         return false;
     }
 
-    bool readValue (char quote, juce::String& value, bool& mayBeNonFinite)
+    /** The value's text: a shared one, or the reader's scratch text, which
+        the next value replaces; nullptr where the value is malformed. */
+    const juce::String* readValue (char quote, bool& mayBeNonFinite)
     {
         const auto* start = p;
         juce::uint32 hash = hashStart;
@@ -313,23 +349,31 @@ private:
             hash = (hash ^ (juce::uint8) *p++) * hashFactor;
 
         if (*p == 0)
-            return false;
+            return nullptr;
 
         if (*p == quote)
         {
-            value = sharedString (start, p, hash, mayBeNonFinite);
+            const auto* value = &sharedString (start, p, hash, mayBeNonFinite);
             ++p;
-            return true;
+            return value;
         }
 
-        // A character reference can spell any letter: such a value is not looked into.
         mayBeNonFinite = true;
+        return readValueWithReferences (quote, start);
+    }
+
+    /** readValue for a value with an entity or character reference from
+        `start` on; kept apart, so that reading a plain value needs no room
+        for the text being decoded. A character reference can spell any
+        letter: such a value is not looked into. */
+    const juce::String* readValueWithReferences (char quote, const char* start)
+    {
         std::string decoded (start, (size_t) (p - start));
 
         while (*p != quote)
         {
             if (*p == 0)
-                return false;
+                return nullptr;
 
             if (*p != '&')
             {
@@ -338,12 +382,12 @@ private:
             }
 
             if (! readEntity (decoded))
-                return false;
+                return nullptr;
         }
 
         ++p;
-        value = juce::String::fromUTF8 (decoded.data(), (int) decoded.size());
-        return true;
+        scratch = juce::String::fromUTF8 (decoded.data(), (int) decoded.size());
+        return &scratch;
     }
 
     bool readEntity (std::string& out)
@@ -426,34 +470,94 @@ private:
     /** Short values repeat all over a state ("0", "100.0", ...): one string
         each, shared by every property that holds it, kept in a small table
         indexed by `hash`, the text's (a clash simply replaces the entry). */
-    juce::String sharedString (const char* start, const char* valueEnd, juce::uint32 hash, bool& mayBeNonFinite)
+    const juce::String& sharedString (const char* start, const char* valueEnd, juce::uint32 hash, bool& mayBeNonFinite)
     {
         const auto length = (size_t) (valueEnd - start);
 
         if (length > maxSharedLength)
         {
             mayBeNonFinite = mayReadAsNonFinite (start, length);
-            return juce::String::fromUTF8 (start, (int) length);
+            scratch = juce::String::fromUTF8 (start, (int) length);
+            return scratch;
         }
 
         auto& slot = sharedValues[hash & (numSharedSlots - 1)];
 
-        if (slot.length == length && std::memcmp (slot.text.toRawUTF8(), start, length) == 0)
+        if (slot.length == length && sameBytes (slot.bytes, start, length))
         {
             mayBeNonFinite = slot.mayBeNonFinite;
             return slot.text;
         }
 
         slot.text = juce::String::fromUTF8 (start, (int) length);
+        slot.bytes = slot.text.toRawUTF8();
         slot.length = length;
         slot.mayBeNonFinite = mayReadAsNonFinite (start, length);
         mayBeNonFinite = slot.mayBeNonFinite;
         return slot.text;
     }
 
+    /** A node made as a copy of an element's counterpart in the expected
+        shape, taking the values of the attributes that name the counterpart's
+        properties in its order. Once one does not, the values taken so far
+        are handed over to the attribute list and the element is built as any
+        other. */
+    class DirectNode
+    {
+    public:
+        explicit DirectNode (const ShapeNode* shapeNode)
+            : counterpart (shapeNode)
+        {
+            if (counterpart != nullptr)
+            {
+                node = counterpart->properties.createCopy();
+                values.emplace (node);
+            }
+        }
+
+        bool isActive() const noexcept { return counterpart != nullptr; }
+        bool isComplete() const noexcept { return numTaken == counterpart->propertyNames.size(); }
+
+        /** Whether the attribute at `position` was taken. The copy is new and
+            no one else holds or listens to it, so its values can be set
+            where they lie. */
+        bool take (size_t position, const juce::Identifier& name, const juce::String& value)
+        {
+            if (position != numTaken || position >= counterpart->propertyNames.size()
+                || counterpart->propertyNames[position] != name)
+                return false;
+
+            const_cast<juce::var&> (values->valueAt ((int) position)) = value;
+            ++numTaken;
+            return true;
+        }
+
+        /** Ends the direct building: the values taken go to `attributes`. */
+        void handOver (std::vector<Attribute>& attributes)
+        {
+            for (size_t i = 0; i < numTaken; ++i)
+                attributes.push_back ({ &counterpart->propertyNames[i], values->valueAt ((int) i).toString() });
+
+            counterpart = nullptr;
+        }
+
+        juce::ValueTree release()
+        {
+            values.reset();
+            return std::move (node);
+        }
+
+    private:
+        const ShapeNode* counterpart;
+        juce::ValueTree node;
+        std::optional<StateTreeValues::PropertyView> values;
+        size_t numTaken = 0;
+    };
+
     struct SharedValue
     {
         juce::String text;
+        const char* bytes = nullptr; // the text's
         size_t length = 0;
         bool mayBeNonFinite = false;
     };
@@ -470,6 +574,7 @@ private:
     std::vector<SharedValue> sharedValues { numSharedSlots };
     std::vector<NameText> lastElementNames, nextElementNames;
     std::vector<Attribute> attributes;
+    juce::String scratch;
     int numElements = 0, numAttributes = 0;
     bool tooManyNames = false, nonFiniteCandidateBelowRoot = false;
 };
