@@ -200,6 +200,15 @@ TEST_F (PixelCache, ADragShowsThePictureResampledAndTheLastStepIsPaintedWhenItSt
             EXPECT_TRUE (cache().isShowingPreview()) << mode << ", " << width;
             EXPECT_EQ (step.getBounds(), e.getLocalBounds());
             EXPECT_LT (countDifferences (step, directPicture(), 40), step.getWidth() * step.getHeight() / 8) << mode << ", " << width;
+
+            // A window of RGB pixels takes the resampled picture another way; it shows the same.
+            juce::Image window (juce::Image::RGB, e.getWidth(), e.getHeight(), true);
+            {
+                juce::Graphics g (window);
+                e.paintEntireComponent (g, true);
+            }
+
+            EXPECT_EQ (countDifferences (step.convertedToFormat (juce::Image::RGB), window, 0), 0) << mode << ", " << width;
         }
 
         EXPECT_EQ (cache().getRenderedPaints(), rendered) << mode;
