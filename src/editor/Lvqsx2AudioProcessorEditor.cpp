@@ -9,6 +9,8 @@
 #include "plugin/LvPresetFolders.h"
 #include "plugin/PluginProcessor.h"
 
+#include <utility>
+
 namespace
 {
     constexpr float minimumScale = 0.4f;
@@ -165,7 +167,9 @@ void Lvqsx2AudioProcessorEditor::resized()
     // The circle display draws its picture for the scale and the pixel
     // position it is shown at. Its own tick would render it anew only after
     // the paint that follows this step, which would resample the old one.
-    if (! stepOfDrag)
+    if (stepOfDrag)
+        circleDisplayBehind = true;
+    else
         renderCircleDisplayAtScale();
 
     // The note map window lives in the editor's own pixels, not in the scaled base layout.
@@ -204,11 +208,11 @@ void Lvqsx2AudioProcessorEditor::finishResizeSteps()
 
     mainPanelPicture->setResizing (false);
 
-    if (mainPanelPicture->isShowingPreview())
-    {
+    if (std::exchange (circleDisplayBehind, false))
         renderCircleDisplayAtScale();
+
+    if (mainPanelPicture->isShowingPreview())
         mainPanel.repaint();
-    }
 }
 
 //==============================================================================

@@ -247,6 +247,7 @@ private:
     LvTimerDeadline trackColourDeadline;
     LvTimerDeadline resizeSettleDeadline;
     LvPixelCache* mainPanelPicture = nullptr;
+    bool circleDisplayBehind = false;   // a step of a drag left the circle display at an older scale
 
     std::unique_ptr<LvMessageWindow> messageWindow;
     MyColorWindow trackColourWindow;
