@@ -195,4 +195,27 @@ std::int64_t firstReaching (double p, double increment, std::int64_t from, std::
 
     return high;
 }
+
+/** The same as firstReaching, for a caller that can tell roughly where the
+    answer lies: guess is tried first, with the value before it, so that a
+    good guess costs two values instead of a search. Any guess gives the
+    same answer. */
+template <class Predicate>
+std::int64_t firstReachingNear (double p, double increment, std::int64_t from, std::int64_t to, End end,
+                                std::int64_t guess, Predicate&& isReached) noexcept
+{
+    if (from > to)
+        return to + 1;
+
+    const auto reachedAt = [&] (std::int64_t k) { return isReached (advance (p, increment, k, end)); };
+    guess = guess < from ? from : (guess > to + 1 ? to + 1 : guess);
+
+    if (guess > from && reachedAt (guess - 1))
+        return firstReaching (p, increment, from, guess - 1, end, isReached);
+
+    if (guess > to || reachedAt (guess))
+        return guess;
+
+    return firstReaching (p, increment, guess + 1, to, end, isReached);
+}
 } // namespace AccumulatedRamp

@@ -273,15 +273,27 @@ void LvQSX2_EuclidTrackUnit::process (const BlockInputs& in, EuclidStepList& pos
                 stepCount = 0;
             }
 
+            // The step's first sample in the block. A clock's own ramp only
+            // rises between its wraps, so it is searched instead of written
+            // out and scanned; a swung ramp is scanned as it always was.
             int stepOffset = 0;
-            renderRamp();
 
-            for (int i = 0; i < n; ++i)
+            if (clockUsed != nullptr && ! swung)
             {
-                if (rampStep (r[i], jitter) == s)
+                const auto stepOf = [jitter] (double value) { return rampStep (value, jitter); };
+                stepOffset = juce::jmax (0, clockUsed->findFirstSampleOnStep (n, s, (double) s / stepsPerRamp - jitter, stepOf));
+            }
+            else
+            {
+                renderRamp();
+
+                for (int i = 0; i < n; ++i)
                 {
-                    stepOffset = i;
-                    break;
+                    if (rampStep (r[i], jitter) == s)
+                    {
+                        stepOffset = i;
+                        break;
+                    }
                 }
             }
 
