@@ -40,7 +40,7 @@ inline double clockPosition (double rampValue) noexcept
 
 inline int clockStepOf (double rampValue) noexcept
 {
-    return juce::jlimit (0, LvQSX2_ChainerClock::clockStepsPerCycle - 1, (int) std::floor (clockPosition (rampValue)));
+    return juce::jlimit (0, LvQSX2_ChainerClock::clockStepsPerCycle - 1, ClockMaths::floorToInt (clockPosition (rampValue)));
 }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "engine/LvQSX2_EuclidTrackUnit.h"
+#include "engine/ClockMaths.h"
 #include "engine/EngineSeeds.h"
 
 #include "engine/PendingNoteOffList.h"
@@ -98,7 +99,7 @@ void LvQSX2_EuclidTrackUnit::advanceStepCount() noexcept
 
 int LvQSX2_EuclidTrackUnit::rampStep (double rampValue, double jitter) noexcept
 {
-    return juce::jmin ((int) std::floor (juce::jmax (rampValue + jitter, 0.0) * stepsPerRamp), lastRampStep);
+    return juce::jmin (ClockMaths::floorToInt (juce::jmax (rampValue + jitter, 0.0) * stepsPerRamp), lastRampStep);
 }
 
 float LvQSX2_EuclidTrackUnit::modulation (const ModTargetRecord& mod, const juce::dsp::AudioBlock<const float>& sources,
