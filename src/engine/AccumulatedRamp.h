@@ -63,6 +63,7 @@ inline double advance (double p, double increment, std::int64_t count, End end) 
 {
     // Far below any increment a clock uses; also keeps frexp away from 0 and denormals.
     constexpr double smallest = 1.0e-200;
+    constexpr double twoTo52 = 4503599627370496.0;
 
     if (count <= 0 || increment == 0.0)
         return p;
@@ -89,8 +90,11 @@ inline double advance (double p, double increment, std::int64_t count, End end) 
         const auto ulp = doubleOf ((std::uint64_t) (biased - 52) << 52);  // spacing of doubles in [top / 2, top)
         const auto perUlp = doubleOf ((std::uint64_t) (2098 - biased) << 52); // 1 / ulp, a power of two
 
+        // The floor of units, which is never negative: through an integer
+        // below 2^52, where the library's floor costs more than the rest of
+        // this step; from 2^52 on every double is whole.
         const auto units = increment * perUlp; // exact: a power-of-two scale
-        const auto whole = std::floor (units);
+        const auto whole = units < twoTo52 ? (double) (std::int64_t) units : units;
         const auto fraction = units - whole;
 
         if (fraction == 0.5)
@@ -107,16 +111,24 @@ inline double advance (double p, double increment, std::int64_t count, End end) 
 
         // Additions that stay strictly inside the binade, whatever their
         // rounding: p + j * rounded is exact there (a multiple of ulp below top).
+        // Most runs stay inside the binade to the end, which the last of
+        // them tells; otherwise the quotient, as a floor, finds about where
+        // they leave it.
         const auto margin = increment > rounded ? increment : rounded;
-        const auto estimate = std::floor ((top - p - margin) / rounded);
-        auto j = estimate <= 0.0 ? std::int64_t { 0 }
-                                 : (estimate >= (double) count ? count : (std::int64_t) estimate);
+        auto j = count;
 
-        while (j > 0 && ! (top - (p + (double) (j - 1) * rounded) > margin))
-            --j;
+        if (! (top - (p + (double) (count - 1) * rounded) > margin))
+        {
+            const auto quotient = (top - p - margin) / rounded;
+            j = quotient < 1.0 ? std::int64_t { 0 }
+                               : (quotient >= (double) count ? count : (std::int64_t) quotient);
 
-        while (j < count && top - (p + (double) j * rounded) > margin)
-            ++j;
+            while (j > 0 && ! (top - (p + (double) (j - 1) * rounded) > margin))
+                --j;
+
+            while (j < count && top - (p + (double) j * rounded) > margin)
+                ++j;
+        }
 
         p += (double) j * rounded;
         count -= j;
@@ -194,5 +206,28 @@ std::int64_t firstReaching (double p, double increment, std::int64_t from, std::
     }
 
     return high;
+}
+
+/** The same as firstReaching, for a caller that can tell roughly where the
+    answer lies: guess is tried first, with the value before it, so that a
+    good guess costs two values instead of a search. Any guess gives the
+    same answer. */
+template <class Predicate>
+std::int64_t firstReachingNear (double p, double increment, std::int64_t from, std::int64_t to, End end,
+                                std::int64_t guess, Predicate&& isReached) noexcept
+{
+    if (from > to)
+        return to + 1;
+
+    const auto reachedAt = [&] (std::int64_t k) { return isReached (advance (p, increment, k, end)); };
+    guess = guess < from ? from : (guess > to + 1 ? to + 1 : guess);
+
+    if (guess > from && reachedAt (guess - 1))
+        return firstReaching (p, increment, from, guess - 1, end, isReached);
+
+    if (guess > to || reachedAt (guess))
+        return guess;
+
+    return firstReaching (p, increment, guess + 1, to, end, isReached);
 }
 } // namespace AccumulatedRamp

@@ -52,6 +52,7 @@ inline double powerOfTwo (std::int64_t exponent) noexcept
 float accumulate (float p, float increment, int count, bool wrap) noexcept
 {
     constexpr float smallest = 1.0e-30f;
+    constexpr double twoTo52 = 4503599627370496.0;
     constexpr int floatDigits = std::numeric_limits<float>::digits;
 
     const auto addOnce = [increment, wrap] (float x) noexcept
@@ -79,8 +80,10 @@ float accumulate (float p, float increment, int count, bool wrap) noexcept
         const auto ulp = powerOfTwo (biased - 126 - floatDigits);  // float spacing in [top / 2, top)
         const auto perUlp = powerOfTwo (126 + floatDigits - biased);
 
+        // The floor of units, which is never negative: through an integer
+        // below 2^52, from where on every double is whole.
         const auto units = (double) increment * perUlp; // exact: a power-of-two scale
-        const auto whole = std::floor (units);
+        const auto whole = units < twoTo52 ? (double) (std::int64_t) units : units;
         const auto fraction = units - whole;
 
         if (fraction == 0.5)
@@ -98,15 +101,23 @@ float accumulate (float p, float increment, int count, bool wrap) noexcept
         // Additions that stay strictly inside the binade whatever their
         // rounding; the sums are exact in double precision.
         const auto start = (double) p;
+        // Most runs stay inside the binade to the end, which their last
+        // addition tells; otherwise the quotient, as a floor, finds about
+        // where they leave it.
         const auto margin = juce::jmax ((double) increment, rounded);
-        const auto estimate = std::floor ((top - start - margin) / rounded);
-        auto j = estimate <= 0.0 ? 0 : (estimate >= (double) count ? count : (int) estimate);
+        auto j = count;
 
-        while (j > 0 && ! (top - (start + (double) (j - 1) * rounded) > margin))
-            --j;
+        if (! (top - (start + (double) (count - 1) * rounded) > margin))
+        {
+            const auto quotient = (top - start - margin) / rounded;
+            j = quotient < 1.0 ? 0 : (quotient >= (double) count ? count : (int) quotient);
 
-        while (j < count && top - (start + (double) j * rounded) > margin)
-            ++j;
+            while (j > 0 && ! (top - (start + (double) (j - 1) * rounded) > margin))
+                --j;
+
+            while (j < count && top - (start + (double) j * rounded) > margin)
+                ++j;
+        }
 
         p = (float) (start + (double) j * rounded);
         count -= j;

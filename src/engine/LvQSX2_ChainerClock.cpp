@@ -40,7 +40,7 @@ inline double clockPosition (double rampValue) noexcept
 
 inline int clockStepOf (double rampValue) noexcept
 {
-    return juce::jlimit (0, LvQSX2_ChainerClock::clockStepsPerCycle - 1, (int) std::floor (clockPosition (rampValue)));
+    return juce::jlimit (0, LvQSX2_ChainerClock::clockStepsPerCycle - 1, ClockMaths::floorToInt (clockPosition (rampValue)));
 }
 } // namespace
 
@@ -95,10 +95,27 @@ void LvQSX2_ChainerClock::setPhaseView (double* channel, int numSamples) noexcep
 void LvQSX2_ChainerClock::renderRamp (double ppq, int speed, int numSamples) noexcept
 {
     tempoChanged = false;
+    const auto tempo = getTempo();
+    auto* shared = sharedRamps != nullptr ? sharedRamps + juce::jlimit (0, numSpeeds - 1, speed) : nullptr;
+
+    // A clock of this speed already ran this block from this song position:
+    // all that follows would come out here as it did there.
+    if (shared != nullptr && ppq >= 0.0 && shared->ppq == ppq && shared->tempo == tempo
+        && shared->sampleRate == sampleRate && shared->numSamples == numSamples)
+    {
+        samplesPerBeat = shared->samplesPerBeat;
+        increment = shared->increment;
+        rateTempo = tempo;
+        rateSpeed = speed;
+        rampStart = shared->start;
+        takeBlockEnd (*shared);
+        return;
+    }
+
     const auto beatsPerCycle = getBeatsPerClockStep (speed) * clockStepsPerCycle;
 
     // Most blocks keep the tempo and the speed: the divisions need not run again.
-    if (const auto tempo = getTempo(); tempo != rateTempo || speed != rateSpeed)
+    if (tempo != rateTempo || speed != rateSpeed)
     {
         samplesPerBeat = sampleRate * 60.0 / tempo;
         increment = 1.0 / (beatsPerCycle * samplesPerBeat);
@@ -113,20 +130,43 @@ void LvQSX2_ChainerClock::renderRamp (double ppq, int speed, int numSamples) noe
 
     rampStart = phase;
 
-    if (auto* shared = sharedBlockEnd;
-        shared != nullptr && shared->start == rampStart && shared->increment == increment && shared->numSamples == numSamples)
+    if (shared == nullptr || shared->start != rampStart || shared->increment != increment || shared->numSamples != numSamples)
     {
-        blockEndValue = shared->value;
+        SharedRamp ramp;
+        ramp.start = rampStart;
+        ramp.increment = increment;
+        ramp.numSamples = numSamples;
+        ramp.endValue = rampValue (numSamples - 1);
+        const auto position = clockPosition (ramp.endValue);
+        ramp.endStep = clockStepOf (ramp.endValue);
+        ramp.endLate = position - std::floor (position) > lateStepFraction;
+        ramp.endPhase = wrapPhase (ramp.endValue);
+        takeBlockEnd (ramp);
+
+        if (shared == nullptr)
+            return;
+
+        *shared = ramp;
     }
     else
     {
-        blockEndValue = rampValue (numSamples - 1);
-
-        if (shared != nullptr)
-            *shared = { rampStart, increment, numSamples, blockEndValue };
+        takeBlockEnd (*shared);
     }
 
-    phase = wrapPhase (blockEndValue);
+    // What led to this start, for the clocks after this one; a start that a
+    // clock ran on to from its own phase is found through the start alone.
+    shared->ppq = ppq >= 0.0 ? ppq : -1.0;
+    shared->tempo = tempo;
+    shared->sampleRate = sampleRate;
+    shared->samplesPerBeat = samplesPerBeat;
+}
+
+void LvQSX2_ChainerClock::takeBlockEnd (const SharedRamp& ramp) noexcept
+{
+    blockEndValue = ramp.endValue;
+    blockEndStep = ramp.endStep;
+    blockEndLate = ramp.endLate;
+    phase = ramp.endPhase;
 }
 
 double LvQSX2_ChainerClock::rampValue (int sample) const noexcept
@@ -183,8 +223,7 @@ void LvQSX2_ChainerClock::process (Result& result, double ppq, bool loopWrapArme
     renderRamp (ppq, speed, numSamples);
 
     const auto last = blockEndValue;
-    const auto scaled = clockPosition (last);
-    const auto m = clockStepOf (last);
+    const auto m = blockEndStep;
 
     // A new speed moves the ramp without a step of its own, whether it came
     // through the speed parameter or with a snapshot of another speed.
@@ -199,7 +238,7 @@ void LvQSX2_ChainerClock::process (Result& result, double ppq, bool loopWrapArme
 
     auto target = m;
 
-    if (loopWrapArmed || scaled - std::floor (scaled) > lateStepFraction)
+    if (loopWrapArmed || blockEndLate)
         target = lastStep;
 
     if (run && target > lastStep)

@@ -97,22 +97,35 @@ public:
     double getSamplesPerBeat() const noexcept { return samplesPerBeat; }
     bool isTempoChanged() const noexcept { return tempoChanged; }
 
-    /** The last value of a block's ramp, kept for the clocks that share it:
-        clocks of the same speed start a block at the same phase, and the
-        value is pure arithmetic on the start, increment and length. */
-    struct BlockEnd
+    /** A block's ramp as one clock worked it out, kept for the clocks of
+        the same speed: clocks that take the block's start from the same song
+        position at the same tempo start and end it alike, and everything
+        here is pure arithmetic on those, the sample rate and the length. */
+    struct SharedRamp
     {
+        // What it was worked out from; ppq is -1 for a start the clock ran on to.
+        double ppq = -1.0;
+        double tempo = 0.0;
+        double sampleRate = 0.0;
+        int numSamples = 0;
+
+        // What it came to.
         double start = -1.0;
         double increment = 0.0;
-        int numSamples = 0;
-        double value = 0.0;
+        double samplesPerBeat = 0.0;
+        double endValue = 0.0;
+        double endPhase = 0.0;
+        int endStep = 0;
+        bool endLate = false;
     };
 
-    /** Lets the clocks of a set share one BlockEnd (null for none). */
-    void setSharedBlockEnd (BlockEnd* shared) noexcept { sharedBlockEnd = shared; }
+    /** Lets the clocks of a set share a SharedRamp per speed (numSpeeds of
+        them; null for none). */
+    void setSharedRamps (SharedRamp* ramps) noexcept { sharedRamps = ramps; }
 
 private:
     void renderRamp (double ppq, int speed, int numSamples) noexcept;
+    void takeBlockEnd (const SharedRamp& ramp) noexcept;
 
     /** The ramp at a sample of the block, as a per-sample loop from the
         block's start phase would have left it. */
@@ -151,9 +164,14 @@ private:
     // The tempo and speed the two above were worked out for (see renderRamp).
     double rateTempo = -1.0;
     int rateSpeed = -1;
-    double blockEndValue = 0.0;
     bool tempoChanged = false;
-    BlockEnd* sharedBlockEnd = nullptr;
+    SharedRamp* sharedRamps = nullptr;
+
+    // The block's last ramp value, its clock step, and whether that step is
+    // nearly over.
+    double blockEndValue = 0.0;
+    int blockEndStep = 0;
+    bool blockEndLate = false;
 
     double* phaseView = nullptr;
     int phaseViewLength = 0;

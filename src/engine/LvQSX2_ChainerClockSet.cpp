@@ -5,7 +5,7 @@ LvQSX2_ChainerClockSet::LvQSX2_ChainerClockSet (Qsx2GlobalData& globalData, Qsx2
     for (int i = 0; i < numClocks; ++i)
     {
         clocks[(size_t) i] = std::make_unique<LvQSX2_ChainerClock> (globalData, chainerData, i);
-        clocks[(size_t) i]->setSharedBlockEnd (&blockEnd);
+        clocks[(size_t) i]->setSharedRamps (sharedRamps.data());
     }
 }
 

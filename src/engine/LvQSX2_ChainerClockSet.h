@@ -41,7 +41,7 @@ private:
     juce::dsp::ProcessSpec spec { 44100.0, 0, 1 };
     std::array<std::unique_ptr<LvQSX2_ChainerClock>, numClocks> clocks;
     juce::dsp::AudioBlock<double> phases;
-    LvQSX2_ChainerClock::BlockEnd blockEnd;
+    std::array<LvQSX2_ChainerClock::SharedRamp, LvQSX2_ChainerClock::numSpeeds> sharedRamps;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LvQSX2_ChainerClockSet)
 };

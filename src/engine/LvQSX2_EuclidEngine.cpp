@@ -233,7 +233,8 @@ void LvQSX2_EuclidEngine::process (ModeEngineBlock& block)
     if (globalData.humanizeMod.modulated)
         humanize = juce::jlimit (0.0f, 1.0f, humanize + modulation (globalData.humanizeMod, n, 0));
 
-    // The ramp itself is only written out for a block in which a step starts.
+    // The ramp itself is never written out: the units follow the master
+    // clock, and a step's first sample is searched for on the clock.
     auto* ramp = clockRamp.getWritePointer (0);
     const auto clock = masterClock.advanceSynced (n, block.ppq, euclidData.clock, euclidData.clockType);
 
@@ -268,16 +269,7 @@ void LvQSX2_EuclidEngine::process (ModeEngineBlock& block)
 
     if (stepChanged)
     {
-        masterClock.renderLastBlock (ramp, n);
-
-        for (int i = 0; i < n; ++i)
-        {
-            if (rampStep (ramp[i]) == step)
-            {
-                stepOffset = i;
-                break;
-            }
-        }
+        stepOffset = juce::jmax (0, masterClock.findFirstSampleOnStep (n, step, (double) step / stepScale, rampStep));
 
         if (resyncPending)
         {

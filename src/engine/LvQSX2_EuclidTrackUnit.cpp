@@ -1,4 +1,5 @@
 #include "engine/LvQSX2_EuclidTrackUnit.h"
+#include "engine/ClockMaths.h"
 #include "engine/EngineSeeds.h"
 
 #include "engine/PendingNoteOffList.h"
@@ -98,7 +99,7 @@ void LvQSX2_EuclidTrackUnit::advanceStepCount() noexcept
 
 int LvQSX2_EuclidTrackUnit::rampStep (double rampValue, double jitter) noexcept
 {
-    return juce::jmin ((int) std::floor (juce::jmax (rampValue + jitter, 0.0) * stepsPerRamp), lastRampStep);
+    return juce::jmin (ClockMaths::floorToInt (juce::jmax (rampValue + jitter, 0.0) * stepsPerRamp), lastRampStep);
 }
 
 float LvQSX2_EuclidTrackUnit::modulation (const ModTargetRecord& mod, const juce::dsp::AudioBlock<const float>& sources,
@@ -273,15 +274,27 @@ void LvQSX2_EuclidTrackUnit::process (const BlockInputs& in, EuclidStepList& pos
                 stepCount = 0;
             }
 
+            // The step's first sample in the block. A clock's own ramp only
+            // rises between its wraps, so it is searched instead of written
+            // out and scanned; a swung ramp is scanned as it always was.
             int stepOffset = 0;
-            renderRamp();
 
-            for (int i = 0; i < n; ++i)
+            if (clockUsed != nullptr && ! swung)
             {
-                if (rampStep (r[i], jitter) == s)
+                const auto stepOf = [jitter] (double value) { return rampStep (value, jitter); };
+                stepOffset = juce::jmax (0, clockUsed->findFirstSampleOnStep (n, s, (double) s / stepsPerRamp - jitter, stepOf));
+            }
+            else
+            {
+                renderRamp();
+
+                for (int i = 0; i < n; ++i)
                 {
-                    stepOffset = i;
-                    break;
+                    if (rampStep (r[i], jitter) == s)
+                    {
+                        stepOffset = i;
+                        break;
+                    }
                 }
             }
 

@@ -69,7 +69,8 @@ public:
         const double* clockRamp = nullptr;
 
         /** The master clock after its advance over this block: a unit that
-            follows it asks it for the block's ramp only when a step starts. */
+            follows it asks it where a step starts, and for the block's ramp
+            only when a swung step starts. */
         const TempoPhasor* masterClock = nullptr;
 
         /** The twelve modulation sources; source s is channel s - 1. */

@@ -142,7 +142,7 @@ LvQSX2_GridBlockPlayer::Step LvQSX2_GridBlockPlayer::step (const GridStepGroup& 
     const auto shiftValue = (double) shiftCurve.processSampleUnchecked (shiftInput);
     const auto offset = juce::jlimit (-maxOffset, maxOffset, shiftValue * maxOffset + jitter);
 
-    const auto positionOf = [size] (double x) { return juce::jmin ((int) std::floor (x * positionScale), size); };
+    const auto positionOf = [size] (double x) { return juce::jmin (ClockMaths::floorToInt (x * positionScale), size); };
 
     const auto reached = positionOf (juce::jmax (shaped (phase) + offset, 0.0));
 

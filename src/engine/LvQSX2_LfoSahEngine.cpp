@@ -222,7 +222,10 @@ void LvQSX2_LfoSahEngine::runBlock (float* out, int numSamples, bool outputRead)
 
     if (! u.on.load())
     {
-        juce::FloatVectorOperations::clear (out, numSamples);
+        // Nothing reads the silence of an unread unit.
+        if (outputRead)
+            juce::FloatVectorOperations::clear (out, numSamples);
+
         u.displayPhase = phasor.getPhase();
         return;
     }

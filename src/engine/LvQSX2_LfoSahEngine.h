@@ -89,8 +89,8 @@ public:
 
     /** A block whose output no modulation target reads: the ramp, the
         held value, the display phase and the unit's record end up exactly
-        where renderBlock leaves them. In LFO mode out is left as it was; a
-        sample-and-hold unit still renders into it. */
+        where renderBlock leaves them. In LFO mode and for a unit that is
+        off out is left as it was; a sample-and-hold unit still renders into it. */
     void runUnreadBlock (float* out, int numSamples);
 
     /** Takes the tempo and the unit's rate settings and hands the rate to

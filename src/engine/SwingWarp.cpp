@@ -43,8 +43,18 @@ double SwingWarp::getSwingCurveValue (double swing) const noexcept
 
 void SwingWarp::setSwing (double swing) noexcept
 {
+    if (swing == swingSetting)
+        return;
+
     const auto h = getSwingCurveValue (swing);
-    swingPoint = h == 0.5 ? 1.0 : swingPointMin + (swingPointMax - swingPointMin) * h;
+    const auto point = h == 0.5 ? 1.0 : swingPointMin + (swingPointMax - swingPointMin) * h;
+    swingSetting = swing;
+
+    if (point != swingPoint)
+    {
+        swingPoint = point;
+        pointsIndex = -1;
+    }
 }
 
 double SwingWarp::tablePoint (int i) const noexcept
@@ -68,12 +78,18 @@ double SwingWarp::warp (double x) const noexcept
 {
     const auto b = clampToRamp (x) * tableScale;
     const auto i = (int) b;
-    const auto below = tablePoint (i);
+
+    if (i != pointsIndex)
+    {
+        pointBelow = tablePoint (i);
+        pointAbove = tablePoint (i + 1);
+        pointsIndex = i;
+    }
 
     if (! interpolate)
-        return below;
+        return pointBelow;
 
-    return below + (tablePoint (i + 1) - below) * (b - (double) i);
+    return pointBelow + (pointAbove - pointBelow) * (b - (double) i);
 }
 
 void SwingWarp::apply (double* ramp, int numSamples) const noexcept

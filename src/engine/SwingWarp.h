@@ -2,6 +2,8 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include <limits>
+
 /** Bends a phase ramp so that the second step of every pair of steps starts
     early or late.
 
@@ -61,6 +63,14 @@ private:
 
     double swingPoint = 1.0;
     bool interpolate = true;
+
+    // The amount the swing point was last worked out for, and the two table
+    // points warp last read with their index: a grid block reads the same
+    // few points for one setting block after block.
+    double swingSetting = std::numeric_limits<double>::quiet_NaN();
+    mutable int pointsIndex = -1;
+    mutable double pointBelow = 0.0;
+    mutable double pointAbove = 0.0;
     juce::dsp::LookupTableTransform<double> swingCurve;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SwingWarp)

@@ -87,7 +87,7 @@ void TempoPhasor::fillRamp (double* out, int numSamples) noexcept
 
     if (out == nullptr)
     {
-        const auto step = static_cast<double> (static_cast<float> (increment));
+        const auto step = getBlockStep();
         phase = wrapPhase (AccumulatedRamp::advance (phase, step, numSamples, AccumulatedRamp::End::wrap));
         return;
     }
@@ -101,16 +101,12 @@ void TempoPhasor::renderLastBlock (double* out, int numSamples) const noexcept
     // The ramp steps by the increment rounded to single precision, as the
     // clocks always have; the song-position lock above keeps any drift from
     // outlasting a block.
-    const auto step = static_cast<double> (static_cast<float> (increment));
+    const auto step = getBlockStep();
     auto p = blockStartPhase;
 
     for (int i = 0; i < numSamples; ++i)
     {
-        p += step;
-
-        if (! (p >= 0.0 && p < 1.0))
-            p = wrapPhase (p);
-
+        p = nextBlockValue (p, step);
         out[i] = p;
     }
 }

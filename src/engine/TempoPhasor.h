@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/AccumulatedRamp.h"
+#include "engine/ClockMaths.h"
+
 #include <juce_dsp/juce_dsp.h>
 
 #include <array>
+#include <cmath>
 
 class Qsx2GlobalData;
 
@@ -92,6 +96,15 @@ public:
         value for value as the render itself would have. */
     void renderLastBlock (double* out, int numSamples) const noexcept;
 
+    /** The first sample of the last render or advance over numSamples whose
+        value stepOf puts on step target, or -1: the sample a scan of the
+        ramp renderLastBlock writes would find, found without writing it.
+        stepOf must never fall as the value rises, so that between two wraps
+        the samples on one step form a single run; firstValue, the lowest
+        value on the target step, only says where to look first. */
+    template <class StepOf>
+    int findFirstSampleOnStep (int numSamples, int target, double firstValue, StepOf&& stepOf) const noexcept;
+
     /** Set by the main engine when the host tempo changes; the next render
         clears it. Every synced render reads the tempo afresh, so a change
         that nobody marked still keeps the ramp on the song position. */
@@ -126,6 +139,18 @@ public:
 
 private:
     double getTempo() const noexcept;
+
+    /** What the ramp rises by per sample: the increment rounded to single
+        precision, as the clocks always have stepped. */
+    double getBlockStep() const noexcept { return static_cast<double> (static_cast<float> (increment)); }
+
+    /** The ramp's next value after p, as renderLastBlock writes it. */
+    static double nextBlockValue (double p, double step) noexcept
+    {
+        p += step;
+        return p >= 0.0 && p < 1.0 ? p : ClockMaths::wrapPhase (p);
+    }
+
     /** Runs the ramp on over numSamples samples, writing them to out unless it is nullptr. */
     void fillRamp (double* out, int numSamples) noexcept;
 
@@ -144,3 +169,72 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TempoPhasor)
 };
+
+template <class StepOf>
+int TempoPhasor::findFirstSampleOnStep (int numSamples, int target, double firstValue, StepOf&& stepOf) const noexcept
+{
+    using AccumulatedRamp::End;
+    const auto step = getBlockStep();
+
+    // The accumulated ramp wraps by taking 1 off, as renderLastBlock does,
+    // for a step below a quarter of a cycle and a start inside the cycle;
+    // anything else is walked sample by sample.
+    if (! (step > 0.0 && step < 0.25 && blockStartPhase >= 0.0 && blockStartPhase < 1.0))
+    {
+        auto p = blockStartPhase;
+
+        for (int i = 0; i < numSamples; ++i)
+        {
+            p = nextBlockValue (p, step);
+
+            if (stepOf (p) == target)
+                return i;
+        }
+
+        return -1;
+    }
+
+    // The additions from the start of each stretch between wraps: the
+    // values only rise within one, so the target's run in it starts at the
+    // first value on or past the target. The ramp is close enough to a
+    // straight line that the guesses are nearly always right.
+    const auto additionsTo = [step] (double from, double value, std::int64_t limit)
+    {
+        const auto k = std::ceil ((value - from) / step);
+        return k >= 1.0 ? (k <= (double) limit ? (std::int64_t) k : limit + 1) : std::int64_t { 1 };
+    };
+
+    auto base = blockStartPhase;
+    std::int64_t done = 0;
+    std::int64_t left = numSamples;
+
+    while (left > 0)
+    {
+        // The addition that wraps is the first that reaches 1 on the same ramp held at 1.
+        auto stretch = left;
+
+        if (AccumulatedRamp::advance (base, step, left, End::hold) >= 1.0)
+            stretch = AccumulatedRamp::firstReachingNear (base, step, 1, left, End::hold, additionsTo (base, 1.0, left),
+                                                          [] (double value) { return value >= 1.0; }) - 1;
+
+        const auto reached = AccumulatedRamp::firstReachingNear (base, step, 1, stretch, End::wrap, additionsTo (base, firstValue, stretch),
+                                                                 [&] (double value) { return stepOf (value) >= target; });
+
+        // Past the target without a value on it: only a later stretch can hold it.
+        if (reached <= stretch && stepOf (AccumulatedRamp::advance (base, step, reached, End::wrap)) == target)
+            return (int) (done + reached - 1);
+
+        if (stretch == left)
+            break;
+
+        // The wrapped value opens the next stretch.
+        base = AccumulatedRamp::advance (base, step, stretch + 1, End::wrap);
+        done += stretch + 1;
+        left -= stretch + 1;
+
+        if (stepOf (base) == target)
+            return (int) done - 1;
+    }
+
+    return -1;
+}

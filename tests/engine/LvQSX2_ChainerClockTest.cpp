@@ -1,12 +1,15 @@
 #include "engine/LvQSX2_ChainerClock.h"
+#include "engine/LvQSX2_ChainerClockSet.h"
 #include "model/Qsx2GlobalData.h"
 #include "model/Qsx2GridModeChainerData.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace
@@ -317,4 +320,83 @@ TEST_F (ClockFixture, TheCountGoesOnAfterTheRampWrapsFromAnyStep)
     const auto r = run (512);
     EXPECT_EQ (r.start, 5);
     EXPECT_EQ (r.slot, 3);
+}
+
+TEST (ChainerClockSet, ClocksThatShareARampRunAsClocksOfTheirOwnWould)
+{
+    // Clocks of the set that run at one speed share its ramp; each clock
+    // here has a twin that runs alone. Blocks of every length, stretches
+    // without a song position (the clocks run on from their own phase),
+    // tempo and speed changes.
+    constexpr int maxBlock = 700;
+    constexpr int numClocks = LvQSX2_ChainerClockSet::numClocks;
+    Qsx2GlobalData global;
+    Qsx2GridModeChainerData chainers;
+    chainers.initParamKeys();
+    global.bpm = 120.0;
+
+    for (int c = 0; c < numClocks; ++c)
+        chainers.chainers[(size_t) c].snapshots[0].speed = c % 3 + 1;
+
+    const juce::dsp::ProcessSpec spec { clockSampleRate, (juce::uint32) maxBlock, 2 };
+    LvQSX2_ChainerClockSet set (global, chainers);
+    juce::AudioBuffer<double> phases (numClocks, maxBlock);
+    set.setAudioBlock (juce::dsp::AudioBlock<double> (phases));
+    set.prepare (spec);
+
+    std::vector<std::unique_ptr<LvQSX2_ChainerClock>> alone;
+    std::vector<double> buffer ((size_t) maxBlock);
+
+    for (int c = 0; c < numClocks; ++c)
+    {
+        alone.push_back (std::make_unique<LvQSX2_ChainerClock> (global, chainers, c));
+        alone.back()->prepare (spec);
+        alone.back()->setPhaseView (buffer.data(), maxBlock);
+    }
+
+    std::array<int, numClocks> slot, start, speed;
+    slot.fill (-1);
+    speed.fill (2);
+    std::vector<LvQSX2_ChainerClock::Result> results ((size_t) numClocks);
+    juce::Random random (17);
+    auto ppq = 0.0;
+    auto steps = 0;
+
+    for (int block = 0; block < 4000; ++block)
+    {
+        if (block % 700 == 350)
+            global.bpm = 60.0 + random.nextInt (140);
+
+        // Without a song position clock 5 moves on at the speed of clocks
+        // 3 and 6 for a while, then at its own again, apart from clocks 2 and 8.
+        if (block == 800 || block == 900)
+            chainers.chainers[4].snapshots[0].speed = block == 800 ? 3 : 2;
+
+        if (block == 1500)
+            chainers.chainers[4].snapshots[0].speed = 4;
+
+        const auto n = 1 + random.nextInt (maxBlock);
+        const auto hostPpq = (block / 250) % 4 == 3 ? -1.0 : ppq;
+
+        start.fill (-1);
+        set.process (slot, start, speed, hostPpq, false, n);
+
+        for (int c = 0; c < numClocks; ++c)
+        {
+            auto& r = results[(size_t) c];
+            r.start = -1;
+            alone[(size_t) c]->process (r, hostPpq, false, n);
+            steps += r.start >= 0 ? 1 : 0;
+
+            ASSERT_EQ (start[(size_t) c], r.start) << "clock " << c << ", block " << block;
+            ASSERT_EQ (slot[(size_t) c], r.slot) << "clock " << c << ", block " << block;
+            ASSERT_EQ (speed[(size_t) c], r.speed);
+            ASSERT_EQ (set.getClock (c).getPhase(), alone[(size_t) c]->getPhase()) << "clock " << c << ", block " << block;
+            ASSERT_EQ (set.getClock (c).getIncrement(), alone[(size_t) c]->getIncrement());
+        }
+
+        ppq += n * global.bpm / 60.0 / clockSampleRate;
+    }
+
+    EXPECT_GT (steps, 500);
 }

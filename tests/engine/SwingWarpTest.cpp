@@ -215,3 +215,25 @@ TEST (SwingWarpTest, BlockGivesExactlyTheSingleValues)
         }
     }
 }
+
+TEST (SwingWarpTest, AWarpMovedToAnotherSwingWarpsAsANewOneWould)
+{
+    // One warp keeps the swing it was set to and the table points it read
+    // last; moved from swing to swing, and back, it must read as a new one.
+    const double swings[] = { 0.45, 0.45, -0.7, 0.0, 1.0, 0.45, -0.0, 0.3 };
+    SwingWarp moving;
+    juce::Random random (3);
+
+    for (int k = 0; k < 4000; ++k)
+    {
+        const auto swing = swings[(k / 7) % 8];
+        const auto x = k % 3 == 0 ? random.nextDouble() : 0.4 + (k % 50) * 1.0e-4;
+
+        moving.setSwing (swing);
+        SwingWarp fresh;
+        fresh.setSwing (swing);
+
+        ASSERT_EQ (moving.getSwingPoint(), fresh.getSwingPoint()) << "swing " << swing;
+        ASSERT_EQ (moving.warp (x), fresh.warp (x)) << "swing " << swing << ", value " << x;
+    }
+}

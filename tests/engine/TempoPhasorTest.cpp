@@ -279,3 +279,47 @@ TEST_F (TempoPhasorTest, BlockViewRendersIntoItsFirstChannel)
     EXPECT_EQ (block.getSample (0, 14), 0.0);
     EXPECT_EQ (block.getSample (1, 10), 0.0);
 }
+
+TEST_F (TempoPhasorTest, StepSearchFindsTheSampleAScanOfTheRenderedRampFinds)
+{
+    // Slow and fast clocks, wraps inside the block (several at the fastest),
+    // a held ramp, steps moved by a jitter, and a step of a quarter cycle
+    // and more that the search walks sample by sample.
+    juce::Random random (77);
+    std::vector<double> ramp (4096);
+    int found = 0;
+
+    for (int k = 0; k < 600; ++k)
+    {
+        const auto numSamples = 1 + random.nextInt (k % 3 == 0 ? 64 : 4096);
+        const auto speed = k % 7 == 0 ? 0.0 : std::pow (2.0, random.nextDouble() * 24.0 - 4.0);
+        const auto baseIncrement = k % 50 == 0 ? 0.3 : 1.0 / 24000.0;
+        const auto jitter = k % 2 == 0 ? 0.0 : -0.003 * random.nextDouble();
+        const auto stepOf = [jitter] (double value)
+        {
+            return juce::jmin ((int) std::floor (juce::jmax (value + jitter, 0.0) * 15.999999), 15);
+        };
+
+        phasor.setPhase (random.nextDouble());
+        phasor.advanceFree (numSamples, baseIncrement, speed, 1500.0);
+        phasor.renderLastBlock (ramp.data(), numSamples);
+
+        for (int target = 0; target < 16; ++target)
+        {
+            int expected = -1;
+
+            for (int i = 0; i < numSamples && expected < 0; ++i)
+                if (stepOf (ramp[(size_t) i]) == target)
+                    expected = i;
+
+            found += expected >= 0 ? 1 : 0;
+            ASSERT_EQ (phasor.findFirstSampleOnStep (numSamples, target, target / 15.999999 - jitter, stepOf), expected)
+                << "case " << k << ", " << numSamples << " samples, increment " << phasor.getIncrement() << ", step " << target;
+
+            // Where to look first only makes the search shorter.
+            ASSERT_EQ (phasor.findFirstSampleOnStep (numSamples, target, random.nextDouble() * 3.0 - 1.0, stepOf), expected);
+        }
+    }
+
+    EXPECT_GT (found, 1000);
+}
