@@ -69,23 +69,28 @@ namespace
                 return;
             }
 
+            auto i = 0;
+
+           #if JUCE_LITTLE_ENDIAN
+            // An RGB pixel lies in memory as blue, green, red, and the ARGB
+            // word holds them in that order from its low byte up. A word read
+            // takes the next pixel's first byte too, which the mask drops;
+            // the last pixel is left to the byte reads below, as the row may
+            // end with it.
             auto* d = line + x * 4;
             const auto* s = sourceLine + (x - xOffset) * 3;
 
-            // A word read takes the next pixel's first byte too, which the
-            // mask drops; the last pixel is read byte by byte, as the row
-            // may end with it.
-            for (int i = 0; i < width - 1; ++i, d += 4, s += 3)
+            for (; i < width - 1; ++i, d += 4, s += 3)
             {
                 juce::uint32 word;
                 std::memcpy (&word, s, 4);
-                word = juce::ByteOrder::swapIfBigEndian (word);
                 word = 0xff000000u | (word & 0x00ffffffu);
                 std::memcpy (d, &word, 4);
             }
+           #endif
 
-            if (width > 0)
-                to (x + width - 1)->set (*from (x + width - 1));
+            for (; i < width; ++i)
+                to (x + i)->set (*from (x + i));
         }
 
         void handleEdgeTablePixel (int x, int alphaLevel) const noexcept
