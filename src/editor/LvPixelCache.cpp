@@ -61,14 +61,25 @@ namespace
 
         void copyRun (int x, int width) const noexcept
         {
-            if (picture.columns != nullptr)
+            if (picture.columns == nullptr)
             {
-                for (const auto end = x + width; x < end; ++x)
-                    to (x)->set (*from (x));
-
+                copyPixels (line + x * 4, sourceLine + (x - xOffset) * 3, width);
                 return;
             }
 
+            // Neighbouring target pixels that take neighbouring source pixels
+            // are copied as one piece.
+            for (auto column = x - xOffset, end = column + width; column < end;)
+            {
+                const auto length = juce::jmin (picture.runLengths[column], end - column);
+                copyPixels (line + (column + xOffset) * 4, sourceLine + picture.columns[column], length);
+                column += length;
+            }
+        }
+
+        /** Count pixels from RGB bytes onto ARGB words, opaque. */
+        static void copyPixels (juce::uint8* to, const juce::uint8* from, int count) noexcept
+        {
             auto i = 0;
 
            #if JUCE_LITTLE_ENDIAN
@@ -77,20 +88,17 @@ namespace
             // takes the next pixel's first byte too, which the mask drops;
             // the last pixel is left to the byte reads below, as the row may
             // end with it.
-            auto* d = line + x * 4;
-            const auto* s = sourceLine + (x - xOffset) * 3;
-
-            for (; i < width - 1; ++i, d += 4, s += 3)
+            for (; i < count - 1; ++i, to += 4, from += 3)
             {
                 juce::uint32 word;
-                std::memcpy (&word, s, 4);
+                std::memcpy (&word, from, 4);
                 word = 0xff000000u | (word & 0x00ffffffu);
-                std::memcpy (d, &word, 4);
+                std::memcpy (to, &word, 4);
             }
            #endif
 
-            for (; i < width; ++i)
-                to (x + i)->set (*from (x + i));
+            for (; i < count; ++i, to += 4, from += 3)
+                reinterpret_cast<juce::PixelARGB*> (to)->set (*reinterpret_cast<const juce::PixelRGB*> (from));
         }
 
         void handleEdgeTablePixel (int x, int alphaLevel) const noexcept
@@ -377,6 +385,20 @@ void LvPixelCache::showPreview (juce::Graphics& g, const Placement& target)
     {
         mapPixels (previewColumns, target.width, target.scaleX, target.phaseX, placement.scaleX, placement.phaseX, image.getWidth(), 3);
         mapPixels (previewRows, target.height, target.scaleY, target.phaseY, placement.scaleY, placement.phaseY, image.getHeight(), 1);
+
+        // Between scales this close, neighbouring target pixels mostly take
+        // neighbouring source pixels: the runs between the pixels taken twice
+        // or left out are copied as pieces.
+        previewRunLengths.resize (previewColumns.size());
+
+        for (auto x = (int) previewColumns.size(); --x >= 0;)
+        {
+            const auto next = (size_t) x + 1;
+            previewRunLengths[(size_t) x] = next < previewColumns.size() && previewColumns[next] == previewColumns[(size_t) x] + 3
+                                              ? previewRunLengths[next] + 1
+                                              : 1;
+        }
+
         previewPlacement = target;
         previewArea = {};
     }
@@ -387,7 +409,7 @@ void LvPixelCache::showPreview (juce::Graphics& g, const Placement& target)
     // Straight from the picture onto the window's pixels where the renderer
     // allows; otherwise through an image of the resampled picture.
     if (image.getFormat() == juce::Image::RGB
-        && showPicture (g, { image, target.width, target.height, previewColumns.data(), previewRows.data() }, target))
+        && showPicture (g, { image, target.width, target.height, previewColumns.data(), previewRows.data(), previewRunLengths.data() }, target))
         return;
 
     if (previewArea.isNull())
@@ -408,25 +430,11 @@ void LvPixelCache::resamplePreview (const Placement& target)
     const juce::Image::BitmapData pixels (previewArea, juce::Image::BitmapData::writeOnly);
     const auto stride = source.pixelStride;
 
-    // Between scales this close, neighbouring target pixels mostly take
-    // neighbouring source pixels: a row is copied in the runs between the
-    // pixels taken twice or left out, and a row taken twice is copied whole.
-    previewRuns.clear();
-
-    for (int x = 0; x < target.width; ++x)
-    {
-        const auto from = previewColumns[(size_t) x] / 3 * stride;
-
-        if (! previewRuns.empty() && previewRuns.back().from + previewRuns.back().length == from)
-            previewRuns.back().length += stride;
-        else
-            previewRuns.push_back ({ x * stride, from, stride });
-    }
-
     for (int y = 0; y < target.height; ++y)
     {
         auto* to = pixels.getLinePointer (y);
 
+        // A row taken twice is copied whole.
         if (y > 0 && previewRows[(size_t) y] == previewRows[(size_t) y - 1])
         {
             std::memcpy (to, pixels.getLinePointer (y - 1), (size_t) (target.width * stride));
@@ -435,8 +443,12 @@ void LvPixelCache::resamplePreview (const Placement& target)
 
         const auto* from = source.getLinePointer (previewRows[(size_t) y]);
 
-        for (const auto& run : previewRuns)
-            std::memcpy (to + run.to, from + run.from, (size_t) run.length);
+        for (int x = 0; x < target.width;)
+        {
+            const auto length = previewRunLengths[(size_t) x];
+            std::memcpy (to + x * stride, from + previewColumns[(size_t) x] / 3 * stride, (size_t) (length * stride));
+            x += length;
+        }
     }
 }
 

@@ -78,13 +78,15 @@ public:
 
     /** A picture to show: an image whole, or (with the maps) a picture of
         width by height pixels whose rows and columns each name the image's
-        row and the byte within a row of RGB pixels they show. */
+        row and the byte within a row of RGB pixels they show, and whose run
+        lengths say from each column how many show neighbouring pixels. */
     struct OpaquePicture
     {
         const juce::Image& image;
         int width, height;
         const int* columns = nullptr;
         const int* rows = nullptr;
+        const int* runLengths = nullptr;    // how many columns from each take neighbouring source pixels
     };
 
 private:
@@ -118,18 +120,11 @@ private:
     Placement placement;
     bool placed = false;
 
-    /** Bytes of a preview row copied from one source row. */
-    struct Run
-    {
-        int to, from, length;
-    };
-
     static constexpr int previewMargin = 64;
 
     juce::Image preview, previewArea;
     Placement previewPlacement;
-    std::vector<int> previewColumns, previewRows;
-    std::vector<Run> previewRuns;
+    std::vector<int> previewColumns, previewRows, previewRunLengths;
     bool resizing = false, showingPreview = false, paintingDirectly = false;
 
     int copiedPaints = 0, renderedPaints = 0, previewPaints = 0;
