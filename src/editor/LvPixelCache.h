@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/LvOpaquePicture.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <vector>
@@ -76,19 +78,6 @@ public:
     /** Whether all of the picture is up to date in the image. */
     bool isWhollyValid() const noexcept         { return image.isValid() && stalePixels.isEmpty(); }
 
-    /** A picture to show: an image whole, or (with the maps) a picture of
-        width by height pixels whose rows and columns each name the image's
-        row and the byte within a row of RGB pixels they show, and whose run
-        lengths say from each column how many show neighbouring pixels. */
-    struct OpaquePicture
-    {
-        const juce::Image& image;
-        int width, height;
-        const int* columns = nullptr;
-        const int* rows = nullptr;
-        const int* runLengths = nullptr;    // how many columns from each take neighbouring source pixels
-    };
-
 private:
     /** How the component's coordinates map onto window pixels, less the whole-pixel offset. */
     struct Placement
@@ -108,7 +97,7 @@ private:
     void resamplePreview (const Placement& target);
 
     /** False only for a picture with maps, which the renderer at hand cannot take. */
-    bool showPicture (juce::Graphics& g, const OpaquePicture& picture, const Placement& where) const;
+    bool showPicture (juce::Graphics& g, const LvOpaquePicture& picture, const Placement& where) const;
 
     juce::Component& owner;
     const juce::Colour beneath;
