@@ -1,6 +1,5 @@
 #include "editor/LvOpaquePicture.h"
 
-#include <cmath>
 #include <cstring>
 
 namespace
@@ -163,10 +162,10 @@ bool LvSoftwarePixels::drawOpaquePicture (juce::Graphics& g, const LvOpaquePictu
     if (state == nullptr || picture.image.getFormat() != juce::Image::RGB || state->image.getFormat() != juce::Image::ARGB)
         return false;
 
+    // The framework's own test and tolerance for a blit.
     const auto t = state->transform.getTransformWith (placement);
-    const auto near = [] (float value, float target) { return std::abs (value - target) < 0.002f; };
 
-    if (! (near (t.mat00, 1.0f) && near (t.mat11, 1.0f) && near (t.mat01, 0.0f) && near (t.mat10, 0.0f)))
+    if (! SoftwareState::isOnlyTranslationAllowingError (t, 0.002f))
         return false;
 
     auto tx = (int) (t.getTranslationX() * 256.0f);

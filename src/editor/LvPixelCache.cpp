@@ -49,6 +49,12 @@ LvPixelCache& LvPixelCache::attachTo (juce::Component& component, juce::Colour c
 //==============================================================================
 void LvPixelCache::paint (juce::Graphics& g)
 {
+    if (paintingDirectly)
+    {
+        owner.paintEntireComponent (g, false);
+        return;
+    }
+
     const auto* transform = LvSoftwarePixels::transformOf (g.getInternalContext());
     auto next = Placement();
     auto usable = transform != nullptr;
@@ -63,12 +69,6 @@ void LvPixelCache::paint (juce::Graphics& g)
     next.width = (int) std::ceil (next.phaseX + (float) owner.getWidth() * next.scaleX);
     next.height = (int) std::ceil (next.phaseY + (float) owner.getHeight() * next.scaleY);
     usable = usable && next.width > 0 && next.height > 0 && (juce::int64) next.width * next.height <= maximumPixels;
-
-    if (paintingDirectly)
-    {
-        owner.paintEntireComponent (g, false);
-        return;
-    }
 
     if (! usable)
     {
