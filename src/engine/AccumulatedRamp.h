@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ClockMaths.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -63,7 +65,6 @@ inline double advance (double p, double increment, std::int64_t count, End end) 
 {
     // Far below any increment a clock uses; also keeps frexp away from 0 and denormals.
     constexpr double smallest = 1.0e-200;
-    constexpr double twoTo52 = 4503599627370496.0;
 
     if (count <= 0 || increment == 0.0)
         return p;
@@ -90,11 +91,8 @@ inline double advance (double p, double increment, std::int64_t count, End end) 
         const auto ulp = doubleOf ((std::uint64_t) (biased - 52) << 52);  // spacing of doubles in [top / 2, top)
         const auto perUlp = doubleOf ((std::uint64_t) (2098 - biased) << 52); // 1 / ulp, a power of two
 
-        // The floor of units, which is never negative: through an integer
-        // below 2^52, where the library's floor costs more than the rest of
-        // this step; from 2^52 on every double is whole.
         const auto units = increment * perUlp; // exact: a power-of-two scale
-        const auto whole = units < twoTo52 ? (double) (std::int64_t) units : units;
+        const auto whole = ClockMaths::floorOfNonNegative (units);
         const auto fraction = units - whole;
 
         if (fraction == 0.5)
@@ -111,24 +109,8 @@ inline double advance (double p, double increment, std::int64_t count, End end) 
 
         // Additions that stay strictly inside the binade, whatever their
         // rounding: p + j * rounded is exact there (a multiple of ulp below top).
-        // Most runs stay inside the binade to the end, which the last of
-        // them tells; otherwise the quotient, as a floor, finds about where
-        // they leave it.
         const auto margin = increment > rounded ? increment : rounded;
-        auto j = count;
-
-        if (! (top - (p + (double) (count - 1) * rounded) > margin))
-        {
-            const auto quotient = (top - p - margin) / rounded;
-            j = quotient < 1.0 ? std::int64_t { 0 }
-                               : (quotient >= (double) count ? count : (std::int64_t) quotient);
-
-            while (j > 0 && ! (top - (p + (double) (j - 1) * rounded) > margin))
-                --j;
-
-            while (j < count && top - (p + (double) j * rounded) > margin)
-                ++j;
-        }
+        const auto j = ClockMaths::additionsBelow (p, rounded, margin, top, count);
 
         p += (double) j * rounded;
         count -= j;

@@ -52,7 +52,6 @@ inline double powerOfTwo (std::int64_t exponent) noexcept
 float accumulate (float p, float increment, int count, bool wrap) noexcept
 {
     constexpr float smallest = 1.0e-30f;
-    constexpr double twoTo52 = 4503599627370496.0;
     constexpr int floatDigits = std::numeric_limits<float>::digits;
 
     const auto addOnce = [increment, wrap] (float x) noexcept
@@ -80,10 +79,8 @@ float accumulate (float p, float increment, int count, bool wrap) noexcept
         const auto ulp = powerOfTwo (biased - 126 - floatDigits);  // float spacing in [top / 2, top)
         const auto perUlp = powerOfTwo (126 + floatDigits - biased);
 
-        // The floor of units, which is never negative: through an integer
-        // below 2^52, from where on every double is whole.
         const auto units = (double) increment * perUlp; // exact: a power-of-two scale
-        const auto whole = units < twoTo52 ? (double) (std::int64_t) units : units;
+        const auto whole = ClockMaths::floorOfNonNegative (units);
         const auto fraction = units - whole;
 
         if (fraction == 0.5)
@@ -101,23 +98,8 @@ float accumulate (float p, float increment, int count, bool wrap) noexcept
         // Additions that stay strictly inside the binade whatever their
         // rounding; the sums are exact in double precision.
         const auto start = (double) p;
-        // Most runs stay inside the binade to the end, which their last
-        // addition tells; otherwise the quotient, as a floor, finds about
-        // where they leave it.
         const auto margin = juce::jmax ((double) increment, rounded);
-        auto j = count;
-
-        if (! (top - (start + (double) (count - 1) * rounded) > margin))
-        {
-            const auto quotient = (top - start - margin) / rounded;
-            j = quotient < 1.0 ? 0 : (quotient >= (double) count ? count : (int) quotient);
-
-            while (j > 0 && ! (top - (start + (double) (j - 1) * rounded) > margin))
-                --j;
-
-            while (j < count && top - (start + (double) j * rounded) > margin)
-                ++j;
-        }
+        const auto j = ClockMaths::additionsBelow (start, rounded, margin, top, count);
 
         p = (float) (start + (double) j * rounded);
         count -= j;
