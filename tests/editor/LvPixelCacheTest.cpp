@@ -4,6 +4,7 @@
 #include "support/EditorFixture.h"
 #include "support/ManualClock.h"
 
+#include <cstring>
 #include <functional>
 
 /** The editor keeps its main panel's picture in window pixels and copies it
@@ -53,8 +54,16 @@ protected:
         const auto far = [tolerance] (juce::uint8 x, juce::uint8 y) { return std::abs ((int) x - (int) y) > tolerance; };
         auto count = 0;
 
+        // Most pictures here match to the byte: a row that does is passed
+        // over whole, since reading pixel by pixel in a debug build takes
+        // seconds for a picture at scale 2.
+        const bool sameLayout = pa.pixelFormat == pb.pixelFormat && pa.pixelStride == pb.pixelStride;
+
         for (auto y = 0; y < pa.height; ++y)
         {
+            if (sameLayout && std::memcmp (pa.getLinePointer (y), pb.getLinePointer (y), (size_t) (pa.width * pa.pixelStride)) == 0)
+                continue;
+
             for (auto x = 0; x < pa.width; ++x)
             {
                 const auto ca = pa.getPixelColour (x, y), cb = pb.getPixelColour (x, y);
