@@ -3,4 +3,4 @@
 # would steal their events. Name such a test with "RealMouse" in it (or add
 # its name to the pattern). Matched against "Suite.Test"; each match gets a
 # ctest entry of its own, run serially (cmake/GTestSuites.cmake).
-set(LVQSX2_DISPLAY_POINTER_TESTS "RealMouse|Holding(An|Left)|DraggingAHandleOntoASlot")
+set(LVQSX2_DISPLAY_POINTER_TESTS "RealMouse|Holding(An|Left)|DraggingAHandleOntoASlot|EveryResizeByTheCorner")

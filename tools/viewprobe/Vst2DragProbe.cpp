@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iostream>
+#include <mutex>
 #include <vector>
 
 // The VST 2.4 binary interface as far as a host that opens, idles and sizes
@@ -51,7 +52,22 @@ struct Host
 {
     Display* display = nullptr;
     Window parent = 0;
+
+    // Told on the plug-in's message thread, read on the probe's.
+    std::mutex toldLock;
     std::vector<std::pair<int, int>> told;
+
+    std::pair<int, int> lastTold()
+    {
+        const std::lock_guard<std::mutex> lock (toldLock);
+        return told.empty() ? std::pair<int, int> { 0, 0 } : told.back();
+    }
+
+    size_t numTold()
+    {
+        const std::lock_guard<std::mutex> lock (toldLock);
+        return told.size();
+    }
 };
 
 Host host;
@@ -68,7 +84,11 @@ intptr_t hostCallback (AEffect*, int32_t opcode, int32_t index, intptr_t value, 
 
         case audioMasterSizeWindow:
             // Like a host: remember the size and fit the window around the editor.
-            host.told.emplace_back (index, (int) value);
+            {
+                const std::lock_guard<std::mutex> lock (host.toldLock);
+                host.told.emplace_back (index, (int) value);
+            }
+
             XResizeWindow (host.display, host.parent, (unsigned) index, (unsigned) value);
             XFlush (host.display);
             return 1;
@@ -101,6 +121,34 @@ void idle (AEffect& effect, int turns)
         effect.dispatcher (&effect, effEditIdle, 0, 0, nullptr, 0.0f);
         usleep (2000);
     }
+}
+
+/** Idles until the editor's size differs from `from`, for at most `maxTurns`
+    turns; the editor follows the pointer on its own message thread, which a
+    loaded machine delays. Returns the size it has then. */
+std::pair<int, int> idleUntilResized (AEffect& effect, std::pair<int, int> from, int maxTurns)
+{
+    auto size = editorSize (effect);
+
+    for (int turn = 0; turn < maxTurns && size == from; ++turn)
+    {
+        idle (effect, 1);
+        size = editorSize (effect);
+    }
+
+    return size;
+}
+
+void movePointer (int screen, int x, int y)
+{
+    XTestFakeMotionEvent (host.display, screen, x, y, CurrentTime);
+    XFlush (host.display);
+}
+
+void setButton (bool down)
+{
+    XTestFakeButtonEvent (host.display, 1, down ? True : False, CurrentTime);
+    XFlush (host.display);
 }
 } // namespace vst2probe
 
@@ -153,41 +201,68 @@ int runVst2DragProbe (const char* modulePath, int steps)
 
     effect->dispatcher (effect, effEditOpen, 0, 0, reinterpret_cast<void*> (host.parent), 0.0f);
 
-    // The editor makes itself resizable, with its corner, just after it opens.
-    idle (*effect, 100);
-    host.told.clear();
-
+    // The editor makes itself resizable, with its corner, just after it
+    // opens, on its own message thread: until then a press in the corner
+    // drags nothing. Press there and nudge until the editor follows, waiting
+    // for that rather than for a time a loaded machine may overrun.
+    idle (*effect, 10);
     auto size = editorSize (*effect);
-    std::cout << "open\t" << size.first << "\t" << size.second << std::endl;
-
-    // Press in the corner resizer and drag, growing and shrinking by uneven steps.
+    const auto opened = size;
     auto x = size.first - 3;
     auto y = size.second - 3;
-    XTestFakeMotionEvent (host.display, screen, x, y, CurrentTime);
-    XTestFakeButtonEvent (host.display, 1, True, CurrentTime);
-    XFlush (host.display);
-    idle (*effect, 10);
+    bool following = false;
 
+    for (int attempt = 0; attempt < 100 && ! following; ++attempt)
+    {
+        idle (*effect, 10);
+        x = size.first - 3;
+        y = size.second - 3;
+        movePointer (screen, x, y);
+        setButton (true);
+        idle (*effect, 2);
+        x += 8;
+        y += 5;
+        movePointer (screen, x, y);
+        size = idleUntilResized (*effect, opened, 50);
+        following = size != opened;
+
+        if (! following)
+            setButton (false);
+    }
+
+    if (! following)
+        return fail ("the editor never followed a drag of its corner");
+
+    std::cout << "open\t" << opened.first << "\t" << opened.second << std::endl;
+
+    // Drag on, growing and shrinking by uneven steps. Each step waits for the
+    // editor to take its new size and for the host to be told it; a step the
+    // size limits stop waits its full turns.
     for (int step = 0; step < steps; ++step)
     {
         const auto delta = (step % 3 == 2 ? -1 : 1) * (17 + 23 * (step % 5));
         x += delta;
         y += delta / 2;
-        XTestFakeMotionEvent (host.display, screen, x, y, CurrentTime);
-        XFlush (host.display);
-        idle (*effect, 10);
+        const auto before = editorSize (*effect);
+        movePointer (screen, x, y);
+        size = idleUntilResized (*effect, before, 100);
 
-        size = editorSize (*effect);
-        const auto last = host.told.empty() ? std::pair<int, int> { 0, 0 } : host.told.back();
+        // The host hears of the size just after the editor takes it.
+        for (int turn = 0; turn < 100 && host.lastTold() != size; ++turn)
+        {
+            idle (*effect, 1);
+            size = editorSize (*effect);
+        }
+
+        const auto last = host.lastTold();
         std::cout << "step\t" << step << "\t" << size.first << "\t" << size.second
                   << "\t" << last.first << "\t" << last.second << std::endl;
     }
 
-    XTestFakeButtonEvent (host.display, 1, False, CurrentTime);
-    XFlush (host.display);
+    setButton (false);
     idle (*effect, 10);
 
-    std::cout << "told\t" << host.told.size() << std::endl;
+    std::cout << "told\t" << host.numTold() << std::endl;
 
     effect->dispatcher (effect, effEditClose, 0, 0, nullptr, 0.0f);
     effect->dispatcher (effect, effClose, 0, 0, nullptr, 0.0f);
