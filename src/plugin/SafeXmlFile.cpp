@@ -273,20 +273,26 @@ size_t wellFormedUtf8Length (const void* data, size_t numBytes) noexcept
 
     while (length < numBytes)
     {
-        // Eight bytes at a time while they are ASCII without a zero: a state
-        // is a megabyte of such text.
+        // Eight bytes at a time while they are ASCII without a zero, four
+        // words to a test: a state is a megabyte of such text.
         constexpr juce::uint64 highBits = 0x8080808080808080ull, lowBits = 0x0101010101010101ull;
 
-        while (numBytes - length >= 8)
+        const auto nonAsciiOrZero = [] (juce::uint64 word) noexcept { return word | ((word - lowBits) & ~word); };
+
+        const auto wordAt = [bytes] (size_t offset) noexcept
         {
             juce::uint64 word;
-            std::memcpy (&word, bytes + length, sizeof (word));
+            std::memcpy (&word, bytes + offset, sizeof (word));
+            return word;
+        };
 
-            if (((word | ((word - lowBits) & ~word)) & highBits) != 0)
-                break;
+        while (numBytes - length >= 32
+               && ((nonAsciiOrZero (wordAt (length)) | nonAsciiOrZero (wordAt (length + 8))
+                    | nonAsciiOrZero (wordAt (length + 16)) | nonAsciiOrZero (wordAt (length + 24))) & highBits) == 0)
+            length += 32;
 
+        while (numBytes - length >= 8 && (nonAsciiOrZero (wordAt (length)) & highBits) == 0)
             length += 8;
-        }
 
         if (length == numBytes || bytes[length] == 0)
             break;

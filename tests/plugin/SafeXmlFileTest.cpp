@@ -217,6 +217,9 @@ TEST (SafeXmlFile, DecodesAnyBytesWithoutReadingPastThem)
         { "a zero inside", std::string ("<a/>\0<b/>", 9), "<a/>" },
         { "a zero after a long run", std::string ("<abcdefghijklmnop/>\0<b/>", 24), "<abcdefghijklmnop/>" },
         { "Latin-1 after a long run", "0123456789abcdef\xe9 and more", "0123456789abcdef\xef\xbf\xbd" " and more" },
+        // Past 32 bytes the run is tested 32 at a time: a stop in the middle of such a stretch.
+        { "a zero deep in a longer run", std::string ("<a n=\"0123456789abcdefghijklmnopqrstuvwxyz\"/>\0<b/>", 50), "<a n=\"0123456789abcdefghijklmnopqrstuvwxyz\"/>" },
+        { "Latin-1 deep in a longer run", "<a n=\"0123456789abcdefghijklmnopqrstuvw\xe9xyz\"/>", "<a n=\"0123456789abcdefghijklmnopqrstuvw\xef\xbf\xbdxyz\"/>" },
         { "UTF-16 little-endian", std::string ("\xff\xfe<\0a\0/\0>\0", 10), "<a/>" },
         { "UTF-16 big-endian, odd length", std::string ("\xfe\xff\0<\0a\0", 7), "<a" },
         { "a UTF-16 mark alone", "\xff\xfe", "" },
