@@ -61,6 +61,23 @@ inline bool sameBytes (const char* a, const char* b, size_t numBytes) noexcept
     return true;
 }
 
+/** The characters that end the plain part of an attribute value: its
+    quote, the start of a reference, or the end of the text. */
+struct ValueStops
+{
+    constexpr ValueStops()
+    {
+        inDoubleQuotes['"'] = inSingleQuotes['\''] = true;
+        inDoubleQuotes['&'] = inSingleQuotes['&'] = true;
+        inDoubleQuotes[0] = inSingleQuotes[0] = true;
+    }
+
+    bool inDoubleQuotes[256] {};
+    bool inSingleQuotes[256] {};
+};
+
+constexpr ValueStops valueStops;
+
 inline bool isSpace (char c) noexcept
 {
     return c == ' ' || ((unsigned char) c - 9u) <= 4u;
@@ -204,13 +221,21 @@ private:
                 name = { &identifierFor (nameStart, p), nameStart, (size_t) (p - nameStart) };
             }
 
-            skipSpace();
-
+            // Writers put nothing between a name, its '=' and the quote:
+            // white space there is looked for only where it is.
             if (*p != '=')
-                return false;
+            {
+                skipSpace();
+
+                if (*p != '=')
+                    return false;
+            }
 
             ++p;
-            skipSpace();
+
+            if (isSpace (*p))
+                skipSpace();
+
             const auto quote = *p;
 
             if (quote != '"' && quote != '\'')
@@ -343,9 +368,11 @@ private:
     {
         const auto* start = p;
         juce::uint32 hash = hashStart;
+        const auto& stops = quote == '"' ? valueStops.inDoubleQuotes : valueStops.inSingleQuotes;
 
-        // The hash of the text for the table of shared values comes with the scan.
-        while (*p != quote && *p != '&' && *p != 0)
+        // The hash of the text for the table of shared values comes with the
+        // scan, which a table stops at the quote, a reference or the end.
+        while (! stops[(juce::uint8) *p])
             hash = (hash ^ (juce::uint8) *p++) * hashFactor;
 
         if (*p == 0)

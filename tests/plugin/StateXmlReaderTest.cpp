@@ -58,6 +58,7 @@ TEST (StateXmlReader, PlainTextReadsAsTheFrameworkReadsIt)
         "<a dup=\"1\" other=\"x\" dup=\"2\" dup=\"3\"/>",
         "<a><b></wrong></a>",
         "<a e=\"\"></a>",
+        "<a s='say \"hi\"' d=\"it's\" e = '1'/>",
         "<root n=\"caf\xc3\xa9\"/>",
         "<x:y a.b-c_d=\"1\"/>",
     };
