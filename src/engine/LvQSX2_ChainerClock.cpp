@@ -227,7 +227,7 @@ void LvQSX2_ChainerClock::process (Result& result, double ppq, bool loopWrapArme
 
     // A new speed moves the ramp without a step of its own, whether it came
     // through the speed parameter or with a snapshot of another speed.
-    const auto speedRequest = chainer.speedChanged.exchange (false);
+    const auto speedRequest = chainer.speedChanged.exchangeUnlessEqual (false);
     const auto speedMoved = speedRequest || (lastSpeed >= 0 && speed != lastSpeed);
     lastSpeed = speed;
 
