@@ -112,6 +112,11 @@ void LvQSX2_ChainerClock::renderRamp (double ppq, int speed, int numSamples) noe
         return;
     }
 
+    renderOwnRamp (ppq, speed, numSamples, tempo, shared);
+}
+
+void LvQSX2_ChainerClock::renderOwnRamp (double ppq, int speed, int numSamples, double tempo, SharedRamp* shared) noexcept
+{
     const auto beatsPerCycle = getBeatsPerClockStep (speed) * clockStepsPerCycle;
 
     // Most blocks keep the tempo and the speed: the divisions need not run again.

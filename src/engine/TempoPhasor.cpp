@@ -111,11 +111,6 @@ void TempoPhasor::renderLastBlock (double* out, int numSamples) const noexcept
     }
 }
 
-void TempoPhasor::setPhase (double newPhase) noexcept
-{
-    phase = wrapPhase (newPhase);
-}
-
 double TempoPhasor::getCycleBars (int clockIndex) noexcept
 {
     return cycleBars[(size_t) juce::jlimit (0, numClockIndices - 1, clockIndex)];

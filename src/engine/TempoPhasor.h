@@ -116,7 +116,7 @@ public:
 
     /** Moves the ramp, for instance to where another clock stands; the value
         is wrapped into 0..1. */
-    void setPhase (double newPhase) noexcept;
+    void setPhase (double newPhase) noexcept { phase = ClockMaths::wrapPhase (newPhase); }
 
     double getIncrement() const noexcept { return increment; }
     double getSamplesPerStep() const noexcept { return samplesPerStep; }
