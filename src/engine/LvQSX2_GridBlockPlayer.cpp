@@ -200,7 +200,22 @@ LvQSX2_GridBlockPlayer::Step LvQSX2_GridBlockPlayer::step (const GridStepGroup& 
     auto k = AccumulatedRamp::firstReaching (start, increment, 1, numSamples, AccumulatedRamp::End::hold, atOrPastZero);
 
     if (k <= numSamples && positionOf (shaped (valueAt (k)) + offset) == cur)
-        k = AccumulatedRamp::firstReaching (start, increment, k + 1, numSamples, AccumulatedRamp::End::hold, pastCurrent);
+    {
+        // Unswung, the ramp is close enough to a straight line that it
+        // nearly always first shows the next position where the line
+        // reaches it; any guess finds the same sample, a good one sooner.
+        auto guess = k + 1;
+
+        if (! swung)
+        {
+            const auto additions = std::ceil (((double) (cur + 1) / positionScale - offset - start) / increment);
+
+            if (additions > (double) guess)
+                guess = additions <= (double) numSamples ? (std::int64_t) additions : (std::int64_t) numSamples + 1;
+        }
+
+        k = AccumulatedRamp::firstReachingNear (start, increment, k + 1, numSamples, AccumulatedRamp::End::hold, guess, pastCurrent);
+    }
 
     if (k <= numSamples)
     {
