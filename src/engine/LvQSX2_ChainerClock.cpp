@@ -195,8 +195,13 @@ int LvQSX2_ChainerClock::findStepStart (int target, int numSamples) const noexce
         if (clockStepOf (startValue) == target)
             return (int) first - 1;
 
-        const auto reached = AccumulatedRamp::firstReaching (rampStart, increment, first + 1, last, AccumulatedRamp::End::wrap,
-                                                             [target] (double value) { return clockStepOf (value) >= target; });
+        // Where a straight line from the stretch's first value reaches the
+        // target's start: nearly always the sample itself, and any guess
+        // finds the same one.
+        const auto line = std::ceil (((target + stepOffset) / (double) clockStepsPerCycle - startValue) / increment);
+        const auto guess = ! (line >= 1.0) ? first + 1 : (line <= (double) (last - first) ? first + (std::int64_t) line : last + 1);
+        const auto reached = AccumulatedRamp::firstReachingNear (rampStart, increment, first + 1, last, AccumulatedRamp::End::wrap, guess,
+                                                                 [target] (double value) { return clockStepOf (value) >= target; });
 
         if (reached <= last && clockStepOf (rampValue ((int) reached - 1)) == target)
             return (int) reached - 1;
