@@ -167,6 +167,13 @@ private:
     bool tempoChanged = false;
     const Qsx2GlobalData& globalData;
 
+    // What the synced rates above were worked out for; a tempo of -1 for
+    // none (before the first synced render, after prepare or a free render).
+    double rateTempo = -1.0;
+    int rateClockIndex = -1;
+    int rateClockType = -1;
+    double cyclesPerBeat = 0.0;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TempoPhasor)
 };
 
