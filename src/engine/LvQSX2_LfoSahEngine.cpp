@@ -131,6 +131,7 @@ void LvQSX2_LfoSahEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
     phasor.reset();
 
     smoother.sampleRate = (float) newSpec.sampleRate;
+    rateWorkedOut = false;
     updateRate();
 
     glide.reset ((int) std::floor (newSpec.sampleRate * 0.001));
@@ -150,11 +151,19 @@ void LvQSX2_LfoSahEngine::updateRate() noexcept
     const auto& u = unit();
     const auto sync = u.sync.load();
     const auto rate = u.rate.load();
+    const auto bpm = (float) globalData->bpm.load();
+
+    // Most blocks keep the tempo and the unit's rate settings: everything
+    // below would come out as it did, divisions and all.
+    if (rateWorkedOut && sync == rateSync && rate == rateSetting && bpm == rateBpm)
+    {
+        phasor.setRateTarget (rateHz);
+        return;
+    }
 
     synced = sync > 0;
 
     // Written so that a NaN tempo counts as the floor too.
-    const auto bpm = (float) globalData->bpm.load();
     tempo = bpm > minTempo ? bpm : minTempo;
     samplesPerBeat = sampleRateF * 60.0f / tempo;
 
@@ -175,6 +184,12 @@ void LvQSX2_LfoSahEngine::updateRate() noexcept
     {
         hz = std::abs (rateCurve.processSample (rate > 0.0f ? rate : 0.0f) * freeRateSpan + minFreeRate);
     }
+
+    rateSync = sync;
+    rateSetting = rate;
+    rateBpm = bpm;
+    rateHz = hz;
+    rateWorkedOut = true;
 
     phasor.setRateTarget (hz);
 }

@@ -138,6 +138,15 @@ private:
     float sampleRateF = 48000.0f;
     float samplesPerBeat = 24000.0f;
     float tempo = 120.0f;
+
+    // The settings and tempo the three values above and the rate were last
+    // worked out from (a NaN never matches, so it is worked out every block).
+    bool rateWorkedOut = false;
+    int rateSync = 0;
+    float rateSetting = 0.0f;
+    float rateBpm = 0.0f;
+    float rateHz = 0.0f;
+
     juce::AudioBuffer<float> block;
     float lastPhase = 0.0f;
     float heldValue = 0.0f;
