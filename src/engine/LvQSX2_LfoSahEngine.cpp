@@ -99,12 +99,12 @@ LfoSahUnitRecord& LvQSX2_LfoSahEngine::unit() const noexcept
     return lfoData->units[(size_t) juce::jlimit (0, Qsx2LfoSahData::numUnits - 1, index)];
 }
 
-LvQSX2_LfoSahEngine::Settings LvQSX2_LfoSahEngine::readSettings() const noexcept
+LvQSX2_LfoSahEngine::Settings LvQSX2_LfoSahEngine::readSettings (int mode) const noexcept
 {
     const auto& u = unit();
 
     Settings s;
-    s.mode = u.mode;
+    s.mode = mode;
     s.wave = u.wave;
     s.sahMode = u.sahMode;
     s.bipolar = u.bipolar;
@@ -258,7 +258,13 @@ void LvQSX2_LfoSahEngine::runBlock (float* out, int numSamples, bool outputRead)
     updateRate();
     phasor.setOffset (u.phase.load());
 
-    const auto settings = readSettings();
+    // An LFO's wave is a function of the ramp alone: with no reader only the
+    // ramp needs to move on, and of the settings only the mode (read once,
+    // for both) is needed. The sample-and-hold glide and smoothing carry
+    // state from sample to sample, so they always run.
+    const auto mode = u.mode.load();
+    const auto skipSamples = ! outputRead && mode == 0;
+    const auto settings = skipSamples ? Settings {} : readSettings (mode);
     const auto capacity = block.getNumSamples();
 
     if (capacity <= 0)
@@ -269,11 +275,6 @@ void LvQSX2_LfoSahEngine::runBlock (float* out, int numSamples, bool outputRead)
     }
 
     auto* ramp = block.getWritePointer (0);
-
-    // An LFO's wave is a function of the ramp alone: with no reader only the
-    // ramp needs to move on. The sample-and-hold glide and smoothing carry
-    // state from sample to sample, so they always run.
-    const auto skipSamples = ! outputRead && settings.mode == 0;
 
     // A block beyond the prepared size is rendered in pieces rather than
     // overrunning the ramp buffer; the ramp takes one rate step per piece,

@@ -122,7 +122,8 @@ private:
     };
 
     LfoSahUnitRecord& unit() const noexcept;
-    Settings readSettings() const noexcept;
+    /** The unit's settings, with the mode as the caller read it. */
+    Settings readSettings (int mode) const noexcept;
 
     void runBlock (float* out, int numSamples, bool outputRead);
     void renderLfo (const Settings& settings, const float* ramp, float* out, int numSamples) const noexcept;
