@@ -166,12 +166,13 @@ LvQSX2_GridBlockPlayer::Step LvQSX2_GridBlockPlayer::step (const GridStepGroup& 
     // straight line from the start so bounds where the block could have got
     // to, and one that stays clear of the next position by far more than
     // the rounding of this bound leaves the ramp where it is, its additions
-    // counted. A NaN anywhere fails the test and takes the full path.
+    // counted. A NaN anywhere fails the test and takes the full path (the
+    // swing would take a NaN ramp for 0, so the bound is checked first).
     if (skipsQuietBlocks && currentPosition >= 0 && deferredSamples <= maxDeferredSamples)
     {
         const auto bound = juce::jmin (phase + (double) deferredSamples * increment, 1.0);
 
-        if ((shaped (bound) + offset) * positionScale < (double) (currentPosition + 1) - positionGuard)
+        if (bound >= 0.0 && (shaped (bound) + offset) * positionScale < (double) (currentPosition + 1) - positionGuard)
             return result;
     }
 
