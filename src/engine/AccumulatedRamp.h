@@ -148,6 +148,25 @@ inline std::int64_t additionsUntilWrap (double p, double increment, std::int64_t
         return before >= 1.0 || before + increment >= 1.0;
     };
 
+    // The sum stays close enough to a straight line that the line's own
+    // crossing is nearly always the wrap: two values settle it then.
+    if (const auto line = std::ceil ((1.0 - p) / increment); line >= 1.0 && line <= (double) count)
+    {
+        const auto guess = (std::int64_t) line;
+
+        if (wrappedAfter (guess))
+        {
+            if (guess == 1 || ! wrappedAfter (guess - 1))
+                return guess;
+
+            high = guess - 1;
+        }
+        else
+        {
+            low = guess;
+        }
+    }
+
     while (high - low > 1)
     {
         const auto mid = low + (high - low) / 2;

@@ -112,6 +112,11 @@ void LvQSX2_ChainerClock::renderRamp (double ppq, int speed, int numSamples) noe
         return;
     }
 
+    renderOwnRamp (ppq, speed, numSamples, tempo, shared);
+}
+
+void LvQSX2_ChainerClock::renderOwnRamp (double ppq, int speed, int numSamples, double tempo, SharedRamp* shared) noexcept
+{
     const auto beatsPerCycle = getBeatsPerClockStep (speed) * clockStepsPerCycle;
 
     // Most blocks keep the tempo and the speed: the divisions need not run again.
@@ -190,8 +195,13 @@ int LvQSX2_ChainerClock::findStepStart (int target, int numSamples) const noexce
         if (clockStepOf (startValue) == target)
             return (int) first - 1;
 
-        const auto reached = AccumulatedRamp::firstReaching (rampStart, increment, first + 1, last, AccumulatedRamp::End::wrap,
-                                                             [target] (double value) { return clockStepOf (value) >= target; });
+        // Where a straight line from the stretch's first value reaches the
+        // target's start: nearly always the sample itself, and any guess
+        // finds the same one.
+        const auto line = std::ceil (((target + stepOffset) / (double) clockStepsPerCycle - startValue) / increment);
+        const auto guess = ! (line >= 1.0) ? first + 1 : (line <= (double) (last - first) ? first + (std::int64_t) line : last + 1);
+        const auto reached = AccumulatedRamp::firstReachingNear (rampStart, increment, first + 1, last, AccumulatedRamp::End::wrap, guess,
+                                                                 [target] (double value) { return clockStepOf (value) >= target; });
 
         if (reached <= last && clockStepOf (rampValue ((int) reached - 1)) == target)
             return (int) reached - 1;
@@ -227,7 +237,7 @@ void LvQSX2_ChainerClock::process (Result& result, double ppq, bool loopWrapArme
 
     // A new speed moves the ramp without a step of its own, whether it came
     // through the speed parameter or with a snapshot of another speed.
-    const auto speedRequest = chainer.speedChanged.exchange (false);
+    const auto speedRequest = chainer.speedChanged.exchangeUnlessEqual (false);
     const auto speedMoved = speedRequest || (lastSpeed >= 0 && speed != lastSpeed);
     lastSpeed = speed;
 

@@ -125,6 +125,10 @@ public:
 
 private:
     void renderRamp (double ppq, int speed, int numSamples) noexcept;
+
+    /** The part of renderRamp for a clock that found no ramp to take over:
+        most clocks of a block do find one, and their path stays short. */
+    void renderOwnRamp (double ppq, int speed, int numSamples, double tempo, SharedRamp* shared) noexcept;
     void takeBlockEnd (const SharedRamp& ramp) noexcept;
 
     /** The ramp at a sample of the block, as a per-sample loop from the

@@ -207,13 +207,13 @@ void LvQSX2_EuclidEngine::process (ModeEngineBlock& block)
 
     restartNow = false;
 
-    if (euclidData.restartRequest.exchange (false))
+    if (euclidData.restartRequest.exchangeUnlessEqual (false))
     {
         stepCounter = 0;
         restartNow = true;
     }
 
-    if (euclidData.resyncRequest.exchange (false))
+    if (euclidData.resyncRequest.exchangeUnlessEqual (false))
     {
         for (auto& unit : units)
             unit->setResyncPending();

@@ -315,7 +315,7 @@ void LvQSX2_EuclidTrackUnit::process (const BlockInputs& in, EuclidStepList& pos
 
             // The flag is cleared before the values are read, so a change that
             // lands meanwhile raises it again and is picked up at the next step.
-            const bool patternDirty = T.patternDirty.exchange (false);
+            const bool patternDirty = T.patternDirty.exchangeUnlessEqual (false);
 
             if (patternDirty || patternModulated || patternRebuild)
             {
@@ -349,7 +349,7 @@ void LvQSX2_EuclidTrackUnit::process (const BlockInputs& in, EuclidStepList& pos
             advanceStepCount();
     }
 
-    if (! stepHandled && T.patternDirty.exchange (false))
+    if (! stepHandled && T.patternDirty.exchangeUnlessEqual (false))
     {
         pattern.setEuclidPattern (T.steps, T.pulses, 0);
         positions = pattern;

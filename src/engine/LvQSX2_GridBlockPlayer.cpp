@@ -24,6 +24,12 @@ constexpr double humanizeScale = 1.0 / 128.0;
 constexpr int humanizeCurve = 5;
 constexpr int humanizeSignBit = 1 << 30;
 
+// How close to the next position, in positions, the bound on a block's
+// ramp may come before the ramp itself is worked out; the bound's own
+// rounding stays below 1e-7 over up to maxDeferredSamples samples.
+constexpr double positionGuard = 1.0e-6;
+constexpr std::int64_t maxDeferredSamples = std::int64_t { 1 } << 24;
+
 using ClockMaths::minSampleRate;
 constexpr size_t shiftCurvePoints = 128;
 
@@ -68,9 +74,15 @@ void LvQSX2_GridBlockPlayer::prepare (const juce::dsp::ProcessSpec& spec, double
     phaseViewLength = phaseBuffer != nullptr ? juce::jmax (0, phaseBufferLength) : 0;
 }
 
+double LvQSX2_GridBlockPlayer::settledPhase() const noexcept
+{
+    return AccumulatedRamp::advance (phase, increment, deferredSamples, AccumulatedRamp::End::hold);
+}
+
 void LvQSX2_GridBlockPlayer::restart() noexcept
 {
     phase = 0.0;
+    deferredSamples = 0;
     currentPosition = -1;
     EngineSeeds::seed (random);
     order.reset();
@@ -94,6 +106,10 @@ LvQSX2_GridBlockPlayer::Step LvQSX2_GridBlockPlayer::step (const GridStepGroup& 
 
     if (const auto tempo = getTempo(); tempo != rateTempo || size != rateSize || rate != rateSpeed)
     {
+        // The samples the ramp was left behind by ran at the old increment.
+        phase = settledPhase();
+        deferredSamples = 0;
+
         samplesPerBeat = sampleRate * 60.0 / tempo;
         increment = tempo / 60.0 / 4.0 * samplePeriod * sizeFactor[(size_t) size] * speedFactor[rate];
         samplesPerStep = samplesPerBeat * stepDivisor[(size_t) size] * speedDivisor[rate];
@@ -101,11 +117,6 @@ LvQSX2_GridBlockPlayer::Step LvQSX2_GridBlockPlayer::step (const GridStepGroup& 
         rateSize = size;
         rateSpeed = rate;
     }
-
-    // The ramp is never written out: the block needs its last value, and
-    // only when a new position shows in it, the first sample that shows it.
-    const auto start = phase;
-    phase = AccumulatedRamp::advance (start, increment, numSamples, AccumulatedRamp::End::hold);
 
     const auto numPositions = size + 1;
     const auto next = (size_t) ((currentPosition + 1) % numPositions);
@@ -138,9 +149,38 @@ LvQSX2_GridBlockPlayer::Step LvQSX2_GridBlockPlayer::step (const GridStepGroup& 
         jitter = (double) amount * (double) u1 * -humanizeScale * sign;
     }
 
+    deferredSamples += numSamples;
+
+    // On its last position the block stays there, whatever the ramp does.
+    if (currentPosition >= size && skipsQuietBlocks)
+        return result;
+
     const auto shiftInput = juce::jlimit (-1.0f, 1.0f, finiteOrZero (block.shift[next].load()) * 0.01f);
     const auto shiftValue = (double) shiftCurve.processSampleUnchecked (shiftInput);
     const auto offset = juce::jlimit (-maxOffset, maxOffset, shiftValue * maxOffset + jitter);
+
+    // Most blocks fall well inside a position. The ramp after k additions
+    // is never above its start plus k increments by more than k / 2^54 (each
+    // addition rounds by at most half an ulp below 1, and the hold only
+    // lowers it), and the swing and the position only rise with it; a
+    // straight line from the start so bounds where the block could have got
+    // to, and one that stays clear of the next position by far more than
+    // the rounding of this bound leaves the ramp where it is, its additions
+    // counted. A NaN anywhere fails the test and takes the full path (the
+    // swing would take a NaN ramp for 0, so the bound is checked first).
+    if (skipsQuietBlocks && currentPosition >= 0 && deferredSamples <= maxDeferredSamples)
+    {
+        const auto bound = juce::jmin (phase + (double) deferredSamples * increment, 1.0);
+
+        if (bound >= 0.0 && (shaped (bound) + offset) * positionScale < (double) (currentPosition + 1) - positionGuard)
+            return result;
+    }
+
+    // The ramp is never written out: the block needs its last value, and
+    // only when a new position shows in it, the first sample that shows it.
+    const auto start = AccumulatedRamp::advance (phase, increment, deferredSamples - numSamples, AccumulatedRamp::End::hold);
+    phase = AccumulatedRamp::advance (start, increment, numSamples, AccumulatedRamp::End::hold);
+    deferredSamples = 0;
 
     const auto positionOf = [size] (double x) { return juce::jmin (ClockMaths::floorToInt (x * positionScale), size); };
 
@@ -161,7 +201,22 @@ LvQSX2_GridBlockPlayer::Step LvQSX2_GridBlockPlayer::step (const GridStepGroup& 
     auto k = AccumulatedRamp::firstReaching (start, increment, 1, numSamples, AccumulatedRamp::End::hold, atOrPastZero);
 
     if (k <= numSamples && positionOf (shaped (valueAt (k)) + offset) == cur)
-        k = AccumulatedRamp::firstReaching (start, increment, k + 1, numSamples, AccumulatedRamp::End::hold, pastCurrent);
+    {
+        // Unswung, the ramp is close enough to a straight line that it
+        // nearly always first shows the next position where the line
+        // reaches it; any guess finds the same sample, a good one sooner.
+        auto guess = k + 1;
+
+        if (! swung)
+        {
+            const auto additions = std::ceil (((double) (cur + 1) / positionScale - offset - start) / increment);
+
+            if (additions > (double) guess)
+                guess = additions <= (double) numSamples ? (std::int64_t) additions : (std::int64_t) numSamples + 1;
+        }
+
+        k = AccumulatedRamp::firstReachingNear (start, increment, k + 1, numSamples, AccumulatedRamp::End::hold, guess, pastCurrent);
+    }
 
     if (k <= numSamples)
     {

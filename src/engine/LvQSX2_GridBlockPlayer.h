@@ -8,6 +8,7 @@
 #include <juce_dsp/juce_dsp.h>
 
 #include <array>
+#include <cstdint>
 
 class Qsx2GlobalData;
 struct GridStepGroup;
@@ -61,7 +62,11 @@ public:
     void restart() noexcept;
 
     /** Moves the ramp, for a block that starts part-way into its chainer step. */
-    void setPhase (double newPhase) noexcept { phase = juce::jlimit (0.0, 1.0, newPhase); }
+    void setPhase (double newPhase) noexcept
+    {
+        phase = juce::jlimit (0.0, 1.0, newPhase);
+        deferredSamples = 0;
+    }
 
     void setTempoChanged() noexcept { tempoChanged = true; }
 
@@ -76,7 +81,7 @@ public:
 
     int getIndex() const noexcept { return index; }
     int getCurrentPosition() const noexcept { return currentPosition; }
-    double getPhase() const noexcept { return phase; }
+    double getPhase() const noexcept { return settledPhase(); }
     double getIncrement() const noexcept { return increment; }
     double getSamplesPerStep() const noexcept { return samplesPerStep; }
     bool isTempoChanged() const noexcept { return tempoChanged; }
@@ -84,17 +89,28 @@ public:
     /** The ramp rise per clock step over 0.25 for a block size 0..7: (size + 1) / 4. */
     static double getSizeFactor (int size) noexcept;
 
+    /** For tests: with false, every host block works out its ramp value and
+        its position, as if no block could be shown to pass without a new one. */
+    void setSkipsQuietBlocks (bool shouldSkip) noexcept { skipsQuietBlocks = shouldSkip; }
+
 private:
     double getTempo() const noexcept;
+
+    /** The ramp after the samples it has been left behind by. */
+    double settledPhase() const noexcept;
 
     const int index;
     const Qsx2GlobalData& globalData;
     juce::SharedResourcePointer<LvQSX2_CurveTables> curves;
 
-    // The ramp.
+    // The ramp. phase is where it stood deferredSamples samples ago: a host
+    // block in which no new position can show only counts its samples, and
+    // their additions are done in one go when a block needs the value.
     double sampleRate = 44100.0;
     double samplePeriod = 1.0 / 44100.0;
     double phase = 0.0;
+    std::int64_t deferredSamples = 0;
+    bool skipsQuietBlocks = true;
     double samplesPerBeat = 0.0;
     double increment = 0.0;
     bool tempoChanged = false;

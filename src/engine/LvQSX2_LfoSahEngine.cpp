@@ -99,12 +99,12 @@ LfoSahUnitRecord& LvQSX2_LfoSahEngine::unit() const noexcept
     return lfoData->units[(size_t) juce::jlimit (0, Qsx2LfoSahData::numUnits - 1, index)];
 }
 
-LvQSX2_LfoSahEngine::Settings LvQSX2_LfoSahEngine::readSettings() const noexcept
+LvQSX2_LfoSahEngine::Settings LvQSX2_LfoSahEngine::readSettings (int mode) const noexcept
 {
     const auto& u = unit();
 
     Settings s;
-    s.mode = u.mode;
+    s.mode = mode;
     s.wave = u.wave;
     s.sahMode = u.sahMode;
     s.bipolar = u.bipolar;
@@ -131,6 +131,7 @@ void LvQSX2_LfoSahEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
     phasor.reset();
 
     smoother.sampleRate = (float) newSpec.sampleRate;
+    rateWorkedOut = false;
     updateRate();
 
     glide.reset ((int) std::floor (newSpec.sampleRate * 0.001));
@@ -150,11 +151,19 @@ void LvQSX2_LfoSahEngine::updateRate() noexcept
     const auto& u = unit();
     const auto sync = u.sync.load();
     const auto rate = u.rate.load();
+    const auto bpm = (float) globalData->bpm.load();
+
+    // Most blocks keep the tempo and the unit's rate settings: everything
+    // below would come out as it did, divisions and all.
+    if (rateWorkedOut && sync == rateSync && rate == rateSetting && bpm == rateBpm)
+    {
+        phasor.setRateTarget (rateHz);
+        return;
+    }
 
     synced = sync > 0;
 
     // Written so that a NaN tempo counts as the floor too.
-    const auto bpm = (float) globalData->bpm.load();
     tempo = bpm > minTempo ? bpm : minTempo;
     samplesPerBeat = sampleRateF * 60.0f / tempo;
 
@@ -175,6 +184,12 @@ void LvQSX2_LfoSahEngine::updateRate() noexcept
     {
         hz = std::abs (rateCurve.processSample (rate > 0.0f ? rate : 0.0f) * freeRateSpan + minFreeRate);
     }
+
+    rateSync = sync;
+    rateSetting = rate;
+    rateBpm = bpm;
+    rateHz = hz;
+    rateWorkedOut = true;
 
     phasor.setRateTarget (hz);
 }
@@ -243,7 +258,13 @@ void LvQSX2_LfoSahEngine::runBlock (float* out, int numSamples, bool outputRead)
     updateRate();
     phasor.setOffset (u.phase.load());
 
-    const auto settings = readSettings();
+    // An LFO's wave is a function of the ramp alone: with no reader only the
+    // ramp needs to move on, and of the settings only the mode (read once,
+    // for both) is needed. The sample-and-hold glide and smoothing carry
+    // state from sample to sample, so they always run.
+    const auto mode = u.mode.load();
+    const auto skipSamples = ! outputRead && mode == 0;
+    const auto settings = skipSamples ? Settings {} : readSettings (mode);
     const auto capacity = block.getNumSamples();
 
     if (capacity <= 0)
@@ -254,11 +275,6 @@ void LvQSX2_LfoSahEngine::runBlock (float* out, int numSamples, bool outputRead)
     }
 
     auto* ramp = block.getWritePointer (0);
-
-    // An LFO's wave is a function of the ramp alone: with no reader only the
-    // ramp needs to move on. The sample-and-hold glide and smoothing carry
-    // state from sample to sample, so they always run.
-    const auto skipSamples = ! outputRead && settings.mode == 0;
 
     // A block beyond the prepared size is rendered in pieces rather than
     // overrunning the ramp buffer; the ramp takes one rate step per piece,

@@ -122,7 +122,8 @@ private:
     };
 
     LfoSahUnitRecord& unit() const noexcept;
-    Settings readSettings() const noexcept;
+    /** The unit's settings, with the mode as the caller read it. */
+    Settings readSettings (int mode) const noexcept;
 
     void runBlock (float* out, int numSamples, bool outputRead);
     void renderLfo (const Settings& settings, const float* ramp, float* out, int numSamples) const noexcept;
@@ -138,6 +139,15 @@ private:
     float sampleRateF = 48000.0f;
     float samplesPerBeat = 24000.0f;
     float tempo = 120.0f;
+
+    // The settings and tempo the three values above and the rate were last
+    // worked out from (a NaN never matches, so it is worked out every block).
+    bool rateWorkedOut = false;
+    int rateSync = 0;
+    float rateSetting = 0.0f;
+    float rateBpm = 0.0f;
+    float rateHz = 0.0f;
+
     juce::AudioBuffer<float> block;
     float lastPhase = 0.0f;
     float heldValue = 0.0f;

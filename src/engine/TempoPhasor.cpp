@@ -26,6 +26,7 @@ void TempoPhasor::prepare (const juce::dsp::ProcessSpec& spec)
     sampleRate = spec.sampleRate >= minSampleRate ? spec.sampleRate : minSampleRate;
     samplePeriod = 1.0 / sampleRate;
     samplesPerBeat = sampleRate * 60.0 / getTempo();
+    rateTempo = -1.0;
 }
 
 double TempoPhasor::getTempo() const noexcept
@@ -41,12 +42,19 @@ TempoPhasor::Render TempoPhasor::renderSynced (double* out, int numSamples, doub
     tempoChanged = false;
 
     const auto tempo = getTempo();
-    samplesPerBeat = sampleRate * 60.0 / tempo;
 
-    const auto cyclesPerBeat = getRateFactor (clockType) / (beatsPerBar * getCycleBars (clockIndex));
-    increment = cyclesPerBeat / samplesPerBeat;
-
-    samplesPerStep = getStepLengthValue (clockIndex) * getStepLengthFactor (clockType) * sampleRate / tempo;
+    // Most blocks keep the tempo and the clock: the divisions need not run
+    // again, and running them again would give the very same values.
+    if (tempo != rateTempo || clockIndex != rateClockIndex || clockType != rateClockType)
+    {
+        samplesPerBeat = sampleRate * 60.0 / tempo;
+        cyclesPerBeat = getRateFactor (clockType) / (beatsPerBar * getCycleBars (clockIndex));
+        increment = cyclesPerBeat / samplesPerBeat;
+        samplesPerStep = getStepLengthValue (clockIndex) * getStepLengthFactor (clockType) * sampleRate / tempo;
+        rateTempo = tempo;
+        rateClockIndex = clockIndex;
+        rateClockType = clockType;
+    }
 
     // The position is taken straight in cycles (not through the per-sample
     // increment) and in double precision, so that at a song position of
@@ -65,6 +73,7 @@ double TempoPhasor::renderFree (double* out, int numSamples, double baseIncremen
     tempoChanged = false;
 
     const auto speedIncrement = baseIncrement * speed;
+    rateTempo = -1.0; // the increment and step length below are not a synced clock's
 
     if (speed > 0.0 && speedIncrement >= 0.0 && std::isfinite (speedIncrement))
     {
@@ -109,11 +118,6 @@ void TempoPhasor::renderLastBlock (double* out, int numSamples) const noexcept
         p = nextBlockValue (p, step);
         out[i] = p;
     }
-}
-
-void TempoPhasor::setPhase (double newPhase) noexcept
-{
-    phase = wrapPhase (newPhase);
 }
 
 double TempoPhasor::getCycleBars (int clockIndex) noexcept

@@ -116,7 +116,7 @@ public:
 
     /** Moves the ramp, for instance to where another clock stands; the value
         is wrapped into 0..1. */
-    void setPhase (double newPhase) noexcept;
+    void setPhase (double newPhase) noexcept { phase = ClockMaths::wrapPhase (newPhase); }
 
     double getIncrement() const noexcept { return increment; }
     double getSamplesPerStep() const noexcept { return samplesPerStep; }
@@ -166,6 +166,13 @@ private:
     double increment = 0.0;
     bool tempoChanged = false;
     const Qsx2GlobalData& globalData;
+
+    // What the synced rates above were worked out for; a tempo of -1 for
+    // none (before the first synced render, after prepare or a free render).
+    double rateTempo = -1.0;
+    int rateClockIndex = -1;
+    int rateClockType = -1;
+    double cyclesPerBeat = 0.0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TempoPhasor)
 };

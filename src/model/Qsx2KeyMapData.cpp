@@ -79,7 +79,9 @@ bool Qsx2KeyMapData::setKey (const juce::String& id, float value)
 
 bool Qsx2KeyMapData::takeIfChanged (const std::array<Relaxed<int>, numKeys>& map, std::atomic<bool>& changed, KeyCodes& dest) noexcept
 {
-    if (! changed.exchange (false, std::memory_order_acquire))
+    // Read first: the audio thread asks every block, and a locked exchange
+    // for a flag that is nearly always clear costs more than the rest here.
+    if (! changed.load (std::memory_order_acquire) || ! changed.exchange (false, std::memory_order_acquire))
         return false;
 
     for (size_t n = 0; n < dest.size(); ++n)

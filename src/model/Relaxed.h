@@ -33,6 +33,16 @@ public:
         and learns in the same step whether it was set. */
     T exchange (T newValue) noexcept { return value.exchange (newValue, std::memory_order_relaxed); }
 
+    /** exchange for a flag that the audio thread checks every block and
+        that is nearly always clear already: a plain read finds it so without
+        the locked exchange, and a request stored meanwhile is served by the
+        next call, as it would be after an exchange. */
+    T exchangeUnlessEqual (T newValue) noexcept
+    {
+        const auto current = load();
+        return current == newValue ? current : exchange (newValue);
+    }
+
 private:
     std::atomic<T> value;
 };

@@ -1,3 +1,4 @@
+#include "engine/EngineSeeds.h"
 #include "engine/LvQSX2_GridBlockPlayer.h"
 #include "model/GridRecords.h"
 #include "model/Qsx2GlobalData.h"
@@ -247,4 +248,107 @@ TEST_F (BlockFixture, ABlockStartedLateBeginsFromItsCatchUpPhase)
     player.setPhase (3000.0 / 96000.0);
     const auto played = play (24000, 512);
     EXPECT_EQ (samplesOf (played), (std::vector<juce::int64> { 0, 3000, 9000, 15000 }));
+}
+
+TEST (GridBlockPlayerQuietBlocks, SkippingThemPlaysWhatWorkingOutEveryBlockPlays)
+{
+    // A block that cannot reach a new position only counts its samples;
+    // whatever it skips must come out the same as working out every block.
+    // Each case runs twice from the same seeds, with and without the skip,
+    // through ragged host blocks, a size, tempo, swing and shift change a
+    // third of the way, restarts and a catch-up start.
+    struct Case
+    {
+        juce::int64 seed;
+        double bpm;
+        int size;
+        int speed;
+        double swing;
+        bool humanize;
+        float shift;
+        std::vector<int> blockSizes;
+    };
+
+    const std::vector<Case> cases {
+        { 11, 120.0, 3, 2, 0.0, false, 0.0f, { 64 } },
+        { 12, 132.0, 7, 2, 0.45, true, 35.0f, { 1, 37, 64, 512 } },
+        { 13, 61.0, 0, 0, -0.7, true, -100.0f, { 4096, 3, 700 } },
+        { 14, 174.0, 5, 4, 1.0, false, 100.0f, { 128, 129 } },
+        { 15, 4.0, 2, 1, 0.3, true, -20.0f, { 8192, 5 } },
+        { 16, 97.0, 6, 3, 0.0, true, 60.0f, { 37 } },
+    };
+
+    constexpr int maxBlock = 8192;
+    std::vector<double> buffer ((size_t) maxBlock);
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.seed);
+
+        const auto run = [&] (bool skip)
+        {
+            Qsx2GlobalData global;
+            global.bpm = c.bpm;
+            global.swing = c.swing;
+            global.swingOn[2] = c.swing != 0.0;
+            global.humanize = 0.8;
+            global.humanizeOn[2] = c.humanize;
+
+            GridStepGroup group;
+            group.size = c.size;
+            group.dir = (int) (c.seed % 4);
+
+            for (size_t i = 0; i < 8; ++i)
+                group.shift[i] = c.shift * (float) ((int) i % 3 - 1);
+
+            EngineSeeds::beginReplay (c.seed);
+            LvQSX2_GridBlockPlayer player { global, 0 };
+            player.setSkipsQuietBlocks (skip);
+            player.prepare ({ 48000.0, (juce::uint32) maxBlock, 2 }, buffer.data(), maxBlock);
+            player.restart();
+
+            std::vector<double> trace;
+            juce::int64 at = 0;
+
+            for (int b = 0; b < 3000; ++b)
+            {
+                if (b == 1000)
+                {
+                    group.size = (c.size + 3) % 8;
+                    global.bpm = c.bpm * 1.5;
+                    global.swing = -c.swing;
+                    group.shift[1] = -c.shift;
+                }
+
+                if (b % 450 == 449)
+                    player.restart();
+
+                if (b == 2300)
+                {
+                    player.restart();
+                    player.setPhase (0.1);
+                }
+
+                const auto n = c.blockSizes[(size_t) b % c.blockSizes.size()];
+                const auto s = player.step (group, 2, c.speed, n);
+
+                if (s.changed)
+                    trace.insert (trace.end(), { (double) (at + s.sample), (double) s.step, s.samplesPerStep });
+
+                at += n;
+
+                if (b % 97 == 0)
+                    trace.push_back (player.getPhase());
+            }
+
+            trace.push_back (player.getPhase());
+            trace.push_back ((double) player.getCurrentPosition());
+            EngineSeeds::endReplay();
+            return trace;
+        };
+
+        const auto general = run (false);
+        EXPECT_EQ (run (true), general);
+        EXPECT_GT (general.size(), 60u);
+    }
 }
