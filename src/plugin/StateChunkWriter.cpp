@@ -441,10 +441,13 @@ void StateChunkWriter::writeStoredValue (const StateTreeValues::StoredValue& val
 void StateChunkWriter::writeRecordAttribute (const NameBytes& name, const StateTreeValues::StoredValue& value)
 {
     // A record's names are a few bytes, so the name, the number and the
-    // quotes go into the buffer in one piece.
+    // quotes go into the buffer in one piece; copySmall takes a name of up
+    // to 16 bytes, and such a piece always fits the buffer.
+    constexpr size_t longestSmallName = 16;
+    static_assert (longestSmallName + maxNumberBytes + 4 <= BufferedText::capacity(), "a record attribute fits the buffer");
     const auto maxBytes = name.length + maxNumberBytes + 4;
 
-    if (name.length > 16 || maxBytes > BufferedText::capacity())
+    if (name.length > longestSmallName)
     {
         out.writeByte (' ');
         out.write (name.text, name.length);
