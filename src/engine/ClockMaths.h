@@ -29,6 +29,7 @@ inline int floorToInt (double x) noexcept
     const auto towardZero = (int) x;
     return x < (double) towardZero ? towardZero - 1 : towardZero;
 }
+
 /** floor (x) for an x that is never negative: through an integer below
     2^52, from where on every double is whole; the library's floor costs more
     than the rest of a ramp's step. */
